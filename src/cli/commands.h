@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+namespace toyroom::cli {
+
+std::string DefaultContentFolder();
+
+struct PlayOptions {
+  std::string content = DefaultContentFolder();
+  bool headless = false;
+  double seconds = 6.0;
+};
+// Plays the first scene. Returns the process exit code.
+int Play(const PlayOptions& options);
+
+struct CheckOptions {
+  std::string content = DefaultContentFolder();
+};
+// Loads and builds every scene; prints each fault on its own line. 0 when there is none.
+int Check(const CheckOptions& options);
+
+}  // namespace toyroom::cli

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "scene/math.h"
+
+namespace toyroom::runtime {
+
+// The main camera: orthographic, centred on (0, 0), half-height 5 world units, at z = -10,
+// over a logical screen of 1280 x 720 pixels (72 pixels a world unit, y down on screen).
+struct Camera {
+  static constexpr float kScreenWidth = 1280.0F;
+  static constexpr float kScreenHeight = 720.0F;
+  static constexpr float kPixelsPerUnit = 72.0F;
+  static constexpr float kZ = -10.0F;
+
+  static constexpr scene::Vec3 ScreenToWorld(scene::Vec3 screen) {
+    return {(screen.x - kScreenWidth / 2) / kPixelsPerUnit,
+            (kScreenHeight / 2 - screen.y) / kPixelsPerUnit, kZ + screen.z};
+  }
+  static constexpr scene::Vec3 WorldToScreen(scene::Vec3 world) {
+    return {world.x * kPixelsPerUnit + kScreenWidth / 2,
+            kScreenHeight / 2 - world.y * kPixelsPerUnit, world.z - kZ};
+  }
+};
+
+}  // namespace toyroom::runtime

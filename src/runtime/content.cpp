@@ -1,0 +1,204 @@
+#include "runtime/content.h"
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "runtime/content_error.h"
+#include "runtime/recording_ads.h"
+#include "runtime/recording_device.h"
+#include "runtime/scene_builder.h"
+#include "runtime/scene_json.h"
+#include "runtime/trace.h"
+
+namespace toyroom::runtime {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+constexpr const char* kAppFile = "app.json";
+
+// A plain host name with an optional port: the only form a store host may take, so a setting
+// can never change the scheme or the path of a store link.
+bool IsPlainHostName(std::string_view host) {
+  const auto colon = host.find(':');
+  const std::string_view name = host.substr(0, colon);
+  if (name.empty() || name.front() == '.' || name.front() == '-') return false;
+  for (const char c : name) {
+    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                    c == '-' || c == '.';
+    if (!ok) return false;
+  }
+  if (colon == std::string_view::npos) return true;
+  const std::string_view port = host.substr(colon + 1);
+  if (port.empty() || port.size() > 5) return false;
+  return std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return text.str();
+}
+
+std::optional<fs::path> InsideContent(const fs::path& folder, std::string_view relative) {
+  const fs::path path(relative);
+  if (relative.empty() || path.is_absolute() || path.has_root_name()) return std::nullopt;
+  for (const auto& part : path) {
+    if (part == "..") return std::nullopt;
+  }
+  std::error_code error;
+  const fs::path base = fs::weakly_canonical(folder, error);
+  if (error) return std::nullopt;
+  const fs::path full = fs::weakly_canonical(base / path, error);
+  if (error) return std::nullopt;
+  // A link inside the folder may still point elsewhere; the resolved path must stay below.
+  const auto [end, _] = std::mismatch(base.begin(), base.end(), full.begin(), full.end());
+  if (end != base.end()) return std::nullopt;
+  return full;
+}
+
+Content Content::Load(const fs::path& folder) {
+  Content content;
+  content.folder_ = folder;
+  auto problem = [&](const std::string& field, const std::string& what) {
+    content.problems_.push_back(ContentError(kAppFile, "", field, what).what());
+  };
+  const std::optional<std::string> text = ReadFile(folder / kAppFile);
+  if (!text) {
+    problem("", "cannot read " + (folder / kAppFile).string());
+    return content;
+  }
+  json app;
+  try {
+    app = json::parse(*text);
+  } catch (const json::parse_error& error) {
+    problem("", "malformed JSON at byte " + std::to_string(error.byte));
+    return content;
+  }
+  if (!app.is_object()) {
+    problem("", "expected an object");
+    return content;
+  }
+  for (const auto& [key, value] : app.items()) {
+    if (key != "firstScene" && key != "scenes" && key != "store") problem(key, "unknown key");
+  }
+  if (!app.contains("firstScene") || !app["firstScene"].is_string()) {
+    problem("firstScene", "expected the name of the first scene");
+  } else {
+    content.settings_.firstScene = app["firstScene"].get<std::string>();
+  }
+  if (app.contains("store")) {
+    const json& store = app["store"];
+    scene::StoreSettings& settings = content.settings_.store;
+    const std::pair<const char*, std::string*> keys[] = {{"host", &settings.host},
+                                                         {"appPackage", &settings.appPackage},
+                                                         {"developerId", &settings.developerId}};
+    if (!store.is_object()) problem("store", "expected an object");
+    for (const auto& [key, target] : keys) {
+      if (!store.is_object() || !store.contains(key)) continue;
+      if (!store[key].is_string() || store[key].get<std::string>().empty()) {
+        problem(std::string("store.") + key, "expected a non-empty string");
+      } else {
+        *target = store[key].get<std::string>();
+      }
+    }
+    if (!IsPlainHostName(settings.host)) {
+      problem("store.host", "expected a plain host name such as store.example.com");
+    }
+  }
+  if (!app.contains("scenes") || !app["scenes"].is_object()) {
+    problem("scenes", "expected an object of scene names and their files");
+    return content;
+  }
+  for (const auto& [name, file] : app["scenes"].items()) {
+    const std::string field = "scenes." + name;
+    if (!file.is_string()) {
+      problem(field, "expected a file name");
+      continue;
+    }
+    const std::string relative = file.get<std::string>();
+    const std::optional<fs::path> path = InsideContent(folder, relative);
+    if (!path) {
+      problem(field, "path \"" + relative + "\" leaves the content folder");
+      continue;
+    }
+    const std::optional<std::string> sceneText = ReadFile(*path);
+    if (!sceneText) {
+      problem(field, "cannot read \"" + relative + "\"");
+      continue;
+    }
+    try {
+      content.scenes_.emplace(name, ParseScene(*sceneText, relative, name));
+    } catch (const ContentError& error) {
+      content.problems_.push_back(error.what());
+    }
+  }
+  if (!content.settings_.firstScene.empty() && content.Find(content.settings_.firstScene) == nullptr &&
+      content.problems_.empty()) {
+    problem("firstScene", "no scene named \"" + content.settings_.firstScene + "\"");
+  }
+  return content;
+}
+
+const SceneDef* Content::Find(std::string_view name) const {
+  const auto at = scenes_.find(name);
+  return at == scenes_.end() ? nullptr : &at->second;
+}
+
+namespace {
+
+// Builds scenes for checking only: no script ever runs in them.
+class NullContext final : public scene::ScriptContext {
+ public:
+  NullContext() : ads_(trace_), device_(trace_) { trace_.SetKeep(false); }
+  void Invoke(scene::Script&, std::string_view, double) override {}
+  void StartSequence(scene::Script&, scene::Sequence) override {}
+  scene::Object* pressedControl() const override { return nullptr; }
+  void LoadScene(std::string_view) override {}
+  scene::Ads& ads() override { return ads_; }
+  scene::Device& device() override { return device_; }
+  const scene::StoreSettings& storeSettings() const override { return store_; }
+  scene::Vec3 ScreenToWorld(scene::Vec3 screen) const override { return screen; }
+  void StopContacts(scene::Collider&, scene::Collider&) override {}
+
+ private:
+  Trace trace_;
+  RecordingAds ads_;
+  RecordingDevice device_;
+  scene::StoreSettings store_;
+};
+
+}  // namespace
+
+void Content::CheckScenes(const scene::ScriptRegistry& registry) {
+  NullContext context;
+  Trace trace;
+  trace.SetKeep(false);
+  for (const auto& [name, def] : scenes_) {
+    Scene scene(name, context, trace);
+    scene.SetBuilding(true);
+    BuildScene(def, registry, scene, problems_);
+  }
+}
+
+SceneFactory Content::Factory(const scene::ScriptRegistry& registry) const {
+  return [this, &registry](std::string_view name, Scene& scene) {
+    const SceneDef* def = Find(name);
+    if (def == nullptr) return false;
+    std::vector<std::string> problems;
+    BuildScene(*def, registry, scene, problems);
+    // Content is checked before play; a scene that still fails to build is not entered.
+    return problems.empty();
+  };
+}
+
+}  // namespace toyroom::runtime

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/game.h"
+#include "runtime/scene_def.h"
+#include "scene/script_registry.h"
+#include "scene/services.h"
+
+namespace toyroom::runtime {
+
+// The app's settings, read from content/app.json.
+struct AppSettings {
+  std::string firstScene;
+  scene::StoreSettings store;
+};
+
+// A content folder: app.json and every scene it lists, read once at start-up.
+class Content {
+ public:
+  // Reads the folder. Faults are collected in problems() as one line each; a Content with
+  // problems must not be played.
+  static Content Load(const std::filesystem::path& folder);
+
+  const AppSettings& settings() const { return settings_; }
+  const SceneDef* Find(std::string_view name) const;
+  const std::map<std::string, SceneDef, std::less<>>& scenes() const { return scenes_; }
+  const std::filesystem::path& folder() const { return folder_; }
+  const std::vector<std::string>& problems() const { return problems_; }
+
+  // Builds every scene once with `registry` and adds what the builder finds to problems().
+  void CheckScenes(const scene::ScriptRegistry& registry);
+  // A scene factory for Game that builds scenes of this content.
+  SceneFactory Factory(const scene::ScriptRegistry& registry) const;
+
+ private:
+  std::filesystem::path folder_;
+  AppSettings settings_;
+  std::map<std::string, SceneDef, std::less<>> scenes_;
+  std::vector<std::string> problems_;
+};
+
+// `relative` as a path inside `folder`, or nothing when it is absolute, climbs out with "..",
+// or leads outside through a link.
+std::optional<std::filesystem::path> InsideContent(const std::filesystem::path& folder,
+                                                   std::string_view relative);
+
+// The whole file, or nothing when it cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+}  // namespace toyroom::runtime

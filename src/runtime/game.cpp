@@ -1,0 +1,150 @@
+#include "runtime/game.h"
+
+#include "runtime/camera.h"
+
+namespace toyroom::runtime {
+
+using scene::Object;
+using scene::Script;
+
+Game::Game(SceneFactory scenes, GameServices services, Trace& trace)
+    : scenes_(std::move(scenes)), services_(std::move(services)), trace_(&trace) {}
+
+Game::~Game() {
+  // Systems observe the scene; the scene goes first so nothing observes a dead system.
+  scene_.reset();
+  sceneSystems_.reset();
+}
+
+bool Game::Start(std::string_view name) { return Replace(name); }
+
+bool Game::Replace(std::string_view name) {
+  auto next = std::make_unique<Scene>(std::string(name), *this, *trace_);
+  next->SetBuilding(true);
+  if (!scenes_(name, *next)) {
+    trace_->Record("scene missing \"" + std::string(name) + "\"");
+    return false;
+  }
+  next->SetBuilding(false);
+  pointers_.Reset();
+  pressed_ = nullptr;
+  scene_.reset();
+  sceneSystems_.reset();
+  scene_ = std::move(next);
+  if (systems_) sceneSystems_ = systems_(*scene_);
+  physicsDebt_ = 0.0;
+  trace_->Record("scene \"" + scene_->name() + "\"");
+  scene_->StartScripts();
+  return true;
+}
+
+void Game::Step(double seconds) {
+  ++frame_;
+  now_ += ToMicros(seconds);
+  trace_->SetTime(now_);
+  if (scene_ == nullptr) return;
+
+  pointers_.Dispatch(*this);
+
+  physicsDebt_ += seconds;
+  while (physicsDebt_ >= kFixedStep - 1e-9) {
+    physicsDebt_ -= kFixedStep;
+    if (sceneSystems_) {
+      sceneSystems_->FixedStep(kFixedStep, [this](Object& a, Object& b) { Contact(a, b); });
+    }
+  }
+
+  scene_->scheduler().RunDue(now_);
+  if (sceneSystems_) sceneSystems_->Advance(seconds);
+
+  if (loadRequested_) {
+    loadRequested_ = false;
+    Replace(std::string(pendingLoad_));
+  }
+}
+
+void Game::PointerDown(std::int32_t finger, float x, float y) {
+  pointers_.Queue({PointerInput::Kind::kDown, finger, x, y});
+}
+
+void Game::PointerMove(std::int32_t finger, float x, float y) {
+  pointers_.Queue({PointerInput::Kind::kMove, finger, x, y});
+}
+
+void Game::PointerUp(std::int32_t finger, float x, float y) {
+  pointers_.Queue({PointerInput::Kind::kUp, finger, x, y});
+}
+
+void Game::Click(Object& control) {
+  const scene::Button* button = control.findButton();
+  if (button == nullptr || !button->enabled() || !control.activeInHierarchy()) return;
+  trace_->Record("press " + control.Path());
+  // Copied: a handler may bind nothing new, but the list must not move under the loop.
+  const std::vector<Scene::Binding> bindings = scene_->BindingsOf(control);
+  for (const Scene::Binding& binding : bindings) {
+    scene_->Run(*binding.script, [&] {
+      pressed_ = &control;
+      binding.handler->call(*binding.script);
+    });
+    pressed_ = nullptr;
+  }
+}
+
+void Game::ForEachScript(Object& object, const std::function<void(Script&)>& work) {
+  // Index loop: the list of scripts of an object never changes after the scene is built.
+  for (std::size_t i = 0; i < object.scripts().size(); ++i) {
+    Script& script = *object.scripts()[i];
+    scene_->Run(script, [&] { work(script); });
+  }
+}
+
+void Game::Contact(Object& a, Object& b) {
+  auto takesPart = [](const Object& object) {
+    const scene::BoxCollider* collider = object.findCollider();
+    return object.activeInHierarchy() && (collider == nullptr || collider->enabled());
+  };
+  if (!takesPart(a) || !takesPart(b)) return;
+  trace_->Record("contact " + a.Path() + " " + b.Path());
+  ForEachScript(a, [&](Script& script) { script.OnContact(b); });
+  ForEachScript(b, [&](Script& script) { script.OnContact(a); });
+}
+
+void Game::DragStart(Object& object, const scene::PointerEvent& pointer) {
+  trace_->Record("drag start " + object.Path());
+  ForEachScript(object, [&](Script& script) { script.OnDragStart(pointer); });
+}
+
+void Game::Drag(Object& object, const scene::PointerEvent& pointer) {
+  ForEachScript(object, [&](Script& script) { script.OnDrag(pointer); });
+}
+
+void Game::DragEnd(Object& object, const scene::PointerEvent& pointer) {
+  trace_->Record("drag end " + object.Path());
+  ForEachScript(object, [&](Script& script) { script.OnDragEnd(pointer); });
+}
+
+void Game::Invoke(Script& script, std::string_view handler, double seconds) {
+  const scene::HandlerInfo* info = script.type().FindHandler(handler);
+  // Handler names are literals of the scripts; a test of each script catches a misspelling.
+  if (info == nullptr) return;
+  scene_->scheduler().Call(script, *info, now_ + ToMicros(seconds));
+}
+
+void Game::StartSequence(Script& script, scene::Sequence sequence) {
+  scene_->scheduler().Start(script, std::move(sequence), now_);
+}
+
+void Game::LoadScene(std::string_view name) {
+  trace_->Record("load \"" + std::string(name) + "\"");
+  pendingLoad_ = name;
+  loadRequested_ = true;
+}
+
+scene::Vec3 Game::ScreenToWorld(scene::Vec3 screen) const { return Camera::ScreenToWorld(screen); }
+
+void Game::StopContacts(scene::Collider& a, scene::Collider& b) {
+  trace_->Record("stop contacts " + a.object().Path() + " " + b.object().Path());
+  if (sceneSystems_) sceneSystems_->StopContacts(a, b);
+}
+
+}  // namespace toyroom::runtime

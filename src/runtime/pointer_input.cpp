@@ -1,0 +1,88 @@
+#include "runtime/pointer_input.h"
+
+#include <cmath>
+
+#include "runtime/camera.h"
+#include "runtime/game.h"
+#include "runtime/scene.h"
+
+namespace toyroom::runtime {
+
+using scene::Object;
+
+namespace {
+
+bool Hits(const Object& object, scene::Vec3 world) {
+  const scene::Image* image = object.findImage();
+  if (image == nullptr || !image->enabled()) return false;
+  const scene::Vec3 local = object.worldPose().Unapply(world);
+  return std::abs(local.x) <= image->width / 2 && std::abs(local.y) <= image->height / 2;
+}
+
+}  // namespace
+
+Object* PointerInput::Pick(const Scene& scene, float x, float y) {
+  const scene::Vec3 world = Camera::ScreenToWorld({x, y, 0.0F});
+  const std::vector<Object*> order = scene.DrawOrder();
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    Object& object = **it;
+    const bool receives = object.findButton() != nullptr || scene.TakesDrags(object) ||
+                          (object.findImage() != nullptr && object.findImage()->blocksPointer);
+    if (receives && object.activeInHierarchy() && Hits(object, world)) return &object;
+  }
+  return nullptr;
+}
+
+bool PointerInput::dragging(std::int32_t finger) const {
+  const auto at = fingers_.find(finger);
+  return at != fingers_.end() && at->second.dragging;
+}
+
+void PointerInput::Dispatch(Game& game) {
+  while (!queue_.empty()) {
+    const Event event = queue_.front();
+    queue_.pop_front();
+    Handle(game, event);
+  }
+}
+
+void PointerInput::Handle(Game& game, const Event& event) {
+  const scene::PointerEvent pointer{event.x, event.y, event.finger};
+  switch (event.kind) {
+    case Kind::kDown: {
+      Object* target = Pick(game.scene(), event.x, event.y);
+      fingers_[event.finger] = Finger{target, event.x, event.y, false};
+      if (target != nullptr && !game.scene().TakesDrags(*target)) game.Click(*target);
+      break;
+    }
+    case Kind::kMove: {
+      const auto at = fingers_.find(event.finger);
+      if (at == fingers_.end() || at->second.target == nullptr) break;
+      Finger& finger = at->second;
+      if (!finger.dragging) {
+        if (!game.scene().TakesDrags(*finger.target)) break;
+        if (std::hypot(event.x - finger.downX, event.y - finger.downY) < kDragThreshold) break;
+        finger.dragging = true;
+        game.DragStart(*finger.target, pointer);
+      }
+      game.Drag(*finger.target, pointer);
+      break;
+    }
+    case Kind::kUp: {
+      const auto at = fingers_.find(event.finger);
+      if (at == fingers_.end()) break;
+      const Finger finger = at->second;
+      fingers_.erase(at);
+      if (finger.target == nullptr) break;
+      if (finger.dragging) {
+        game.DragEnd(*finger.target, pointer);
+      } else if (game.scene().TakesDrags(*finger.target) &&
+                 Pick(game.scene(), event.x, event.y) == finger.target) {
+        game.Click(*finger.target);
+      }
+      break;
+    }
+  }
+}
+
+}  // namespace toyroom::runtime

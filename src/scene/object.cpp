@@ -1,0 +1,124 @@
+#include "scene/object.h"
+
+#include <algorithm>
+
+#include "scene/script.h"
+
+namespace toyroom::scene {
+
+void StopHandler() { throw HandlerStopped{}; }
+
+Object::Object(ObjectHost& host, std::string name) : host_(&host), name_(std::move(name)) {}
+
+Object::~Object() = default;
+
+bool Object::activeInHierarchy() const {
+  for (const Object* at = this; at != nullptr; at = at->parent_) {
+    if (!at->active_) return false;
+  }
+  return true;
+}
+
+void Object::SetActive(bool active) {
+  const bool changed = active_ != active;
+  active_ = active;
+  Notify(changed ? Change::kActive : Change::kActiveUnchanged);
+}
+
+bool Object::IsAncestorOf(const Object& other) const {
+  for (const Object* at = other.parent_; at != nullptr; at = at->parent_) {
+    if (at == this) return true;
+  }
+  return false;
+}
+
+void Object::Detach() {
+  if (parent_ == nullptr) return;
+  auto& siblings = parent_->children_;
+  siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+  parent_ = nullptr;
+}
+
+void Object::SetParent(Object& parent, bool keepWorld) {
+  if (&parent == this || IsAncestorOf(parent)) return;
+  const Pose world = worldPose();
+  Detach();
+  parent_ = &parent;
+  parent.children_.push_back(this);
+  if (keepWorld) {
+    const Pose above = parent.worldPose();
+    local_.position = above.Unapply(world.position);
+    local_.rotation = world.rotation - above.rotation;
+    auto ratio = [](float value, float by) { return by == 0.0F ? value : value / by; };
+    local_.scale = {ratio(world.scale.x, above.scale.x), ratio(world.scale.y, above.scale.y),
+                    ratio(world.scale.z, above.scale.z)};
+  }
+  Notify(Change::kParent);
+}
+
+void Object::BringToFront() {
+  if (parent_ != nullptr) {
+    auto& siblings = parent_->children_;
+    const auto at = std::find(siblings.begin(), siblings.end(), this);
+    std::rotate(at, std::next(at), siblings.end());
+  }
+  Notify(Change::kSiblingOrder);
+}
+
+void Object::SetLocalPosition(Vec3 position) {
+  local_.position = position;
+  Notify(Change::kLocalPosition);
+}
+
+void Object::SetLocalRotation(float degrees) {
+  local_.rotation = degrees;
+  Notify(Change::kLocalRotation);
+}
+
+void Object::SetLocalScale(Vec3 scale) {
+  local_.scale = scale;
+  Notify(Change::kLocalScale);
+}
+
+Pose Object::worldPose() const {
+  return parent_ == nullptr ? local_ : parent_->worldPose().Compose(local_);
+}
+
+void Object::SetPosition(Vec3 world) {
+  local_.position = parent_ == nullptr ? world : parent_->worldPose().Unapply(world);
+  Notify(Change::kLocalPosition);
+}
+
+void Object::SetWorldPoseQuietly(Vec3 world, float rotation) {
+  if (parent_ == nullptr) {
+    local_.position = world;
+    local_.rotation = rotation;
+    return;
+  }
+  const Pose above = parent_->worldPose();
+  local_.position = above.Unapply(world);
+  local_.rotation = rotation - above.rotation;
+}
+
+Script& Object::AddScript(std::unique_ptr<Script> script) {
+  scripts_.push_back(std::move(script));
+  return *scripts_.back();
+}
+
+std::string Object::Path() const {
+  if (parent_ == nullptr) return "/";
+  std::string path;
+  for (const Object* at = this; at->parent_ != nullptr; at = at->parent_) {
+    path.insert(0, "/" + at->name_);
+  }
+  return path;
+}
+
+Object* Object::FindChild(std::string_view name) const {
+  for (Object* child : children_) {
+    if (child->name_ == name) return child;
+  }
+  return nullptr;
+}
+
+}  // namespace toyroom::scene

@@ -1,0 +1,157 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "scene/change.h"
+#include "scene/math.h"
+#include "scene/parts.h"
+#include "scene/ref.h"
+
+namespace toyroom::scene {
+
+class Object;
+class Script;
+
+// The platform side of a scene's tree: told of every change, after it is made.
+class ObjectHost {
+ public:
+  virtual void OnChange(Object& object, Change change) = 0;
+
+ protected:
+  ~ObjectHost() = default;
+};
+
+// A named, tagged node of a scene's tree with its optional parts and its scripts.
+//
+// Every scene has one root object with an empty name that is never shown to scripts; the
+// objects of the scene's file are its children. Objects live as long as their scene and are
+// neither moved nor copied, so references to them stay valid for the scene's life.
+class Object {
+ public:
+  Object(ObjectHost& host, std::string name);
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+  ~Object();
+
+  const std::string& name() const { return name_; }
+  const std::string& tag() const { return tag_; }
+  void SetTag(std::string tag) { tag_ = std::move(tag); }
+
+  // Showing and hiding set the own flag; an object is active in the hierarchy when it and all
+  // its ancestors are active. Hidden objects take part in no contacts, draw nothing and get no
+  // pointer events.
+  bool activeSelf() const { return active_; }
+  bool activeInHierarchy() const;
+  void SetActive(bool active);
+
+  Object* parent() const { return parent_; }
+  std::span<Object* const> children() const { return children_; }
+  std::int32_t childCount() const { return static_cast<std::int32_t>(children_.size()); }
+  // Moves the object under `parent` as its last child. With keepWorld the world position,
+  // rotation and scale stay as they were, so nothing jumps on screen; otherwise the local pose
+  // is kept. Moving an object under itself or its own descendant is refused (nothing happens).
+  void SetParent(Object& parent, bool keepWorld = true);
+  // Makes the object the last of its siblings, so it draws over them.
+  void BringToFront();
+  bool IsAncestorOf(const Object& other) const;
+
+  // The pose relative to the parent.
+  const Pose& localPose() const { return local_; }
+  Vec3 localPosition() const { return local_.position; }
+  void SetLocalPosition(Vec3 position);
+  float localRotation() const { return local_.rotation; }
+  void SetLocalRotation(float degrees);
+  Vec3 localScale() const { return local_.scale; }
+  void SetLocalScale(Vec3 scale);
+  void SetLocalScale(float uniform) { SetLocalScale(Vec3{uniform, uniform, uniform}); }
+  // The pose in world units.
+  Pose worldPose() const;
+  Vec3 position() const { return worldPose().position; }
+  void SetPosition(Vec3 world);
+  // Platform only: the physics step writing a body's pose back, unobserved.
+  void SetWorldPoseQuietly(Vec3 world, float rotation);
+
+  // Part accessors for scripts: a missing part ends the handler, as an empty reference does.
+  Image& image() const { return Need(image_); }
+  Button& button() const { return Need(button_); }
+  BoxCollider& boxCollider() const { return Need(collider_); }
+  Collider& collider() const { return Need(collider_); }
+  Body& body() const { return Need(body_); }
+  Animator& animator() const { return Need(animator_); }
+  Sound& sound() const { return Need(sound_); }
+  ParticleEffect& particles() const { return Need(particles_); }
+
+  // Unchecked access for the platform and for tests; null when the object has no such part.
+  Image* findImage() const { return Find(image_); }
+  Button* findButton() const { return Find(button_); }
+  BoxCollider* findCollider() const { return Find(collider_); }
+  Body* findBody() const { return Find(body_); }
+  Animator* findAnimator() const { return Find(animator_); }
+  Sound* findSound() const { return Find(sound_); }
+  ParticleEffect* findParticles() const { return Find(particles_); }
+
+  // Content and tests build objects with these; each returns the part, adding it once.
+  Image& AddImage() { return Add(image_); }
+  Button& AddButton() { return Add(button_); }
+  BoxCollider& AddCollider() { return Add(collider_); }
+  Body& AddBody() { return Add(body_); }
+  Animator& AddAnimator() { return Add(animator_); }
+  Sound& AddSound() { return Add(sound_); }
+  ParticleEffect& AddParticles() { return Add(particles_); }
+
+  std::span<const std::unique_ptr<Script>> scripts() const { return scripts_; }
+  // Takes ownership; the platform attaches the script to this object and its scene.
+  Script& AddScript(std::unique_ptr<Script> script);
+
+  // "/a/b/c" from the scene root; the root itself is "/".
+  std::string Path() const;
+  // The first child with this exact name, or null.
+  Object* FindChild(std::string_view name) const;
+
+  void Notify(Change change) { host_->OnChange(*this, change); }
+
+ private:
+  template <class P>
+  static P& Need(const std::optional<P>& part);
+  template <class P>
+  static P* Find(const std::optional<P>& part) {
+    return part ? const_cast<P*>(&*part) : nullptr;
+  }
+  template <class P>
+  P& Add(std::optional<P>& part) {
+    if (!part) part.emplace(*this);
+    return *part;
+  }
+  void Detach();
+
+  ObjectHost* host_;
+  std::string name_;
+  std::string tag_ = "Untagged";
+  bool active_ = true;
+  Object* parent_ = nullptr;
+  std::vector<Object*> children_;
+  Pose local_;
+
+  std::optional<Image> image_;
+  std::optional<Button> button_;
+  std::optional<BoxCollider> collider_;
+  std::optional<Body> body_;
+  std::optional<Animator> animator_;
+  std::optional<Sound> sound_;
+  std::optional<ParticleEffect> particles_;
+  std::vector<std::unique_ptr<Script>> scripts_;
+};
+
+template <class P>
+P& Object::Need(const std::optional<P>& part) {
+  if (!part) StopHandler();
+  return const_cast<P&>(*part);
+}
+
+}  // namespace toyroom::scene

@@ -1,0 +1,156 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+#include "scene/object.h"
+#include "scene/ref.h"
+#include "scene/script.h"
+
+namespace toyroom::scene {
+
+// The kinds of configured field a script can have. Sounds, particle effects and bodies are
+// given as the object that carries the part.
+enum class FieldKind : std::uint8_t { kObject, kObjectArray, kSound, kParticles, kBody, kInt };
+
+std::string_view FieldKindName(FieldKind kind);
+
+// What content gives a field: an object (or null), a list of objects, or a number.
+using FieldValue = std::variant<Object*, std::vector<Object*>, std::int32_t>;
+
+struct FieldInfo {
+  std::string name;
+  FieldKind kind = FieldKind::kObject;
+  // For arrays, the entries that the script's rows index: shorter content is an error.
+  std::size_t minLength = 0;
+  std::function<void(Script&, const FieldValue&)> set;
+  std::function<FieldValue(const Script&)> get;
+};
+
+struct HandlerInfo {
+  std::string name;
+  std::function<void(Script&)> call;
+};
+
+// The one description of a script type: its name, whether its object takes drags, its fields
+// in declaration order and its named handlers (for click bindings and delayed calls). The
+// loader, the checker, the replay tool and the tests all read it.
+class ScriptType {
+ public:
+  template <class T>
+  static ScriptType Of(std::string name, bool takesDrags, std::vector<FieldInfo> fields,
+                       std::vector<HandlerInfo> handlers) {
+    ScriptType type;
+    type.name_ = std::move(name);
+    type.takesDrags_ = takesDrags;
+    type.fields_ = std::move(fields);
+    type.handlers_ = std::move(handlers);
+    type.create_ = [] { return std::unique_ptr<Script>(std::make_unique<T>()); };
+    return type;
+  }
+
+  const std::string& name() const { return name_; }
+  bool takesDrags() const { return takesDrags_; }
+  std::span<const FieldInfo> fields() const { return fields_; }
+  std::span<const HandlerInfo> handlers() const { return handlers_; }
+  const FieldInfo* FindField(std::string_view name) const;
+  const HandlerInfo* FindHandler(std::string_view name) const;
+  std::unique_ptr<Script> Create() const { return create_(); }
+
+ private:
+  ScriptType() = default;
+
+  std::string name_;
+  bool takesDrags_ = false;
+  std::vector<FieldInfo> fields_;
+  std::vector<HandlerInfo> handlers_;
+  std::function<std::unique_ptr<Script>()> create_;
+};
+
+namespace detail {
+
+template <class P>
+Object* OwnerOf(P* part) {
+  return part == nullptr ? nullptr : &part->object();
+}
+
+template <class M>
+struct FieldTraits;
+
+template <>
+struct FieldTraits<Ref<Object>> {
+  static constexpr FieldKind kKind = FieldKind::kObject;
+  static void Set(Ref<Object>& field, const FieldValue& value) {
+    field = std::get<Object*>(value);
+  }
+  static FieldValue Get(const Ref<Object>& field) { return field.get(); }
+};
+
+template <>
+struct FieldTraits<RefArray<Object>> {
+  static constexpr FieldKind kKind = FieldKind::kObjectArray;
+  static void Set(RefArray<Object>& field, const FieldValue& value) {
+    field = std::get<std::vector<Object*>>(value);
+  }
+  static FieldValue Get(const RefArray<Object>& field) { return field.entries(); }
+};
+
+template <class P, FieldKind K, P* (Object::*Find)() const>
+struct PartFieldTraits {
+  static constexpr FieldKind kKind = K;
+  static void Set(Ref<P>& field, const FieldValue& value) {
+    Object* owner = std::get<Object*>(value);
+    field = owner == nullptr ? nullptr : (owner->*Find)();
+  }
+  static FieldValue Get(const Ref<P>& field) { return OwnerOf(field.get()); }
+};
+
+template <>
+struct FieldTraits<Ref<Sound>>
+    : PartFieldTraits<Sound, FieldKind::kSound, &Object::findSound> {};
+template <>
+struct FieldTraits<Ref<ParticleEffect>>
+    : PartFieldTraits<ParticleEffect, FieldKind::kParticles, &Object::findParticles> {};
+template <>
+struct FieldTraits<Ref<Body>> : PartFieldTraits<Body, FieldKind::kBody, &Object::findBody> {};
+
+template <>
+struct FieldTraits<std::int32_t> {
+  static constexpr FieldKind kKind = FieldKind::kInt;
+  static void Set(std::int32_t& field, const FieldValue& value) {
+    field = std::get<std::int32_t>(value);
+  }
+  static FieldValue Get(std::int32_t field) { return field; }
+};
+
+}  // namespace detail
+
+// One field of script T, its kind deduced from the member's type.
+template <class T, class M>
+FieldInfo Field(std::string name, M T::*member, std::size_t minLength = 0) {
+  using Traits = detail::FieldTraits<M>;
+  return FieldInfo{
+      std::move(name), Traits::kKind, minLength,
+      [member](Script& script, const FieldValue& value) {
+        Traits::Set(static_cast<T&>(script).*member, value);
+      },
+      [member](const Script& script) { return Traits::Get(static_cast<const T&>(script).*member); },
+  };
+}
+
+// One named handler of script T.
+template <class T>
+HandlerInfo Handler(std::string name, void (T::*handler)()) {
+  return HandlerInfo{std::move(name),
+                     [handler](Script& script) { (static_cast<T&>(script).*handler)(); }};
+}
+
+}  // namespace toyroom::scene

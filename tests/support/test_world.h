@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/game.h"
+#include "runtime/recording_ads.h"
+#include "runtime/recording_device.h"
+#include "runtime/scene.h"
+#include "runtime/trace.h"
+#include "scene/object.h"
+#include "scene/script.h"
+
+namespace toyroom::testing {
+
+// A game on the real runtime with a manual clock and recording services, for script tests.
+//
+// It starts on an empty scene named "test"; build objects with Add, attach scripts with
+// Attach, start them with Start, then drive them with Click, Contact, the drag calls and Step.
+// More scenes can be defined for scene-manager tests.
+class TestWorld {
+ public:
+  using Builder = std::function<void(runtime::Scene&)>;
+
+  TestWorld();
+  // Defines (or replaces) a scene that the game can load by name.
+  void Define(const std::string& name, Builder builder);
+  // Loads a defined scene at once and starts its scripts.
+  void Load(const std::string& name);
+
+  runtime::Scene& scene() { return game.scene(); }
+  scene::Object& Add(std::string name, scene::Object* parent = nullptr);
+  scene::Object& Add(std::string name, scene::Object& parent) { return Add(std::move(name), &parent); }
+  template <class T>
+  T& Attach(scene::Object& object) {
+    return scene().AddScript<T>(object);
+  }
+  // Runs Start and, when the object is shown, "became shown".
+  void Start(scene::Script& script) { scene().StartScript(script); }
+  // Binds `handler` of `script` to a click of `button` (adding a button part if needed).
+  void Bind(scene::Object& button, scene::Script& script, std::string_view handler);
+  // An object with a button bound to `handler` of `script`, for pressing by name.
+  scene::Object& Control(std::string name, scene::Script& script, std::string_view handler);
+
+  void Click(scene::Object& control) { game.Click(control); }
+  void Contact(scene::Object& a, scene::Object& b) { game.Contact(a, b); }
+  void DragStart(scene::Object& object, float x, float y) { game.DragStart(object, {x, y, 0}); }
+  void Drag(scene::Object& object, float x, float y) { game.Drag(object, {x, y, 0}); }
+  void DragEnd(scene::Object& object, float x, float y) { game.DragEnd(object, {x, y, 0}); }
+  // Advances game time by `seconds` in frames of 1/60 s (the last one shorter if needed).
+  void Step(double seconds);
+  double now() const { return runtime::ToSeconds(game.now()); }
+
+  // Trace texts recorded since the last call, then forgets them.
+  std::vector<std::string> TakeTrace();
+  void SetOnline(bool online);
+
+  runtime::Trace trace;
+  runtime::RecordingAds ads{trace};
+  runtime::RecordingDevice device{trace};
+  runtime::Game game;
+
+ private:
+  std::map<std::string, Builder, std::less<>> scenes_;
+};
+
+}  // namespace toyroom::testing

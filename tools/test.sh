@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Runs every test: set-up, then the normal and the sanitizer build, each through CTest.
+# Extra arguments go to ctest (for example -R Buttons to pick tests by name).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/setup.sh
+jobs=$(nproc)
+for preset in dev asan; do
+  echo "== $preset build"
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" -j "$jobs"
+  ctest --preset "$preset" -j "$jobs" "$@"
+done
