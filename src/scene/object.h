@@ -53,6 +53,11 @@ class Object {
   Object* parent() const { return parent_; }
   std::span<Object* const> children() const { return children_; }
   std::int32_t childCount() const { return static_cast<std::int32_t>(children_.size()); }
+  // The child at `index`; ends the handler when there is none.
+  Object& child(std::size_t index) const {
+    if (index >= children_.size()) StopHandler();
+    return *children_[index];
+  }
   // Moves the object under `parent` as its last child. With keepWorld the world position,
   // rotation and scale stay as they were, so nothing jumps on screen; otherwise the local pose
   // is kept. Moving an object under itself or its own descendant is refused (nothing happens).
