@@ -6,6 +6,22 @@ namespace toyroom::cli {
 
 std::string DefaultContentFolder();
 
+}  // namespace toyroom::cli
+
+namespace toyroom::runtime {
+class Content;
+}
+namespace toyroom::scene {
+class ScriptRegistry;
+}
+
+namespace toyroom::cli {
+
+// Loads `folder` into `content` and builds every scene once; prints each fault on stderr and
+// returns false when there is any.
+bool LoadChecked(const std::string& folder, const scene::ScriptRegistry& registry,
+                 runtime::Content& content);
+
 struct PlayOptions {
   std::string content = DefaultContentFolder();
   bool headless = false;
