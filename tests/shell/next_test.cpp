@@ -1,0 +1,127 @@
+#include "shell/next.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "shell/store_links.h"
+#include "support/test_world.h"
+
+namespace toyroom {
+namespace {
+
+using testing::TestWorld;
+
+constexpr const char* kDetails = "https://store.example.com/store/apps/details?id=com.example.toyroom";
+constexpr const char* kDeveloper = "https://store.example.com/store/apps/dev?id=Example%20Studio";
+
+struct MenuCase {
+  const char* pressed;
+  const char* loads;  // null: the scene stays
+  bool interstitial;
+  const char* opens;  // null: no link
+};
+
+class NextTest : public ::testing::TestWithParam<MenuCase> {
+ protected:
+  void SetUp() override {
+    world.Define("Menu", [](runtime::Scene& scene) {
+      scene.AddScript<Next>(scene.Create("Menu"));
+    });
+    for (const char* place : {"Selection_Scene 1", "Cafe-scene", "Computer-scene", "Cort-scene",
+                              "Train-scene 1", "officenews-scene", "park-scene", "down-scene"}) {
+      world.Define(place, nullptr);
+    }
+    world.Load("Menu");
+    world.trace.Clear();
+  }
+  Next& menu() { return static_cast<Next&>(*world.scene().FindNamed("Menu")->scripts().front()); }
+  // Presses a control of this name bound to the menu and lets the frame finish.
+  void Press(const std::string& name) {
+    world.Click(world.Control(name, menu(), "OnBtnCLick"));
+  }
+
+  TestWorld world;
+};
+
+TEST_P(NextTest, EachRowLoadsAsksAndOpensExactlyAsListed) {
+  const MenuCase& row = GetParam();
+  Press(row.pressed);
+  const std::vector<std::string> trace = world.TakeTrace();
+
+  std::vector<std::string> expected{"press /" + std::string(row.pressed)};
+  if (row.loads != nullptr) expected.push_back("load \"" + std::string(row.loads) + "\"");
+  if (row.interstitial) expected.push_back("ads interstitial shown");
+  if (row.opens != nullptr) expected.push_back("device open " + std::string(row.opens));
+  EXPECT_EQ(trace, expected) << "the load is requested before the interstitial, in one run";
+  EXPECT_EQ(world.scene().name(), "Menu") << "the load waits for the end of the frame";
+
+  world.Step(1.0 / 60);
+  EXPECT_EQ(world.scene().name(), row.loads != nullptr ? row.loads : "Menu");
+  EXPECT_FALSE(world.ads.interstitialShowing()) << "the menu never sets the flag";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, NextTest,
+    ::testing::Values(MenuCase{"button", "Selection_Scene 1", false, nullptr},
+                      MenuCase{"Selection_Scene 1", "Selection_Scene 1", true, nullptr},
+                      MenuCase{"rate", nullptr, false, kDetails},
+                      MenuCase{"more", nullptr, false, kDeveloper},
+                      MenuCase{"Cafe-scene", "Cafe-scene", false, nullptr},
+                      MenuCase{"Computer-scene", "Computer-scene", false, nullptr},
+                      MenuCase{"Cort-scene", "Cort-scene", true, nullptr},
+                      MenuCase{"Train-scene 1", "Train-scene 1", false, nullptr},
+                      MenuCase{"officenews-scene", "officenews-scene", true, nullptr},
+                      MenuCase{"park-scene", "park-scene", false, nullptr},
+                      MenuCase{"down-scene", "down-scene", true, nullptr},
+                      // Names match exactly: case, spaces and digits count.
+                      MenuCase{"train-scene 1", nullptr, false, nullptr},
+                      MenuCase{"Train-scene1", nullptr, false, nullptr},
+                      MenuCase{"Train-scene 1 ", nullptr, false, nullptr},
+                      MenuCase{"Selection_Scene", nullptr, false, nullptr},
+                      MenuCase{"Button", nullptr, false, nullptr},
+                      MenuCase{"", nullptr, false, nullptr}));
+
+TEST_F(NextTest, NoPressedControlDoesNothing) {
+  world.trace.Clear();
+  // Run as the platform runs a handler, but outside a click: there is no pressed control.
+  world.scene().Run(menu(), [this] { menu().OnBtnCLick(); });
+  EXPECT_TRUE(world.trace.lines().empty());
+}
+
+TEST_F(NextTest, ScreenSetUpRepeatsAtEveryStartOfAMenuScene) {
+  world.Load("Menu");
+  world.Load("Menu");
+  EXPECT_EQ(world.trace.Count("device resolution 1280x720 fullscreen"), 2U);
+}
+
+TEST_F(NextTest, ReloadingTheOpenSceneRestartsItsScripts) {
+  Next* before = &menu();
+  Press("Selection_Scene 1");
+  world.Define("Selection_Scene 1", [](runtime::Scene& scene) {
+    scene.AddScript<Next>(scene.Create("Menu"));
+  });
+  world.Step(1.0 / 60);
+  Press("Selection_Scene 1");
+  world.Step(1.0 / 60);
+  EXPECT_EQ(world.scene().name(), "Selection_Scene 1");
+  EXPECT_NE(&menu(), before);
+  EXPECT_EQ(world.ads.interstitialRequests(), 2);
+  EXPECT_EQ(world.trace.Count("device resolution 1280x720 fullscreen"), 2U);
+}
+
+TEST(StoreLinksTest, QueryValuesArePercentEncoded) {
+  scene::StoreSettings settings;
+  settings.host = "shop.example.org:8443";
+  settings.appPackage = "org.example.a b";
+  settings.developerId = "A&B=C/é?#";
+  EXPECT_EQ(AppDetailsUrl(settings),
+            "https://shop.example.org:8443/store/apps/details?id=org.example.a%20b");
+  EXPECT_EQ(DeveloperPageUrl(settings),
+            "https://shop.example.org:8443/store/apps/dev?id=A%26B%3DC%2F%C3%A9%3F%23");
+  EXPECT_EQ(PercentEncode("Az09-._~"), "Az09-._~");
+}
+
+}  // namespace
+}  // namespace toyroom
