@@ -1,0 +1,161 @@
+// Picking, clicks and drags from raw pointer input, through the frame loop.
+
+#include <gtest/gtest.h>
+
+#include "probe_script.h"
+#include "support/test_world.h"
+
+namespace toyroom::testing {
+namespace {
+
+// Objects live directly under the root at scale 1, so one world unit is 72 screen pixels and
+// the screen centre (640, 360) is the world origin.
+scene::Object& Sprite(TestWorld& world, const char* name, float x, float y, float size = 1.0F) {
+  scene::Object& object = world.Add(name);
+  object.SetLocalPosition({x, y, 0});
+  scene::Image& image = object.AddImage();
+  image.width = size;
+  image.height = size;
+  return object;
+}
+
+class PointerInputTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    tapper = &world.Attach<Probe>(world.Add("tapper"));
+    tapper->first = &world.Add("flag");
+  }
+  void Tap(float x, float y, std::int32_t finger = 0) {
+    world.game.PointerDown(finger, x, y);
+    world.game.PointerUp(finger, x, y);
+    world.Step(1.0 / 60);
+  }
+  std::size_t Presses(const std::string& path) { return world.trace.Count("press " + path); }
+
+  TestWorld world;
+  Probe* tapper = nullptr;
+};
+
+TEST_F(PointerInputTest, TheTopmostReceiverInDrawOrderTakesTheTap) {
+  scene::Object& under = Sprite(world, "under", 0, 0, 2);
+  scene::Object& over = Sprite(world, "over", 0, 0, 1);
+  world.Bind(under, *tapper, "Schedule");
+  world.Bind(over, *tapper, "Schedule");
+  Sprite(world, "decoration", 0, 0, 3);  // drawn last but takes no events: passed over
+
+  Tap(640, 360);
+  EXPECT_EQ(Presses("/over"), 1U);
+  EXPECT_EQ(Presses("/under"), 0U);
+
+  Tap(640 + 60, 360);  // outside "over" (half a unit = 36 px), inside "under"
+  EXPECT_EQ(Presses("/under"), 1U);
+
+  over.SetActive(false);
+  Tap(640, 360);
+  EXPECT_EQ(Presses("/under"), 2U) << "a hidden object is not picked";
+}
+
+TEST_F(PointerInputTest, ACoveringPanelOrADisabledButtonSwallowsTheTap) {
+  scene::Object& button = Sprite(world, "button", 0, 0, 1);
+  world.Bind(button, *tapper, "Schedule");
+  scene::Object& panel = Sprite(world, "panel", 0, 0, 10);
+  panel.findImage()->blocksPointer = true;
+  Tap(640, 360);
+  EXPECT_EQ(Presses("/button"), 0U);
+
+  panel.SetActive(false);
+  button.button().SetEnabled(false);
+  Tap(640, 360);
+  EXPECT_EQ(Presses("/button"), 0U);
+  button.button().SetEnabled(true);
+  Tap(640, 360);
+  EXPECT_EQ(Presses("/button"), 1U);
+}
+
+TEST_F(PointerInputTest, AButtonThatTakesNoDragsClicksAsTheFingerGoesDown) {
+  scene::Object& button = Sprite(world, "button", 0, 0, 1);
+  world.Bind(button, *tapper, "Schedule");
+  world.game.PointerDown(0, 640, 360);
+  world.Step(1.0 / 60);
+  EXPECT_EQ(Presses("/button"), 1U);
+  world.game.PointerUp(0, 640, 360);
+  world.Step(1.0 / 60);
+  EXPECT_EQ(Presses("/button"), 1U);
+}
+
+TEST_F(PointerInputTest, ADraggableButtonClicksOnReleaseOnlyWhenNoDragStarted) {
+  scene::Object& toy = Sprite(world, "toy", 0, 0, 2);
+  auto& drag = world.Attach<DragProbe>(toy);
+  world.Bind(toy, drag, "Tap");
+
+  world.game.PointerDown(0, 640, 360);
+  world.game.PointerMove(0, 649, 360);  // 9 px: still a tap
+  world.Step(1.0 / 60);
+  EXPECT_TRUE(drag.events.empty());
+  world.game.PointerUp(0, 649, 360);
+  world.Step(1.0 / 60);
+  EXPECT_EQ(drag.events, std::vector<std::string>{"tap"});
+
+  drag.events.clear();
+  world.game.PointerDown(0, 640, 360);
+  world.game.PointerMove(0, 650, 360);  // 10 px: the drag starts and this is its first move
+  world.game.PointerMove(0, 700, 300);
+  world.game.PointerUp(0, 2000, -50);
+  world.Step(1.0 / 60);
+  EXPECT_EQ(drag.events, (std::vector<std::string>{"start 650,360 f0", "move 650,360 f0",
+                                                   "move 700,300 f0", "end 2000,-50 f0"}));
+}
+
+TEST_F(PointerInputTest, EachFingerDragsItsOwnObject) {
+  scene::Object& left = Sprite(world, "left", -4, 0, 1);
+  scene::Object& right = Sprite(world, "right", 4, 0, 1);
+  auto& leftDrag = world.Attach<DragProbe>(left);
+  auto& rightDrag = world.Attach<DragProbe>(right);
+  const float lx = 640 - 4 * 72;
+  const float rx = 640 + 4 * 72;
+  world.game.PointerDown(1, lx, 360);
+  world.game.PointerDown(2, rx, 360);
+  world.game.PointerMove(2, rx + 20, 360);
+  world.game.PointerMove(1, lx - 20, 360);
+  world.game.PointerUp(1, lx - 20, 360);
+  world.game.PointerUp(2, rx + 20, 360);
+  world.Step(1.0 / 60);
+  const float l = lx - 20;
+  const float r = rx + 20;
+  auto at = [](const char* what, float x, int finger) {
+    return std::string(what) + " " + std::to_string(static_cast<int>(x)) + ",360 f" +
+           std::to_string(finger);
+  };
+  EXPECT_EQ(leftDrag.events, (std::vector<std::string>{at("start", l, 1), at("move", l, 1),
+                                                       at("end", l, 1)}));
+  EXPECT_EQ(rightDrag.events, (std::vector<std::string>{at("start", r, 2), at("move", r, 2),
+                                                        at("end", r, 2)}));
+}
+
+TEST_F(PointerInputTest, PickingUsesTheImageRectangleWhateverTheColliderState) {
+  scene::Object& member = Sprite(world, "member", 0, 0, 1);
+  member.AddCollider().SetEnabled(false);
+  auto& drag = world.Attach<DragProbe>(member);
+  world.game.PointerDown(0, 640, 360);
+  world.game.PointerMove(0, 640, 400);
+  world.Step(1.0 / 60);
+  EXPECT_FALSE(drag.events.empty()) << "a seated member, collider off, stays draggable";
+}
+
+TEST_F(PointerInputTest, RotatedAndScaledImagesAreHitInTheirOwnSpace) {
+  scene::Object& parent = world.Add("parent");
+  parent.SetLocalScale(2.0F);
+  scene::Object& bar = world.Add("bar", parent);
+  scene::Image& image = bar.AddImage();
+  image.width = 2;  // 4 units wide on screen after the parent's scale
+  image.height = 0.2F;
+  bar.SetLocalRotation(90);  // now tall and thin
+  world.Bind(bar, *tapper, "Schedule");
+  Tap(640, 360 - 1.8F * 72);
+  EXPECT_EQ(Presses("/parent/bar"), 1U);
+  Tap(640 + 1.8F * 72, 360);
+  EXPECT_EQ(Presses("/parent/bar"), 1U);
+}
+
+}  // namespace
+}  // namespace toyroom::testing
