@@ -209,7 +209,9 @@ ScriptDef ReadScript(const Reader& in) {
   ScriptDef script;
   script.type = in.String("type");
   if (in.Has("fields")) {
-    const Reader fields = in.Child("fields");
+    // Field faults read as TYPE.FIELD, as the builder names them.
+    const Reader fields(in.At("fields"), in.file(), in.path(), script.type);
+    fields.RequireObject();
     for (const auto& [key, value] : fields.node().items()) {
       script.fields.push_back({key, ReadFieldValue(fields, key, value)});
     }

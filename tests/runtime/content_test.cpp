@@ -1,0 +1,176 @@
+// The scene format: what a well-formed file builds, and the one line each fault produces.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "probe_script.h"
+#include "runtime/content.h"
+#include "runtime/content_error.h"
+#include "runtime/scene_builder.h"
+#include "runtime/scene_json.h"
+#include "support/test_world.h"
+
+namespace toyroom::testing {
+namespace {
+
+scene::ScriptRegistry ProbeScripts() {
+  scene::ScriptRegistry registry;
+  registry.Add(Probe::Type());
+  registry.Add(DragProbe::Type());
+  return registry;
+}
+
+// Parses and builds `text` into the world's scene; returns every problem found.
+std::vector<std::string> Build(TestWorld& world, const std::string& text) {
+  const scene::ScriptRegistry registry = ProbeScripts();
+  std::vector<std::string> problems;
+  try {
+    const runtime::SceneDef def = runtime::ParseScene(text, "scenes/room.json", "room");
+    world.scene().SetBuilding(true);
+    runtime::BuildScene(def, registry, world.scene(), problems);
+    world.scene().SetBuilding(false);
+  } catch (const runtime::ContentError& error) {
+    problems.push_back(error.what());
+  }
+  return problems;
+}
+
+TEST(SceneFormatTest, BuildsObjectsPartsScriptsFieldsAndBindings) {
+  TestWorld world;
+  const auto problems = Build(world, R"({"objects": [
+    {"name": "Canvas", "scale": 0.5, "children": [
+      {"name": "lamp", "id": "lamp", "tag": "Player", "active": false, "position": [10, -20, 0],
+       "rotation": 30, "image": {"size": [100, 50], "color": [1, 0, 0, 0.5], "src": "art/lamp.svg"},
+       "collider": {"size": [90, 40], "offset": [0, 5], "enabled": false},
+       "body": {"type": "kinematic", "gravityScale": 0, "constraints": 7},
+       "animator": {"controller": "anim/lamp.json", "enabled": false},
+       "sound": {"clip": "sounds/click.wav"}, "particles": {"preset": "fx/sparks.json"}},
+      {"name": "switch", "button": {"enabled": false, "onClick": [
+         {"target": "#brain", "script": "Probe", "handler": "Touch"}]}}
+    ]},
+    {"name": "brain", "id": "brain", "scripts": [{"type": "Probe", "fields": {
+       "first": "#lamp", "second": "/Canvas/switch", "list": ["#lamp", null], "count": -3}}]}
+  ]})");
+  ASSERT_EQ(problems, std::vector<std::string>{});
+
+  scene::Object& lamp = *world.scene().FindPath("/Canvas/lamp");
+  EXPECT_EQ(lamp.tag(), "Player");
+  EXPECT_FALSE(lamp.activeSelf());
+  EXPECT_EQ(lamp.localPosition(), (scene::Vec3{10, -20, 0}));
+  EXPECT_EQ(lamp.localRotation(), 30.0F);
+  EXPECT_EQ(lamp.image().width, 100.0F);
+  EXPECT_EQ(lamp.image().color().a, 0.5F);
+  EXPECT_EQ(lamp.image().source, "art/lamp.svg");
+  EXPECT_FALSE(lamp.collider().enabled());
+  EXPECT_EQ(lamp.body().type(), scene::BodyType::kKinematic);
+  EXPECT_EQ(lamp.body().constraints(), 7);
+  EXPECT_FALSE(lamp.animator().enabled());
+  EXPECT_EQ(lamp.sound().clip, "sounds/click.wav");
+  EXPECT_EQ(lamp.particles().preset, "fx/sparks.json");
+
+  auto& probe = static_cast<Probe&>(*world.scene().FindNamed("brain")->scripts()[0]);
+  EXPECT_EQ(probe.first.get(), &lamp);
+  EXPECT_EQ(probe.second.get(), world.scene().FindPath("/Canvas/switch"));
+  EXPECT_EQ(probe.list.entries(), (std::vector<scene::Object*>{&lamp, nullptr}));
+  EXPECT_EQ(probe.count, -3);
+  const scene::Object& button = *world.scene().FindPath("/Canvas/switch");
+  ASSERT_EQ(world.scene().BindingsOf(button).size(), 1U);
+  EXPECT_EQ(world.scene().BindingsOf(button)[0].script, &probe);
+  EXPECT_FALSE(button.button().enabled());
+}
+
+struct BrokenCase {
+  const char* what;
+  const char* json;
+  const char* line;
+};
+
+class BrokenSceneTest : public ::testing::TestWithParam<BrokenCase> {};
+
+TEST_P(BrokenSceneTest, ReportsOneLineNamingTheSpot) {
+  TestWorld world;
+  const auto problems = Build(world, GetParam().json);
+  EXPECT_EQ(problems, std::vector<std::string>{GetParam().line}) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, BrokenSceneTest,
+    ::testing::Values(
+        BrokenCase{"malformed", R"({"objects": [)", "scenes/room.json: -: -: malformed JSON at byte 14"},
+        BrokenCase{"no objects", R"({})", "scenes/room.json: -: objects: expected an array of objects"},
+        BrokenCase{"nameless", R"({"objects": [{"tag": "x"}]})",
+                   "scenes/room.json: /: objects[0]: expected an object with a \"name\" string"},
+        BrokenCase{"unknown key", R"({"objects": [{"name": "a", "colour": 1}]})",
+                   "scenes/room.json: /a: colour: unknown key"},
+        BrokenCase{"wrong kind", R"({"objects": [{"name": "a", "active": "yes"}]})",
+                   "scenes/room.json: /a: active: expected true or false"},
+        BrokenCase{"short vector", R"({"objects": [{"name": "a", "image": {"size": [1]}}]})",
+                   "scenes/room.json: /a: image.size: expected an array of 2 numbers"},
+        BrokenCase{"body type", R"({"objects": [{"name": "a", "body": {"type": "floaty"}}]})",
+                   "scenes/room.json: /a: body.type: expected dynamic, kinematic or static"},
+        BrokenCase{"deep child", R"({"objects": [{"name": "a", "children": [{"name": "b", "scale": "big"}]}]})",
+                   "scenes/room.json: /a/b: scale: expected an array of 3 numbers"},
+        BrokenCase{"unknown script", R"({"objects": [{"name": "a", "scripts": [{"type": "Nope"}]}]})",
+                   "scenes/room.json: /a: scripts[0]: unknown script \"Nope\""},
+        BrokenCase{"unknown field",
+                   R"({"objects": [{"name": "a", "scripts": [{"type": "Probe", "fields": {"lsit": [], "list": [null, null]}}]}]})",
+                   "scenes/room.json: /a: Probe.lsit: unknown field of Probe"},
+        BrokenCase{"int for a reference",
+                   R"({"objects": [{"name": "a", "scripts": [{"type": "Probe", "fields": {"first": 3, "list": [null, null]}}]}]})",
+                   "scenes/room.json: /a: Probe.first: expected one object reference"},
+        BrokenCase{"reference for an int",
+                   R"({"objects": [{"name": "a", "scripts": [{"type": "Probe", "fields": {"count": "#a", "list": [null, null]}}]}]})",
+                   "scenes/room.json: /a: Probe.count: expected an integer"},
+        BrokenCase{"too big an int",
+                   R"({"objects": [{"name": "a", "scripts": [{"type": "Probe", "fields": {"count": 3000000000}}]}]})",
+                   "scenes/room.json: /a: Probe.count: number out of the 32-bit range"},
+        BrokenCase{"dangling",
+                   R"({"objects": [{"name": "a", "scripts": [{"type": "Probe", "fields": {"first": "#ghost", "list": [null, null]}}]}]})",
+                   "scenes/room.json: /a: Probe.first: dangling reference \"#ghost\""},
+        BrokenCase{"bare name",
+                   R"({"objects": [{"name": "a", "scripts": [{"type": "Probe", "fields": {"first": "a", "list": [null, null]}}]}]})",
+                   "scenes/room.json: /a: Probe.first: reference \"a\" must start with # (an id) or / (a path)"},
+        BrokenCase{"short array",
+                   R"({"objects": [{"name": "a", "scripts": [{"type": "Probe", "fields": {"list": ["/a"]}}]}]})",
+                   "scenes/room.json: /a: Probe.list: array has 1 entries, the script needs 2"},
+        BrokenCase{"duplicate id", R"({"objects": [{"name": "a", "id": "x"}, {"name": "b", "id": "x"}]})",
+                   "scenes/room.json: /b: id: duplicate id \"x\""},
+        BrokenCase{"missing handler",
+                   R"({"objects": [{"name": "a", "scripts": [{"type": "Probe", "fields": {"list": [null, null]}}],
+                       "button": {"onClick": [{"target": "/a", "script": "Probe", "handler": "Tuch"}]}}]})",
+                   "scenes/room.json: /a: button.onClick[0].handler: Probe has no handler \"Tuch\""},
+        BrokenCase{"binding to a script the object lacks",
+                   R"({"objects": [{"name": "a", "button": {"onClick": [{"target": "/a", "script": "Probe", "handler": "Touch"}]}}]})",
+                   "scenes/room.json: /a: button.onClick[0].script: \"/a\" has no Probe script"}));
+
+TEST(ContentFolderTest, PathsMustStayInsideTheContentFolder) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / "toyroom-content-test";
+  fs::remove_all(folder);
+  fs::create_directories(folder / "scenes");
+  std::ofstream(folder.parent_path() / "outside.json") << R"({"objects": []})";
+  std::ofstream(folder / "scenes" / "a.json") << R"({"objects": []})";
+  std::ofstream(folder / "app.json") << R"({"firstScene": "a", "scenes": {
+      "a": "scenes/a.json", "up": "../outside.json", "abs": "/etc/hostname"},
+      "store": {"host": "evil.example/path?x="}})";
+  const runtime::Content content = runtime::Content::Load(folder);
+  EXPECT_EQ(content.problems(),
+            (std::vector<std::string>{
+                "app.json: -: store.host: expected a plain host name such as store.example.com",
+                "app.json: -: scenes.abs: path \"/etc/hostname\" leaves the content folder",
+                "app.json: -: scenes.up: path \"../outside.json\" leaves the content folder"}));
+  EXPECT_NE(content.Find("a"), nullptr);
+  fs::remove_all(folder);
+}
+
+TEST(ContentFolderTest, TheShippedContentLoadsWithoutProblems) {
+  const runtime::Content content = runtime::Content::Load(TOYROOM_CONTENT_DIR);
+  EXPECT_EQ(content.problems(), std::vector<std::string>{});
+  EXPECT_NE(content.Find(content.settings().firstScene), nullptr);
+  EXPECT_NE(content.Find("Selection_Scene 1"), nullptr);
+}
+
+}  // namespace
+}  // namespace toyroom::testing
