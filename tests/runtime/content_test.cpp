@@ -143,7 +143,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "scenes/room.json: /a: button.onClick[0].handler: Probe has no handler \"Tuch\""},
         BrokenCase{"binding to a script the object lacks",
                    R"({"objects": [{"name": "a", "button": {"onClick": [{"target": "/a", "script": "Probe", "handler": "Touch"}]}}]})",
-                   "scenes/room.json: /a: button.onClick[0].script: \"/a\" has no Probe script"}));
+                   "scenes/room.json: /a: button.onClick[0].script: \"/a\" has no Probe script"}),
+    [](const ::testing::TestParamInfo<BrokenCase>& info) {
+      std::string name;
+      for (const char c : std::string(info.param.what)) name += c == ' ' ? '_' : c;
+      return name;
+    });
 
 TEST(ContentFolderTest, PathsMustStayInsideTheContentFolder) {
   namespace fs = std::filesystem;

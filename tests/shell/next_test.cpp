@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <optional>
 #include <string>
 
@@ -81,7 +82,14 @@ INSTANTIATE_TEST_SUITE_P(
                       MenuCase{"Train-scene 1 ", nullptr, false, nullptr},
                       MenuCase{"Selection_Scene", nullptr, false, nullptr},
                       MenuCase{"Button", nullptr, false, nullptr},
-                      MenuCase{"", nullptr, false, nullptr}));
+                      MenuCase{"", nullptr, false, nullptr}),
+    [](const ::testing::TestParamInfo<MenuCase>& info) {
+      std::string name = std::to_string(info.index) + "_";
+      for (const char c : std::string(info.param.pressed)) {
+        name += std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_';
+      }
+      return name;
+    });
 
 TEST_F(NextTest, NoPressedControlDoesNothing) {
   world.trace.Clear();
