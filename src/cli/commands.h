@@ -10,6 +10,7 @@ std::string DefaultContentFolder();
 
 namespace toyroom::runtime {
 class Content;
+class Game;
 }
 namespace toyroom::scene {
 class ScriptRegistry;
@@ -29,6 +30,20 @@ struct PlayOptions {
 };
 // Plays the first scene. Returns the process exit code.
 int Play(const PlayOptions& options);
+
+struct ReplayOptions {
+  std::string script;
+  std::string content = DefaultContentFolder();
+  bool trace = false;
+  std::string screenshotDir;
+};
+// Runs an event script headless; 1 when an expectation fails, 2 when the script is malformed.
+int Replay(const ReplayOptions& options);
+
+// Gives the game its per-scene systems (physics, animation, particles) for `content`.
+void InstallSystems(runtime::Game& game, const runtime::Content& content);
+// Draws the game's current frame offscreen into a PNG file; false when it cannot.
+bool SaveScreenshot(runtime::Game& game, const std::string& file);
 
 struct CheckOptions {
   std::string content = DefaultContentFolder();

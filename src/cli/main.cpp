@@ -23,11 +23,22 @@ int main(int argc, char** argv) {
   checkCommand->add_option("--content", check.content, "content folder")
       ->check(CLI::ExistingDirectory);
 
+  toyroom::cli::ReplayOptions replay;
+  auto* replayCommand =
+      app.add_subcommand("replay", "run an event script headless (see docs/replay.md)");
+  replayCommand->add_option("script", replay.script, "the event script")->required();
+  replayCommand->add_option("--content", replay.content, "content folder")
+      ->check(CLI::ExistingDirectory);
+  replayCommand->add_flag("--trace", replay.trace, "print every observable effect as it happens");
+  replayCommand->add_option("--screenshot-dir", replay.screenshotDir,
+                            "folder for the script's screenshots");
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
     return app.exit(error);
   }
   if (*checkCommand) return toyroom::cli::Check(check);
+  if (*replayCommand) return toyroom::cli::Replay(replay);
   return toyroom::cli::Play(play);
 }

@@ -1,0 +1,62 @@
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+
+#include "cli/commands.h"
+#include "game/script_catalog.h"
+#include "runtime/content.h"
+#include "runtime/game.h"
+#include "runtime/recording_ads.h"
+#include "runtime/recording_device.h"
+#include "runtime/replay.h"
+
+namespace toyroom::cli {
+
+int Replay(const ReplayOptions& options) {
+  const std::optional<std::string> text = runtime::ReadFile(options.script);
+  if (!text) {
+    std::fprintf(stderr, "%s: cannot read the event script\n", options.script.c_str());
+    return 2;
+  }
+  std::vector<runtime::ReplayLine> lines;
+  try {
+    lines = runtime::ParseReplay(*text, options.script);
+  } catch (const runtime::ReplayError& error) {
+    std::fprintf(stderr, "%s\n", error.message.c_str());
+    return 2;
+  }
+
+  const scene::ScriptRegistry registry = GameScripts();
+  runtime::Content content;
+  if (!LoadChecked(options.content, registry, content)) return 1;
+
+  runtime::Trace trace;
+  if (options.trace) {
+    trace.SetSink([](const runtime::Trace::Line& line) {
+      std::printf("%s\n", runtime::Trace::Format(line).c_str());
+    });
+  }
+  runtime::RecordingAds ads(trace);
+  runtime::RecordingDevice device(trace);
+  runtime::Game game(content.Factory(registry), {ads, device, content.settings().store}, trace);
+  InstallSystems(game, content);
+  // A script that does not begin with its own scene starts where the app starts.
+  if (lines.empty() || lines.front().words.front() != "scene") {
+    game.Start(content.settings().firstScene);
+  }
+
+  runtime::ReplayRunner runner(game, ads, device, std::cout);
+  const std::filesystem::path shots = options.screenshotDir;
+  runner.SetScreenshot([shots](runtime::Game& g, const std::string& file) {
+    const std::filesystem::path path = shots.empty() ? std::filesystem::path(file) : shots / file;
+    return SaveScreenshot(g, path.string());
+  });
+  if (const auto failure = runner.Run(lines, options.script)) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "%s\n", failure->c_str());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace toyroom::cli

@@ -1,0 +1,403 @@
+#include "runtime/replay.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <ostream>
+
+#include "runtime/camera.h"
+#include "runtime/pointer_input.h"
+
+namespace toyroom::runtime {
+
+namespace {
+
+using scene::Object;
+
+struct CommandShape {
+  std::string_view name;
+  std::size_t minWords;  // the command included
+  std::size_t maxWords;
+};
+
+// Every command with the words it takes.
+constexpr std::array<CommandShape, 15> kCommands{{
+    {"scene", 2, 2},
+    {"press", 2, 2},
+    {"tap", 3, 3},
+    {"drag", 5, 7},
+    {"down", 3, 4},
+    {"move", 3, 4},
+    {"up", 3, 4},
+    {"wait", 2, 2},
+    {"online", 1, 1},
+    {"offline", 1, 1},
+    {"background", 1, 1},
+    {"foreground", 1, 1},
+    {"expect", 3, 7},
+    {"dump", 1, 2},
+    {"screenshot", 2, 2},
+}};
+
+constexpr double kFrame = 1.0 / 60.0;
+
+[[noreturn]] void Fail(const std::string& message) { throw ReplayError{message}; }
+
+std::vector<std::string> SplitWords(std::string_view text, bool& unterminated) {
+  std::vector<std::string> words;
+  std::size_t i = 0;
+  unterminated = false;
+  while (i < text.size()) {
+    if (text[i] == ' ' || text[i] == '\t' || text[i] == '\r') {
+      ++i;
+      continue;
+    }
+    if (text[i] == '#') break;
+    std::string word;
+    if (text[i] == '"') {
+      const std::size_t end = text.find('"', i + 1);
+      if (end == std::string_view::npos) {
+        unterminated = true;
+        return words;
+      }
+      word = text.substr(i + 1, end - i - 1);
+      i = end + 1;
+    } else {
+      while (i < text.size() && text[i] != ' ' && text[i] != '\t' && text[i] != '\r') {
+        word += text[i++];
+      }
+    }
+    words.push_back(std::move(word));
+  }
+  return words;
+}
+
+double Number(const std::string& word, const std::string& what) {
+  double value = 0;
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) {
+    Fail("expected a number for " + what + ", found \"" + word + "\"");
+  }
+  return value;
+}
+
+}  // namespace
+
+std::vector<ReplayLine> ParseReplay(std::string_view text, const std::string& file) {
+  std::vector<ReplayLine> lines;
+  std::int32_t number = 0;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    ++number;
+    bool unterminated = false;
+    std::vector<std::string> words = SplitWords(text.substr(start, end - start), unterminated);
+    const std::string at = file + ":" + std::to_string(number) + ": ";
+    if (unterminated) Fail(at + "a quote is not closed");
+    if (!words.empty()) {
+      const auto shape = std::find_if(kCommands.begin(), kCommands.end(),
+                                      [&](const CommandShape& c) { return c.name == words[0]; });
+      if (shape == kCommands.end()) Fail(at + "unknown command \"" + words[0] + "\"");
+      if (words.size() < shape->minWords || words.size() > shape->maxWords) {
+        Fail(at + "\"" + words[0] + "\" takes " + std::to_string(shape->minWords - 1) +
+             (shape->maxWords > shape->minWords ? " to " + std::to_string(shape->maxWords - 1) : "") +
+             (shape->maxWords == 2 ? " word" : " words") + ", found " +
+             std::to_string(words.size() - 1));
+      }
+      lines.push_back({number, std::move(words)});
+    }
+    start = end + 1;
+  }
+  return lines;
+}
+
+ReplayRunner::ReplayRunner(Game& game, RecordingAds& ads, RecordingDevice& device,
+                           std::ostream& out)
+    : game_(game), ads_(ads), device_(device), out_(out) {}
+
+std::optional<std::string> ReplayRunner::Run(const std::vector<ReplayLine>& lines,
+                                             const std::string& file) {
+  file_ = file;
+  for (const ReplayLine& line : lines) {
+    try {
+      Execute(line);
+    } catch (const ReplayError& error) {
+      return file + ":" + std::to_string(line.number) + ": " + error.message;
+    }
+  }
+  return std::nullopt;
+}
+
+void ReplayRunner::Frames(double seconds) {
+  const auto frames = std::max<long>(1, std::lround(seconds / kFrame));
+  for (long i = 0; i < frames; ++i) game_.Step(kFrame);
+}
+
+Object& ReplayRunner::Find(const std::string& nameOrPath) const {
+  if (!game_.hasScene()) Fail("no scene yet: start with \"scene NAME\"");
+  Object* object = nameOrPath.starts_with('/') ? game_.scene().FindPath(nameOrPath)
+                                               : game_.scene().FindNamed(nameOrPath);
+  if (object == nullptr) Fail("no object \"" + nameOrPath + "\" in \"" + game_.scene().name() + "\"");
+  return *object;
+}
+
+Object& ReplayRunner::FindPressable(const std::string& nameOrPath) const {
+  if (!game_.hasScene()) Fail("no scene yet: start with \"scene NAME\"");
+  const std::vector<Object*> order = game_.scene().DrawOrder();
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    Object& object = **it;
+    const bool named = nameOrPath.starts_with('/') ? object.Path() == nameOrPath
+                                                   : object.name() == nameOrPath;
+    if (named && object.activeInHierarchy() && object.findButton() != nullptr &&
+        object.findButton()->enabled()) {
+      return object;
+    }
+  }
+  Fail("no shown, enabled control \"" + nameOrPath + "\" to press");
+}
+
+void ReplayRunner::Execute(const ReplayLine& line) {
+  const auto& w = line.words;
+  const std::string& command = w[0];
+  auto finger = [&](std::size_t at) {
+    return w.size() > at ? static_cast<std::int32_t>(Number(w[at], "the finger")) : 0;
+  };
+  if (command == "scene") {
+    if (!game_.Start(w[1])) Fail("no scene named \"" + w[1] + "\"");
+  } else if (command == "press") {
+    game_.Click(FindPressable(w[1]));
+    Frames(kFrame);
+  } else if (command == "tap") {
+    const auto x = static_cast<float>(Number(w[1], "x"));
+    const auto y = static_cast<float>(Number(w[2], "y"));
+    game_.PointerDown(0, x, y);
+    game_.PointerUp(0, x, y);
+    Frames(kFrame);
+  } else if (command == "drag") {
+    if (w[2] != "to") Fail("expected \"drag OBJECT to X Y [over SECONDS]\"");
+    const Object& object = Find(w[1]);
+    const auto x = static_cast<float>(Number(w[3], "x"));
+    const auto y = static_cast<float>(Number(w[4], "y"));
+    double over = 0.25;
+    if (w.size() > 5) {
+      if (w.size() != 7 || w[5] != "over") Fail("expected \"over SECONDS\" after the point");
+      over = Number(w[6], "the seconds");
+    }
+    const scene::Vec3 from = Camera::WorldToScreen(object.position());
+    const long moves = std::max<long>(1, std::lround(over / kFrame));
+    game_.PointerDown(0, from.x, from.y);
+    for (long i = 1; i <= moves; ++i) {
+      const float t = static_cast<float>(i) / static_cast<float>(moves);
+      game_.PointerMove(0, from.x + (x - from.x) * t, from.y + (y - from.y) * t);
+      game_.Step(kFrame);
+    }
+    game_.PointerUp(0, x, y);
+    Frames(kFrame);
+  } else if (command == "down" || command == "move" || command == "up") {
+    const auto x = static_cast<float>(Number(w[1], "x"));
+    const auto y = static_cast<float>(Number(w[2], "y"));
+    if (command == "down") game_.PointerDown(finger(3), x, y);
+    if (command == "move") game_.PointerMove(finger(3), x, y);
+    if (command == "up") game_.PointerUp(finger(3), x, y);
+    Frames(kFrame);
+  } else if (command == "wait") {
+    const double seconds = Number(w[1], "the seconds");
+    if (seconds < 0 || seconds > 3600) Fail("wait takes 0 to 3600 seconds");
+    if (seconds > 0) Frames(seconds);
+  } else if (command == "online" || command == "offline") {
+    device_.SetReachability(command == "online" ? scene::Reachability::kViaLocalArea
+                                                : scene::Reachability::kNotReachable);
+  } else if (command == "background") {
+    game_.trace().Record("app background");
+  } else if (command == "foreground") {
+    ads_.ReturnToForeground();
+  } else if (command == "expect") {
+    Expect(line);
+  } else if (command == "dump") {
+    out_ << DumpObject(w.size() > 1 ? Find(w[1]) : game_.scene().root()) << "\n";
+  } else if (command == "screenshot") {
+    if (!screenshot_) Fail("screenshots need the front end");
+    if (!screenshot_(game_, w[1])) Fail("could not write the screenshot \"" + w[1] + "\"");
+  }
+}
+
+void ReplayRunner::Expect(const ReplayLine& line) {
+  const auto& w = line.words;
+  if (w[1] == "trace") {
+    const std::string text = w[2];
+    const std::size_t at = game_.trace().Find(text, traceMark_);
+    if (at == std::string::npos) Fail("expected the trace line \"" + text + "\" since the last check");
+    traceMark_ = at + 1;
+    return;
+  }
+  if (w[1] == "scene") {
+    if (game_.scene().name() != w[2]) {
+      Fail("expected scene \"" + w[2] + "\", found \"" + game_.scene().name() + "\"");
+    }
+    return;
+  }
+  if (w[1] == "flag") {
+    const bool want = w[2] == "set";
+    if (ads_.interstitialShowing() != want) Fail("expected the interstitial flag " + w[2]);
+    return;
+  }
+  const Object& object = Find(w[1]);
+  const std::string& what = w[2];
+  const std::string name = "\"" + w[1] + "\"";
+  auto needWords = [&](std::size_t count) {
+    if (w.size() < count) Fail("\"expect OBJECT " + what + "\" needs more words");
+  };
+  auto tolerance = [&](std::size_t at, double fallback) {
+    if (w.size() > at + 1 && w[at] == "within") return Number(w[at + 1], "the tolerance");
+    return fallback;
+  };
+  auto onOff = [&](bool actual, const char* part) {
+    needWords(4);
+    const bool want = w[3] == "on";
+    if (w[3] != "on" && w[3] != "off") Fail(std::string("expected on or off for the ") + part);
+    if (actual != want) Fail(name + " " + part + " is " + (actual ? "on" : "off"));
+  };
+  if (what == "shown" || what == "hidden") {
+    const bool shown = object.activeInHierarchy();
+    if (shown != (what == "shown")) Fail(name + " is " + (shown ? "shown" : "hidden"));
+  } else if (what == "parent") {
+    needWords(4);
+    const Object& parent = Find(w[3]);
+    if (object.parent() != &parent) Fail(name + " is under \"" + object.parent()->Path() + "\"");
+  } else if (what == "local" || what == "world") {
+    needWords(6);
+    const scene::Vec3 want{static_cast<float>(Number(w[3], "x")),
+                           static_cast<float>(Number(w[4], "y")),
+                           static_cast<float>(Number(w[5], "z"))};
+    const scene::Vec3 found = what == "local" ? object.localPosition() : object.position();
+    const double within = tolerance(6, 0.01);
+    if (std::abs(found.x - want.x) > within || std::abs(found.y - want.y) > within ||
+        std::abs(found.z - want.z) > within) {
+      Fail(name + " " + what + " position is " + FormatVec(found));
+    }
+  } else if (what == "rotation") {
+    needWords(4);
+    const double want = Number(w[3], "the rotation");
+    if (std::abs(object.localRotation() - want) > tolerance(4, 0.01)) {
+      Fail(name + " rotation is " + FormatFloat(object.localRotation()));
+    }
+  } else if (what == "scale") {
+    needWords(4);
+    const double want = Number(w[3], "the scale");
+    if (std::abs(object.localScale().x - want) > tolerance(4, 0.0001)) {
+      Fail(name + " scale is " + FormatVec(object.localScale()));
+    }
+  } else if (what == "children") {
+    needWords(4);
+    const double want = Number(w[3], "the child count");
+    if (object.childCount() != want) Fail(name + " has " + std::to_string(object.childCount()) + " children");
+  } else if (what == "collider") {
+    if (object.findCollider() == nullptr) Fail(name + " has no collider");
+    onOff(object.findCollider()->enabled(), "collider");
+  } else if (what == "button") {
+    if (object.findButton() == nullptr) Fail(name + " has no button");
+    onOff(object.findButton()->enabled(), "button");
+  } else if (what == "animator") {
+    if (object.findAnimator() == nullptr) Fail(name + " has no animator");
+    onOff(object.findAnimator()->enabled(), "animator");
+  } else if (what == "state") {
+    needWords(4);
+    if (object.findAnimator() == nullptr) Fail(name + " has no animator");
+    if (object.findAnimator()->state() != w[3]) {
+      Fail(name + " plays \"" + object.findAnimator()->state() + "\"");
+    }
+  } else if (what == "alpha") {
+    needWords(4);
+    if (object.findImage() == nullptr) Fail(name + " has no image");
+    const double want = Number(w[3], "the alpha");
+    if (std::abs(object.findImage()->color().a - want) > tolerance(4, 0.002)) {
+      Fail(name + " alpha is " + FormatFloat(object.findImage()->color().a));
+    }
+  } else if (what == "field") {
+    needWords(5);
+    const auto dot = w[3].find('.');
+    if (dot == std::string::npos) Fail("expected TYPE.FIELD, found \"" + w[3] + "\"");
+    const std::string type = w[3].substr(0, dot);
+    const std::string field = w[3].substr(dot + 1);
+    for (const auto& script : object.scripts()) {
+      if (script->type().name() != type) continue;
+      const scene::FieldInfo* info = script->type().FindField(field);
+      if (info == nullptr) Fail(type + " has no field \"" + field + "\"");
+      const scene::FieldValue value = info->get(*script);
+      std::string found;
+      if (const auto* number = std::get_if<std::int32_t>(&value)) {
+        found = std::to_string(*number);
+      } else if (const auto* target = std::get_if<Object*>(&value)) {
+        found = *target == nullptr ? "null" : (*target)->Path();
+      } else {
+        found = std::to_string(std::get<std::vector<Object*>>(value).size()) + " entries";
+      }
+      if (found != w[4]) Fail(name + " " + w[3] + " is " + found);
+      return;
+    }
+    Fail(name + " has no " + type + " script");
+  } else {
+    Fail("unknown expectation \"" + what + "\"");
+  }
+}
+
+namespace {
+
+nlohmann::json DumpTree(const Object& object) {
+  using nlohmann::json;
+  auto vec = [](scene::Vec3 v) { return json::array({v.x, v.y, v.z}); };
+  json node{{"name", object.name()}, {"path", object.Path()}, {"tag", object.tag()},
+            {"active", object.activeSelf()}, {"shown", object.activeInHierarchy()},
+            {"position", vec(object.localPosition())}, {"rotation", object.localRotation()},
+            {"scale", vec(object.localScale())}, {"world", vec(object.position())}};
+  if (const auto* image = object.findImage()) {
+    const scene::Color c = image->color();
+    node["image"] = {{"enabled", image->enabled()}, {"color", {c.r, c.g, c.b, c.a}},
+                     {"size", {image->width, image->height}}, {"src", image->source}};
+  }
+  if (const auto* button = object.findButton()) node["button"] = {{"enabled", button->enabled()}};
+  if (const auto* collider = object.findCollider()) {
+    node["collider"] = {{"enabled", collider->enabled()}};
+  }
+  if (const auto* body = object.findBody()) {
+    static constexpr const char* kTypes[] = {"dynamic", "kinematic", "static"};
+    node["body"] = {{"type", kTypes[static_cast<int>(body->type())]},
+                    {"gravityScale", body->gravityScale()},
+                    {"constraints", body->constraints()}};
+  }
+  if (const auto* animator = object.findAnimator()) {
+    node["animator"] = {{"enabled", animator->enabled()}, {"state", animator->state()}};
+  }
+  if (const auto* sound = object.findSound()) node["sound"] = {{"playing", sound->playing()}};
+  if (const auto* particles = object.findParticles()) {
+    node["particles"] = {{"emitting", particles->emitting()}};
+  }
+  for (const auto& script : object.scripts()) {
+    json fields = json::object();
+    for (const scene::FieldInfo& field : script->type().fields()) {
+      const scene::FieldValue value = field.get(*script);
+      if (const auto* number = std::get_if<std::int32_t>(&value)) {
+        fields[field.name] = *number;
+      } else if (const auto* target = std::get_if<Object*>(&value)) {
+        fields[field.name] = *target == nullptr ? json(nullptr) : json((*target)->Path());
+      } else {
+        json list = json::array();
+        for (const Object* entry : std::get<std::vector<Object*>>(value)) {
+          list.push_back(entry == nullptr ? json(nullptr) : json(entry->Path()));
+        }
+        fields[field.name] = list;
+      }
+    }
+    node["scripts"].push_back({{"type", script->type().name()}, {"fields", fields}});
+  }
+  for (const Object* child : object.children()) node["children"].push_back(DumpTree(*child));
+  return node;
+}
+
+}  // namespace
+
+std::string DumpObject(const Object& object) { return DumpTree(object).dump(2); }
+
+}  // namespace toyroom::runtime
