@@ -137,7 +137,11 @@ Content Content::Load(const fs::path& folder) {
       continue;
     }
     try {
-      content.scenes_.emplace(name, ParseScene(*sceneText, relative, name));
+      const ContentReader reader = [&folder](const std::string& prefab) -> std::optional<std::string> {
+        const std::optional<fs::path> at = InsideContent(folder, prefab);
+        return at ? ReadFile(*at) : std::nullopt;
+      };
+      content.scenes_.emplace(name, ParseScene(*sceneText, relative, name, reader));
     } catch (const ContentError& error) {
       content.problems_.push_back(error.what());
     }

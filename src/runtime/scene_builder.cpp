@@ -100,12 +100,33 @@ class Builder {
     } else if (ref.starts_with('/')) {
       const auto at = paths_.find(ref);
       if (at != paths_.end()) target = at->second;
+    } else if (ref == "." || ref.starts_with("./") || ref.starts_with("../") || ref == "..") {
+      target = Relative(from, ref);
     } else {
-      Problem(from, field, "reference \"" + ref + "\" must start with # (an id) or / (a path)");
+      Problem(from, field,
+              "reference \"" + ref + "\" must start with # (an id), / (a path) or ./ or ../");
       return nullptr;
     }
     if (target == nullptr) Problem(from, field, "dangling reference \"" + ref + "\"");
     return target;
+  }
+
+  // Walks "./a/b" or "../a" from `from`, the object that holds the reference.
+  static Object* Relative(const Object& from, const std::string& ref) {
+    Object* at = const_cast<Object*>(&from);
+    std::size_t start = 0;
+    while (at != nullptr && start < ref.size()) {
+      const std::size_t end = std::min(ref.find('/', start), ref.size());
+      const std::string step = ref.substr(start, end - start);
+      if (step == "..") {
+        at = at->parent();
+      } else if (step != "." && !step.empty()) {
+        at = at->FindChild(step);
+      }
+      start = end + 1;
+    }
+    // The hidden root may be passed through ("../sibling") but never named.
+    return at != nullptr && at->parent() == nullptr ? nullptr : at;
   }
 
   // Checks that `target` has the part a sound, particle or body field needs.

@@ -287,7 +287,8 @@ ObjectDef ReadObject(const json& node, const std::string& file, const std::strin
 
 }  // namespace
 
-SceneDef ParseScene(std::string_view text, const std::string& file, const std::string& name) {
+SceneDef ParseScene(std::string_view text, const std::string& file, const std::string& name,
+                    const ContentReader& read) {
   json root;
   try {
     root = json::parse(text);
@@ -301,6 +302,8 @@ SceneDef ParseScene(std::string_view text, const std::string& file, const std::s
     in.Fail("objects", "expected an array of objects");
   }
   SceneDef scene{name, file, {}};
+  const ContentReader none = [](const std::string&) { return std::optional<std::string>(); };
+  ExpandPrefabs(root["objects"], file, read ? read : none);
   const json& list = in.At("objects");
   for (std::size_t i = 0; i < list.size(); ++i) {
     scene.objects.push_back(ReadObject(list[i], file, "", "objects[" + std::to_string(i) + "]"));

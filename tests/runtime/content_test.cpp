@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "probe_script.h"
 #include "runtime/content.h"
@@ -131,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "scenes/room.json: /a: Probe.first: dangling reference \"#ghost\""},
         BrokenCase{"bare name",
                    R"({"objects": [{"name": "a", "scripts": [{"type": "Probe", "fields": {"first": "a", "list": [null, null]}}]}]})",
-                   "scenes/room.json: /a: Probe.first: reference \"a\" must start with # (an id) or / (a path)"},
+                   "scenes/room.json: /a: Probe.first: reference \"a\" must start with # (an id), / (a path) or ./ or ../"},
         BrokenCase{"short array",
                    R"({"objects": [{"name": "a", "scripts": [{"type": "Probe", "fields": {"list": ["/a"]}}]}]})",
                    "scenes/room.json: /a: Probe.list: array has 1 entries, the script needs 2"},
@@ -149,6 +150,81 @@ INSTANTIATE_TEST_SUITE_P(
       for (const char c : std::string(info.param.what)) name += c == ' ' ? '_' : c;
       return name;
     });
+
+// Prefab files by name, as the content folder would give them.
+runtime::ContentReader Prefabs(std::map<std::string, std::string> files) {
+  return [files = std::move(files)](const std::string& path) -> std::optional<std::string> {
+    const auto at = files.find(path);
+    return at == files.end() ? std::nullopt : std::optional<std::string>(at->second);
+  };
+}
+
+const char* const kMember = R"({"name": "member", "tag": "Player",
+  "image": {"size": [10, 20], "color": [1, 1, 1, 1]},
+  "scripts": [{"type": "Probe", "fields": {"first": "./sitting", "second": "./stand/hat",
+                                           "list": [".", "../shelf"], "count": 1}}],
+  "children": [{"name": "sitting", "active": false},
+               {"name": "stand", "children": [{"name": "hat", "prefab": "prefabs/hat.json"}]}]})";
+
+TEST(PrefabTest, InstancesTakeOverridesAndResolveTheirOwnRelativeReferences) {
+  TestWorld world;
+  const scene::ScriptRegistry registry = ProbeScripts();
+  const runtime::SceneDef def = runtime::ParseScene(
+      R"({"objects": [{"name": "shelf"},
+        {"prefab": "prefabs/member.json", "name": "boy", "position": [1, 2, 0],
+         "image": {"color": [0, 0, 1, 1]}, "scripts": {"Probe": {"fields": {"count": 7}}},
+         "overrides": {"stand/hat": {"active": false}, "sitting": {"tag": "pose"}},
+         "children": [{"name": "extra"}]},
+        {"prefab": "prefabs/member.json", "name": "girl"}]})",
+      "scenes/room.json", "room",
+      Prefabs({{"prefabs/member.json", kMember}, {"prefabs/hat.json", R"({"name": "cap", "tag": "hat"})"}}));
+  std::vector<std::string> problems;
+  world.scene().SetBuilding(true);
+  runtime::BuildScene(def, registry, world.scene(), problems);
+  world.scene().SetBuilding(false);
+  ASSERT_EQ(problems, std::vector<std::string>{});
+
+  scene::Object& boy = *world.scene().FindPath("/boy");
+  EXPECT_EQ(boy.tag(), "Player");
+  EXPECT_EQ(boy.localPosition(), (scene::Vec3{1, 2, 0}));
+  EXPECT_EQ(boy.image().color().b, 1.0F);
+  EXPECT_EQ(boy.image().width, 10.0F) << "a part's keys merge, they do not replace the part";
+  EXPECT_EQ(boy.childCount(), 3) << "the instance's children come after the prefab's";
+  scene::Object& hat = *world.scene().FindPath("/boy/stand/hat");
+  EXPECT_EQ(hat.tag(), "hat") << "a nested prefab, named by its instance";
+  EXPECT_FALSE(hat.activeSelf());
+  EXPECT_EQ(world.scene().FindPath("/boy/sitting")->tag(), "pose");
+
+  auto& boyProbe = static_cast<Probe&>(*boy.scripts()[0]);
+  auto& girlProbe = static_cast<Probe&>(*world.scene().FindPath("/girl")->scripts()[0]);
+  EXPECT_EQ(boyProbe.count, 7);
+  EXPECT_EQ(girlProbe.count, 1);
+  EXPECT_EQ(boyProbe.first.get(), world.scene().FindPath("/boy/sitting"));
+  EXPECT_EQ(girlProbe.second.get(), world.scene().FindPath("/girl/stand/hat"));
+  EXPECT_EQ(boyProbe.list.entries(),
+            (std::vector<scene::Object*>{&boy, world.scene().FindPath("/shelf")}));
+}
+
+TEST(PrefabTest, CyclesAndMissingFilesAreReportedWhereTheyAreInstanced) {
+  const auto reader = Prefabs({{"prefabs/a.json", R"({"name": "a", "children": [{"prefab": "prefabs/b.json", "name": "b"}]})"},
+                               {"prefabs/b.json", R"({"name": "b", "children": [{"prefab": "prefabs/a.json", "name": "a"}]})"}});
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"objects": [{"prefab": "prefabs/a.json", "name": "top"}]})",
+       "scenes/room.json: /top/b/a: prefab: prefab cycle prefabs/a.json -> prefabs/b.json -> prefabs/a.json"},
+      {R"({"objects": [{"prefab": "prefabs/none.json", "name": "x"}]})",
+       "scenes/room.json: /x: prefab: cannot read prefab \"prefabs/none.json\""},
+      {R"({"objects": [{"prefab": "prefabs/b.json", "name": "x", "overrides": {"nope": {}}}]})",
+       "scenes/room.json: /x/a/b: prefab: prefab cycle prefabs/b.json -> prefabs/a.json -> prefabs/b.json"},
+  };
+  for (const auto& [json, line] : cases) {
+    try {
+      runtime::ParseScene(json, "scenes/room.json", "room", reader);
+      ADD_FAILURE() << "no error for " << json;
+    } catch (const runtime::ContentError& error) {
+      EXPECT_EQ(std::string(error.what()), line);
+    }
+  }
+}
 
 TEST(ContentFolderTest, PathsMustStayInsideTheContentFolder) {
   namespace fs = std::filesystem;
