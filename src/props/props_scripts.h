@@ -4,7 +4,7 @@
 
 namespace toyroom {
 
-// Adds the props scripts.
+// Adds `Buttons`, `Machine` and `Particles`.
 void RegisterPropsScripts(scene::ScriptRegistry& registry);
 
 }  // namespace toyroom

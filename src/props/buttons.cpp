@@ -1,0 +1,571 @@
+#include "props/buttons.h"
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "props/counter.h"
+
+namespace toyroom {
+
+namespace {
+
+// What a row does. Single-press kinds first, then the two-press toggles on `count`, then the
+// kinds that run over many presses.
+enum class Act : std::uint8_t {
+  kPlayState,
+  kAnimatorOn,
+  kAnimatorOff,
+  kCloseAnimatorOn,
+  kShowAnimate,
+  kSwitchOn,
+  kSwitchOff,
+  kSwitchOffStraighten,
+  kSwapToOpen,
+  kSwapToClose,
+  kSwapToOpenWithDark,
+  kSwapToCloseWithoutDark,
+  kThreeWay,
+  kParticleBurst,
+
+  kAnimatorToggle,
+  kParticleToggle,
+  kAnimatorParticleToggle,
+  kStateTogglePlayed,
+  kStateToggleStopped,
+  kSilentAnimatorToggle,
+  kWaterToggle,
+  kDoubleParticleToggle,
+  kOpenCloseToggle,
+
+  kRevealWithAnimator,
+  kReveal,
+  kToySwap,
+  kFlavour,
+  kPopcorn,
+};
+
+// Whose animator an animator toggle drives.
+enum class Of : std::uint8_t { kAnimate, kClose };
+
+// A row's arguments: the state (or the on and off states) to play, the shown index of a
+// three-way or flavour row, or the object of an animator toggle.
+struct Args {
+  constexpr Args() = default;
+  constexpr Args(const char* state) : on(state) {}  // NOLINT: rows read like the table
+  constexpr Args(const char* onState, const char* offState) : on(onState), off(offState) {}
+  constexpr Args(std::int32_t index) : shown(index) {}  // NOLINT
+  constexpr Args(Of target) : of(target) {}             // NOLINT
+
+  std::string_view on;  // empty on a play state row: the state is the pressed name
+  std::string_view off;
+  std::int32_t shown = 0;
+  Of of = Of::kAnimate;
+};
+
+}  // namespace
+
+struct ButtonRow {
+  std::string_view pressed;
+  Act act;
+  Args args = {};
+};
+
+namespace {
+
+using enum Act;
+using enum Of;
+
+// The rows in the order the handler tests them. Names are compared exactly: "2--frame " keeps
+// its trailing space although the state it plays has none, and the two names that stand twice
+// ("4--frame", "2up") act twice.
+constexpr std::array<ButtonRow, 126> kRows{{
+    {"button1", kSwitchOn},
+    {"button2", kSwitchOffStraighten},
+    {"button3", kSwitchOn},
+    {"button4", kSwitchOff},
+    {"horse down", kAnimatorToggle, kClose},
+    {"button5", kSwitchOn},
+    {"button6", kSwitchOff},
+    {"close", kSwapToOpen},
+    {"open", kSwapToClose},
+    {"on", kSwapToOpenWithDark},
+    {"off", kSwapToCloseWithoutDark},
+    {"clock", kPlayState},
+    {"CLOCK1", kPlayState},
+    {"volcano", kAnimatorOn},
+    {"volcano 2", kAnimatorOn},
+    {"btn1", kAnimatorOn},
+    {"btn2", kAnimatorOff},
+    {"start", kAnimatorOn},
+    {"stop", kAnimatorOff},
+    {"Frame", kAnimatorToggle, kAnimate},
+    {"FRAME", kPlayState},
+    {"spider", kPlayState},
+    {"oil-jug-in", kPlayState},
+    {"Frame2", kPlayState},
+    {"Frame3", kPlayState},
+    {"frame-back", kPlayState},
+    {"frame", kPlayState},
+    {"orang", kPlayState},
+    {"5--frame", kPlayState},
+    {"frame-up", kPlayState},
+    {"4--frame", kPlayState},
+    {"4--frame", kPlayState},
+    {"3--frame", kPlayState},
+    {"2--frame ", kPlayState, "2--frame"},
+    {"1--frame", kPlayState},
+    {"frame-0", kPlayState},
+    {"frame-3", kPlayState},
+    {"frame-2", kPlayState},
+    {"frame-up1", kCloseAnimatorOn},
+    {"bag", kCloseAnimatorOn},
+    {"frame-1", kPlayState},
+    {"1-frame", kPlayState},
+    {"frame-42", kPlayState},
+    {"frame-12", kPlayState},
+    {"frame-muic-2", kPlayState, "frame-music-2"},
+    {"ladder-down", kPlayState},
+    {"up-sound", kPlayState},
+    {"clapper", kPlayState},
+    {"2", kPlayState},
+    {"menu", kPlayState},
+    {"pizza-1", kPlayState},
+    {"frame-music", kPlayState},
+    {"tooliet", kPlayState},
+    {"item-", kPlayState},
+    {"2up", kPlayState},
+    {"car", kPlayState},
+    {"name", kPlayState},
+    {"thing", kPlayState},
+    {"box0", kPlayState},
+    {"down", kPlayState},
+    {"printer", kShowAnimate},
+    {"glass1", kShowAnimate},
+    {"glass2", kShowAnimate},
+    {"glass3", kShowAnimate},
+    {"tiket-box", kShowAnimate},
+    {"curtain1", kThreeWay, 1},
+    {"curtain2", kThreeWay, 2},
+    {"curtain3", kThreeWay, 0},
+    {"picture-1", kThreeWay, 1},
+    {"picture-2", kThreeWay, 2},
+    {"picture-3", kThreeWay, 0},
+    {"emergency", kAnimatorToggle, kAnimate},
+    {"plant", kParticleBurst},
+    {"train-btn", kStateTogglePlayed, {"train-btn-", "train-"}},
+    {"2up", kSilentAnimatorToggle},
+    {"franch-horn", kParticleToggle},
+    {"water", kWaterToggle},
+    {"water1", kDoubleParticleToggle},
+    {"front", kStateTogglePlayed, {"water-front", "front-part"}},
+    {"sepray", kParticleToggle},
+    {"speker2", kParticleToggle},
+    {"AC", kParticleToggle},
+    {"Pizaa", kRevealWithAnimator},
+    {"tissue", kReveal},
+    {"radio", kAnimatorParticleToggle},
+    {"headphone", kAnimatorParticleToggle},
+    {"headphone1", kAnimatorParticleToggle},
+    {"saxphone1", kAnimatorParticleToggle},
+    {"for-part", kParticleToggle},
+    {"bassen1", kParticleToggle},
+    {"gun", kParticleBurst},
+    {"cooler-down", kParticleToggle},
+    {"saxphone12", kParticleToggle},
+    {"1-flvr", kParticleToggle},
+    {"2-flvr", kParticleToggle},
+    {"3-flvr", kParticleToggle},
+    {"4-flvr", kParticleToggle},
+    {"Trophy", kParticleToggle},
+    {"cooler1", kParticleToggle},
+    {"apple", kParticleToggle},
+    {"grapes", kParticleToggle},
+    {"mango", kParticleToggle},
+    {"shape-2", kParticleToggle},
+    {"speaker-co1", kParticleToggle},
+    {"speaker-co3", kParticleToggle},
+    {"Radio1", kParticleToggle},
+    {"speaker-co2", kParticleToggle},
+    {"music-item", kParticleToggle},
+    {"speaker-coo", kParticleToggle},
+    {"fire-btn", kParticleToggle},
+    {"for -parti", kParticleToggle},
+    {"speker1", kParticleToggle},
+    {"piano", kParticleToggle},
+    {"drums", kParticleToggle},
+    {"guitr", kParticleToggle},
+    {"emergency1", kAnimatorToggle, kAnimate},
+    {"speaker1", kAnimatorToggle, kAnimate},
+    {"radio1", kAnimatorToggle, kAnimate},
+    {"on-off", kOpenCloseToggle},
+    {"dustbin", kStateToggleStopped, {"dustbin", "dustbin 2"}},
+    {"tick-button", kToySwap},
+    {"flavour1", kFlavour, 0},
+    {"flavour2", kFlavour, 1},
+    {"flavour3", kFlavour, 2},
+    {"flavour4", kFlavour, 3},
+    {"popcrnmachine", kPopcorn},
+}};
+static_assert(kRows.size() == 126);
+
+constexpr std::array<std::string_view, 7> kPopcornHandlers{
+    "Popcorn1true", "Popcorn2true", "Popcorn3true", "Popcorn4true",
+    "Popcorn5true", "Popcorn6true", "Popcorn7true",
+};
+
+// The animator of a row: `Animate`'s unless the row names `close`.
+scene::Animator& AnimatorOf(Buttons& b, Of of = kAnimate) {
+  return (of == kClose ? b.close : b.Animate)->animator();
+}
+
+// Shows `shown` and hides the others of the first `n` items, in index order.
+void ShowOneOf(Buttons& b, std::size_t n, std::int32_t shown) {
+  for (std::size_t i = 0; i < n; ++i) {
+    b.items[i].SetActive(static_cast<std::int32_t>(i) == shown);
+  }
+}
+
+// The two-press toggle: the first press does `on`, the second does `off` and resets. Every
+// toggle row of an instance shares `count`, and once something raised it past 2 neither action
+// is reached again.
+template <class On, class Off>
+void TwoPress(Buttons& b, On on, Off off) {
+  if (Bump(b.count) == 0) on();
+  if (b.count == 2) {
+    off();
+    b.count = 0;
+  }
+}
+
+void SwitchOff(Buttons& b, bool straighten) {
+  b.close->animator().SetEnabled(false);
+  b.btn2->SetActive(false);
+  b.btn1->SetActive(true);
+  if (straighten) b.close->SetLocalRotation(0.0F);
+  b.sound1->Stop();
+}
+
+void Swap(Buttons& b, bool toOpen) {
+  b.close->SetActive(!toOpen);
+  b.open->SetActive(toOpen);
+}
+
+void RevealOne(Buttons& b, std::int32_t k) {
+  b.items[static_cast<std::size_t>(k - 1)].SetActive(true);
+  b.sound1->Play();
+}
+
+// "Pizaa" and "tissue": each press shows the next of ten objects and never resets `count`, so
+// from the eleventh press on nothing more is revealed.
+void RevealWithAnimator(Buttons& b) {
+  Bump(b.count);
+  AnimatorOf(b).SetEnabled(true);
+  for (std::int32_t k = 1; k <= 10; ++k) {
+    if (b.count == k) RevealOne(b, k);
+  }
+}
+
+void Reveal(Buttons& b) {
+  if (Bump(b.count) == 0) RevealOne(b, 1);
+  for (std::int32_t k = 2; k <= 10; ++k) {
+    if (b.count == k) RevealOne(b, k);
+  }
+}
+
+// A flavour counts only while the machine holds exactly one cup.
+void Flavour(Buttons& b, std::int32_t shown) {
+  if (b.close->childCount() != 1) return;
+  ShowOneOf(b, 4, shown);
+  b.musical->Play();
+  b.sound1->Play();
+}
+
+}  // namespace
+
+const scene::ScriptType& Buttons::Type() {
+  using scene::Field;
+  using scene::Handler;
+  // Arrays have no minimum: each instance serves only some rows, and a short array stops just
+  // the press that reaches past its end.
+  static const scene::ScriptType type =
+      scene::ScriptType::Of<Buttons>("Buttons", false,
+                                     {
+                                         Field("close", &Buttons::close),
+                                         Field("open", &Buttons::open),
+                                         Field("Animate", &Buttons::Animate),
+                                         Field("swing", &Buttons::swing),
+                                         Field("boat", &Buttons::boat),
+                                         Field("popcorn", &Buttons::popcorn),
+                                         Field("btn1", &Buttons::btn1),
+                                         Field("btn2", &Buttons::btn2),
+                                         Field("dark", &Buttons::dark),
+                                         Field("items", &Buttons::items, 0),
+                                         Field("toy1", &Buttons::toy1, 0),
+                                         Field("toy2", &Buttons::toy2, 0),
+                                         Field("sound1", &Buttons::sound1),
+                                         Field("musical", &Buttons::musical),
+                                         Field("musical1", &Buttons::musical1),
+                                         Field("count", &Buttons::count),
+                                     },
+                                     {
+                                         Handler("OnBtnClick", &Buttons::OnBtnClick),
+                                         Handler("Popcorn1true", &Buttons::Popcorn1true),
+                                         Handler("Popcorn2true", &Buttons::Popcorn2true),
+                                         Handler("Popcorn3true", &Buttons::Popcorn3true),
+                                         Handler("Popcorn4true", &Buttons::Popcorn4true),
+                                         Handler("Popcorn5true", &Buttons::Popcorn5true),
+                                         Handler("Popcorn6true", &Buttons::Popcorn6true),
+                                         Handler("Popcorn7true", &Buttons::Popcorn7true),
+                                         Handler("toygetfalse", &Buttons::toygetfalse),
+                                         Handler("toygettrue", &Buttons::toygettrue),
+                                     });
+  return type;
+}
+
+void Buttons::OnBtnClick() {
+  for (const ButtonRow& row : kRows) {
+    if (PressedIs(row.pressed)) Perform(row);
+  }
+}
+
+void Buttons::Perform(const ButtonRow& row) {
+  Buttons& b = *this;
+  const Args& a = row.args;
+  switch (row.act) {
+    case kPlayState:
+      AnimatorOf(b).Play(a.on.empty() ? row.pressed : a.on);
+      sound1->Play();
+      break;
+    case kAnimatorOn:
+    case kAnimatorOff:
+      AnimatorOf(b).SetEnabled(row.act == kAnimatorOn);
+      sound1->Play();
+      break;
+    case kCloseAnimatorOn:
+      AnimatorOf(b, kClose).SetEnabled(true);
+      break;
+    case kShowAnimate:
+      Animate->SetActive(true);
+      sound1->Play();
+      break;
+    case kSwitchOn:
+      close->animator().SetEnabled(true);
+      btn1->SetActive(false);
+      btn2->SetActive(true);
+      sound1->Play();
+      break;
+    case kSwitchOff:
+    case kSwitchOffStraighten:
+      SwitchOff(b, row.act == kSwitchOffStraighten);
+      break;
+    case kSwapToOpen:
+    case kSwapToClose:
+      Swap(b, row.act == kSwapToOpen);
+      sound1->Play();
+      break;
+    case kSwapToOpenWithDark:
+    case kSwapToCloseWithoutDark:
+      Swap(b, row.act == kSwapToOpenWithDark);
+      dark->SetActive(row.act == kSwapToOpenWithDark);
+      sound1->Play();
+      break;
+    case kThreeWay:
+      ShowOneOf(b, 3, a.shown);
+      break;
+    case kParticleBurst:
+      musical->Play();
+      sound1->Play();
+      break;
+
+    case kAnimatorToggle:
+      TwoPress(
+          b,
+          [&] {
+            AnimatorOf(b, a.of).SetEnabled(true);
+            sound1->Play();
+          },
+          [&] {
+            AnimatorOf(b, a.of).SetEnabled(false);
+            sound1->Stop();
+          });
+      break;
+    case kParticleToggle:
+      TwoPress(
+          b,
+          [&] {
+            musical->Play();
+            sound1->Play();
+          },
+          [&] {
+            musical->Stop();
+            sound1->Stop();
+          });
+      break;
+    case kAnimatorParticleToggle:
+      TwoPress(
+          b,
+          [&] {
+            AnimatorOf(b).SetEnabled(true);
+            musical->Play();
+            sound1->Play();
+          },
+          [&] {
+            AnimatorOf(b).SetEnabled(false);
+            musical->Stop();
+            sound1->Stop();
+          });
+      break;
+    case kStateTogglePlayed:
+    case kStateToggleStopped:
+      TwoPress(
+          b,
+          [&] {
+            AnimatorOf(b).Play(a.on);
+            sound1->Play();
+          },
+          [&] {
+            AnimatorOf(b).Play(a.off);
+            if (row.act == kStateTogglePlayed) {
+              sound1->Play();
+            } else {
+              sound1->Stop();
+            }
+          });
+      break;
+    case kSilentAnimatorToggle:
+      TwoPress(
+          b, [&] { AnimatorOf(b).SetEnabled(true); },
+          [&] {
+            AnimatorOf(b).SetEnabled(false);
+            sound1->Stop();
+          });
+      break;
+    case kWaterToggle:
+      TwoPress(
+          b,
+          [&] {
+            AnimatorOf(b).Play("front-part");
+            musical->Play();
+            musical1->Play();
+            sound1->Play();
+          },
+          [&] {
+            AnimatorOf(b).Play("water-front");
+            musical->Stop();
+            musical1->Stop();
+            sound1->Stop();
+          });
+      break;
+    case kDoubleParticleToggle:
+      TwoPress(
+          b,
+          [&] {
+            musical->Play();
+            musical1->Play();
+            sound1->Play();
+          },
+          [&] {
+            musical->Stop();
+            musical1->Stop();
+            sound1->Stop();
+          });
+      break;
+    case kOpenCloseToggle:
+      TwoPress(
+          b,
+          [&] {
+            Swap(b, true);
+            sound1->Play();
+          },
+          [&] {
+            Swap(b, false);
+            sound1->Play();
+          });
+      break;
+
+    case kRevealWithAnimator:
+      RevealWithAnimator(b);
+      break;
+    case kReveal:
+      Reveal(b);
+      break;
+    case kToySwap:
+      ToySwap();
+      break;
+    case kFlavour:
+      Flavour(b, a.shown);
+      break;
+    case kPopcorn:
+      PopcornPress();
+      break;
+  }
+}
+
+void Buttons::PopcornPress() {
+  const std::int32_t before = Bump(count);
+  // The steps leave `count` alone, so one press runs at most one of them.
+  for (std::int32_t k = 1; k <= 7; ++k) {
+    const bool due = k == 1 ? before == 0 : count == k;
+    if (!due) continue;
+    popcorn->SetActive(true);
+    object().button().SetEnabled(false);
+    close->SetActive(true);
+    open->SetActive(false);
+    Invoke(kPopcornHandlers[static_cast<std::size_t>(k - 1)], 3.0);
+  }
+}
+
+void Buttons::PopcornReady(std::int32_t portion) {
+  // The machine is usable again before its portion is shown, so a missing portion leaves it
+  // working.
+  popcorn->SetActive(false);
+  object().button().SetEnabled(true);
+  close->SetActive(false);
+  open->SetActive(true);
+  items[static_cast<std::size_t>(portion - 1)].SetActive(true);
+}
+
+void Buttons::Popcorn1true() {
+  PopcornReady(1);
+}
+void Buttons::Popcorn2true() {
+  PopcornReady(2);
+}
+void Buttons::Popcorn3true() {
+  PopcornReady(3);
+}
+void Buttons::Popcorn4true() {
+  PopcornReady(4);
+}
+void Buttons::Popcorn5true() {
+  PopcornReady(5);
+}
+void Buttons::Popcorn6true() {
+  PopcornReady(6);
+}
+void Buttons::Popcorn7true() {
+  PopcornReady(7);
+}
+
+void Buttons::ToySwap() {
+  AnimatorOf(*this).Play("up2");
+  Invoke("toygetfalse", 1.0);
+  Invoke("toygettrue", 4.0);
+}
+
+void Buttons::toygetfalse() {
+  const std::int32_t before = Bump(count);
+  if (before == 0) toy1[0].SetActive(false);
+  for (std::int32_t k = 2; k <= 5; ++k) {
+    if (count == k) toy1[static_cast<std::size_t>(k - 1)].SetActive(false);
+  }
+}
+
+void Buttons::toygettrue() {
+  for (std::int32_t k = 1; k <= 5; ++k) {
+    if (count == k) toy2[static_cast<std::size_t>(k - 1)].SetActive(true);
+  }
+}
+
+}  // namespace toyroom

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+
+#include "scene/object.h"
+#include "scene/parts.h"
+#include "scene/ref.h"
+#include "scene/script.h"
+#include "scene/script_type.h"
+
+namespace toyroom {
+
+struct ButtonRow;
+
+// The small props of every place: one press handler for a group of buttons, told apart by the
+// pressed control's name. Every row is tested on every press, so a name that stands twice acts
+// twice. All counter rows of an instance share `count`: one prop's press can turn off what
+// another turned on, and the rising counters (popcorn, reveals, toy swap) can push it past the
+// point where the two-press toggles reach either action again.
+class Buttons final : public scene::Script {
+ public:
+  static const scene::ScriptType& Type();
+  const scene::ScriptType& type() const override { return Type(); }
+
+  void OnBtnClick();
+
+  scene::Ref<scene::Object> close;
+  scene::Ref<scene::Object> open;
+  scene::Ref<scene::Object> Animate;  // NOLINT(readability-identifier-naming)
+  scene::Ref<scene::Object> swing;
+  scene::Ref<scene::Object> boat;
+  scene::Ref<scene::Object> popcorn;
+  scene::Ref<scene::Object> btn1;
+  scene::Ref<scene::Object> btn2;
+  scene::Ref<scene::Object> dark;
+  scene::RefArray<scene::Object> items;
+  scene::RefArray<scene::Object> toy1;
+  scene::RefArray<scene::Object> toy2;
+  scene::Ref<scene::Sound> sound1;
+  scene::Ref<scene::ParticleEffect> musical;
+  scene::Ref<scene::ParticleEffect> musical1;
+  std::int32_t count = 0;
+
+ private:
+  void Perform(const ButtonRow& row);
+
+  // One portion a press, with the machine's own button off until the portion lands.
+  void PopcornPress();
+  void PopcornReady(std::int32_t portion);
+  void Popcorn1true();
+  void Popcorn2true();
+  void Popcorn3true();
+  void Popcorn4true();
+  void Popcorn5true();
+  void Popcorn6true();
+  void Popcorn7true();
+
+  // The old toy goes after 1 second and the new one comes after 4; both look at `count` when
+  // they run, so quick presses land on the same pair.
+  void ToySwap();
+  void toygetfalse();  // NOLINT(readability-identifier-naming)
+  void toygettrue();   // NOLINT(readability-identifier-naming)
+};
+
+}  // namespace toyroom

@@ -1,0 +1,66 @@
+#include "props/particles.h"
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace toyroom {
+
+namespace {
+
+using Look = scene::Ref<scene::Object> Particles::*;
+
+// The looks in the order every row sets them.
+constexpr std::array<Look, 4> kLooks{&Particles::empty, &Particles::tick, &Particles::cross,
+                                     &Particles::zero};
+
+struct MarkerRow {
+  std::string_view pressed;
+  Look shown;
+};
+
+constexpr std::array<MarkerRow, 4> kMarkerRows{{
+    {"empty", &Particles::tick},
+    {"tick", &Particles::cross},
+    {"cross", &Particles::zero},
+    {"zero", &Particles::empty},
+}};
+static_assert(kMarkerRows.size() == 4);
+
+}  // namespace
+
+const scene::ScriptType& Particles::Type() {
+  using scene::Field;
+  using scene::Handler;
+  static const scene::ScriptType type =
+      scene::ScriptType::Of<Particles>("Particles", false,
+                                       {
+                                           Field("particle", &Particles::particle),
+                                           Field("sound", &Particles::sound),
+                                           Field("empty", &Particles::empty),
+                                           Field("tick", &Particles::tick),
+                                           Field("cross", &Particles::cross),
+                                           Field("zero", &Particles::zero),
+                                       },
+                                       {
+                                           Handler("OnBtnPlant", &Particles::OnBtnPlant),
+                                           Handler("OnBtnCLick", &Particles::OnBtnCLick),
+                                       });
+  return type;
+}
+
+void Particles::OnBtnPlant() {
+  particle->Play();
+  sound->Play();
+}
+
+void Particles::OnBtnCLick() {
+  for (const MarkerRow& row : kMarkerRows) {
+    if (!PressedIs(row.pressed)) continue;
+    for (Look look : kLooks)
+      (this->*look)->SetActive(look == row.shown);
+    sound->Play();
+  }
+}
+
+}  // namespace toyroom
