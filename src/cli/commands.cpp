@@ -16,7 +16,10 @@ std::string DefaultContentFolder() { return TOYROOM_CONTENT_DIR; }
 bool LoadChecked(const std::string& folder, const scene::ScriptRegistry& registry,
                  runtime::Content& content) {
   content = runtime::Content::Load(folder);
-  if (content.problems().empty()) content.CheckScenes(registry);
+  if (content.problems().empty()) {
+    content.CheckScenes(registry);
+    content.CheckFiles(DecodeCheck());
+  }
   for (const std::string& problem : content.problems()) std::fprintf(stderr, "%s\n", problem.c_str());
   return content.problems().empty();
 }

@@ -2,21 +2,13 @@
 
 #include <string>
 
+#include "runtime/content.h"
+#include "runtime/game.h"
+#include "scene/script_registry.h"
+
 namespace toyroom::cli {
 
 std::string DefaultContentFolder();
-
-}  // namespace toyroom::cli
-
-namespace toyroom::runtime {
-class Content;
-class Game;
-}
-namespace toyroom::scene {
-class ScriptRegistry;
-}
-
-namespace toyroom::cli {
 
 // Loads `folder` into `content` and builds every scene once; prints each fault on stderr and
 // returns false when there is any.
@@ -42,6 +34,8 @@ int Replay(const ReplayOptions& options);
 
 // Gives the game its per-scene systems (physics, animation, particles) for `content`.
 void InstallSystems(runtime::Game& game, const runtime::Content& content);
+// What the front end can tell of a content file beyond its existence: whether it decodes.
+runtime::Content::FileCheck DecodeCheck();
 // Draws the game's current frame offscreen into a PNG file; false when it cannot.
 bool SaveScreenshot(runtime::Game& game, const std::string& file);
 

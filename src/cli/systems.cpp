@@ -11,4 +11,7 @@ void InstallSystems(runtime::Game& /*game*/, const runtime::Content& /*content*/
 // The offscreen renderer of the front end draws here once it exists.
 bool SaveScreenshot(runtime::Game& /*game*/, const std::string& /*file*/) { return false; }
 
+// Decoding checks join here with the front end; until then existence is all that is checked.
+runtime::Content::FileCheck DecodeCheck() { return {}; }
+
 }  // namespace toyroom::cli

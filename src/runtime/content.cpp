@@ -194,6 +194,48 @@ void Content::CheckScenes(const scene::ScriptRegistry& registry) {
   }
 }
 
+void Content::CheckFiles(const FileCheck& check) {
+  struct Named {
+    const char* field;
+    FileKind kind;
+    const std::string* path;
+  };
+  const std::function<void(const SceneDef&, const ObjectDef&, const std::string&)> visit =
+      [&](const SceneDef& scene, const ObjectDef& object, const std::string& parent) {
+        const std::string path = parent + "/" + object.name;
+        std::vector<Named> files;
+        if (object.image && !object.image->source.empty()) {
+          files.push_back({"image.src", FileKind::kImage, &object.image->source});
+        }
+        if (object.sound) files.push_back({"sound.clip", FileKind::kSound, &object.sound->clip});
+        if (object.animator && !object.animator->controller.empty()) {
+          files.push_back(
+              {"animator.controller", FileKind::kController, &object.animator->controller});
+        }
+        if (object.particles && !object.particles->preset.empty()) {
+          files.push_back({"particles.preset", FileKind::kParticles, &object.particles->preset});
+        }
+        for (const Named& file : files) {
+          auto problem = [&](const std::string& what) {
+            problems_.push_back(ContentError(scene.file, path, file.field, what).what());
+          };
+          const std::optional<fs::path> full = InsideContent(folder_, *file.path);
+          std::error_code error;
+          if (!full) {
+            problem("path \"" + *file.path + "\" leaves the content folder");
+          } else if (!fs::is_regular_file(*full, error)) {
+            problem("missing file \"" + *file.path + "\"");
+          } else if (check) {
+            if (const auto wrong = check(*full, file.kind)) problem(*wrong);
+          }
+        }
+        for (const ObjectDef& child : object.children) visit(scene, child, path);
+      };
+  for (const auto& [name, scene] : scenes_) {
+    for (const ObjectDef& object : scene.objects) visit(scene, object, "");
+  }
+}
+
 SceneFactory Content::Factory(const scene::ScriptRegistry& registry) const {
   return [this, &registry](std::string_view name, Scene& scene) {
     const SceneDef* def = Find(name);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -35,6 +37,15 @@ class Content {
 
   // Builds every scene once with `registry` and adds what the builder finds to problems().
   void CheckScenes(const scene::ScriptRegistry& registry);
+
+  // The kinds of file that objects name.
+  enum class FileKind : std::uint8_t { kImage, kSound, kController, kParticles };
+  // Tells what is wrong with a file that exists ("cannot decode ..."), or nothing.
+  using FileCheck = std::function<std::optional<std::string>(const std::filesystem::path& file,
+                                                             FileKind kind)>;
+  // Adds a problem for every image, sound, controller and particle file that objects name but
+  // that is missing, outside the folder, or (when `check` is given) found wanting by `check`.
+  void CheckFiles(const FileCheck& check = {});
   // A scene factory for Game that builds scenes of this content.
   SceneFactory Factory(const scene::ScriptRegistry& registry) const;
 

@@ -246,11 +246,41 @@ TEST(ContentFolderTest, PathsMustStayInsideTheContentFolder) {
   fs::remove_all(folder);
 }
 
+TEST(ContentFolderTest, FilesThatObjectsNameMustExistInsideTheFolder) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / "toyroom-files-test";
+  fs::remove_all(folder);
+  fs::create_directories(folder / "art");
+  std::ofstream(folder / "art" / "ok.svg") << "<svg/>";
+  std::ofstream(folder / "art" / "bad.svg") << "not a picture";
+  std::ofstream(folder / "app.json") << R"({"firstScene": "a", "scenes": {"a": "a.json"}})";
+  std::ofstream(folder / "a.json") << R"({"objects": [
+      {"name": "fine", "image": {"src": "art/ok.svg"}},
+      {"name": "gone", "image": {"src": "art/gone.svg"}},
+      {"name": "odd", "image": {"src": "art/bad.svg"}},
+      {"name": "away", "sound": {"clip": "../secret.wav"}}]})";
+  runtime::Content content = runtime::Content::Load(folder);
+  ASSERT_EQ(content.problems(), std::vector<std::string>{});
+  content.CheckFiles([](const fs::path& file, runtime::Content::FileKind) {
+    return file.filename() == "bad.svg" ? std::optional<std::string>("cannot decode the picture")
+                                        : std::nullopt;
+  });
+  EXPECT_EQ(content.problems(),
+            (std::vector<std::string>{
+                "a.json: /gone: image.src: missing file \"art/gone.svg\"",
+                "a.json: /odd: image.src: cannot decode the picture",
+                "a.json: /away: sound.clip: path \"../secret.wav\" leaves the content folder"}));
+  fs::remove_all(folder);
+}
+
 TEST(ContentFolderTest, TheShippedContentLoadsWithoutProblems) {
   const runtime::Content content = runtime::Content::Load(TOYROOM_CONTENT_DIR);
   EXPECT_EQ(content.problems(), std::vector<std::string>{});
   EXPECT_NE(content.Find(content.settings().firstScene), nullptr);
   EXPECT_NE(content.Find("Selection_Scene 1"), nullptr);
+  runtime::Content checked = runtime::Content::Load(TOYROOM_CONTENT_DIR);
+  checked.CheckFiles();
+  EXPECT_EQ(checked.problems(), std::vector<std::string>{});
 }
 
 }  // namespace
