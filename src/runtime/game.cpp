@@ -31,6 +31,7 @@ bool Game::Replace(std::string_view name) {
   scene_.reset();
   sceneSystems_.reset();
   scene_ = std::move(next);
+  scene_->SetWorkWatch(watch_);
   if (systems_) sceneSystems_ = systems_(*scene_);
   physicsDebt_ = 0.0;
   trace_->Record("scene \"" + scene_->name() + "\"");
@@ -61,6 +62,13 @@ void Game::Step(double seconds) {
     loadRequested_ = false;
     Replace(std::string(pendingLoad_));
   }
+  if (frameEnd_) frameEnd_();
+}
+
+void Game::SetWatch(WorkWatch* watch, std::function<void()> frameEnd) {
+  watch_ = watch;
+  frameEnd_ = std::move(frameEnd);
+  if (scene_) scene_->SetWorkWatch(watch);
 }
 
 void Game::PointerDown(std::int32_t finger, float x, float y) {
@@ -81,13 +89,13 @@ void Game::Click(Object& control) {
   trace_->Record("press " + control.Path());
   // Copied: a handler may bind nothing new, but the list must not move under the loop.
   const std::vector<Scene::Binding> bindings = scene_->BindingsOf(control);
+  clicking_ = true;
   for (const Scene::Binding& binding : bindings) {
-    scene_->Run(*binding.script, [&] {
-      pressed_ = &control;
-      binding.handler->call(*binding.script);
-    });
+    pressed_ = &control;
+    scene_->Run(*binding.script, [&] { binding.handler->call(*binding.script); });
     pressed_ = nullptr;
   }
+  clicking_ = false;
 }
 
 void Game::ForEachScript(Object& object, const std::function<void(Script&)>& work) {

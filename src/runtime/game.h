@@ -54,6 +54,10 @@ class Game final : public scene::ScriptContext {
   ~Game();
 
   void SetSystemsFactory(SystemsFactory factory) { systems_ = std::move(factory); }
+  // Watches the script work of every scene from now on, and is told at the end of each frame.
+  void SetWatch(WorkWatch* watch, std::function<void()> frameEnd = {});
+  // True while a click's handlers run.
+  bool clicking() const { return clicking_; }
 
   // Loads a scene at once (start-up, tests); false when there is no such scene.
   bool Start(std::string_view name);
@@ -103,6 +107,9 @@ class Game final : public scene::ScriptContext {
   std::unique_ptr<Scene> scene_;
   PointerInput pointers_;
   scene::Object* pressed_ = nullptr;
+  bool clicking_ = false;
+  WorkWatch* watch_ = nullptr;
+  std::function<void()> frameEnd_;
   std::string pendingLoad_;
   bool loadRequested_ = false;
   Micros now_ = 0;

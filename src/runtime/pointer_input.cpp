@@ -1,5 +1,6 @@
 #include "runtime/pointer_input.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "runtime/camera.h"
@@ -38,6 +39,14 @@ bool PointerInput::dragging(std::int32_t finger) const {
   return at != fingers_.end() && at->second.dragging;
 }
 
+std::vector<Object*> PointerInput::dragTargets() const {
+  std::vector<Object*> targets;
+  for (const auto& [finger, state] : fingers_) {
+    if (state.dragging && state.target != nullptr) targets.push_back(state.target);
+  }
+  return targets;
+}
+
 void PointerInput::Dispatch(Game& game) {
   while (!queue_.empty()) {
     const Event event = queue_.front();
@@ -46,7 +55,12 @@ void PointerInput::Dispatch(Game& game) {
   }
 }
 
-void PointerInput::Handle(Game& game, const Event& event) {
+void PointerInput::Handle(Game& game, const Event& raw) {
+  // A finger cannot leave the screen; a mouse can. Held to the screen's edge, a dragged toy is
+  // let go where the child can still see and reach it.
+  Event event = raw;
+  event.x = std::clamp(event.x, 0.0F, Camera::kScreenWidth);
+  event.y = std::clamp(event.y, 0.0F, Camera::kScreenHeight);
   const scene::PointerEvent pointer{event.x, event.y, event.finger};
   switch (event.kind) {
     case Kind::kDown: {

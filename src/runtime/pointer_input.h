@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <vector>
 
 #include "scene/object.h"
 #include "scene/script.h"
@@ -21,7 +22,8 @@ class Scene;
 // Collider state plays no part, so seated members stay draggable. A button on an object that
 // takes no drags clicks as the finger goes down; on an object that also takes drags it clicks
 // on release, and only if no drag started. A drag starts once the pointer has moved 10 pixels
-// from where it went down; the move that starts it is also the first drag move.
+// from where it went down; the move that starts it is also the first drag move. Pointer
+// positions are held to the screen.
 class PointerInput {
  public:
   static constexpr float kDragThreshold = 10.0F;
@@ -42,6 +44,8 @@ class PointerInput {
   // The receiver under a screen point, or null.
   static scene::Object* Pick(const Scene& scene, float x, float y);
   bool dragging(std::int32_t finger) const;
+  // The objects being dragged now, one a dragging finger.
+  std::vector<scene::Object*> dragTargets() const;
 
  private:
   struct Finger {

@@ -91,13 +91,15 @@ void Scene::StartScript(Script& script) {
   }
 }
 
-void Scene::Run(Script& /*script*/, const std::function<void()>& work) {
+void Scene::Run(Script& script, const std::function<void()>& work) {
   ++depth_;
+  if (watch_ != nullptr) watch_->OnWorkStart(script);
   try {
     work();
   } catch (const scene::HandlerStopped&) {
     // The handler ends at the step that met an empty reference; what it did stays done.
   }
+  if (watch_ != nullptr) watch_->OnWorkEnd(script);
   --depth_;
   if (depth_ == 0) FlushShown();
 }
@@ -115,10 +117,12 @@ void Scene::FlushShown() {
     Object& object = *pendingShown_[i];
     if (!object.activeInHierarchy()) continue;
     for (const auto& script : object.scripts()) {
+      if (watch_ != nullptr) watch_->OnWorkStart(*script);
       try {
         script->OnBecameShown();
       } catch (const scene::HandlerStopped&) {
       }
+      if (watch_ != nullptr) watch_->OnWorkEnd(*script);
     }
   }
   pendingShown_.clear();

@@ -16,6 +16,16 @@
 
 namespace toyroom::runtime {
 
+// Watches script work as it runs (the random tester checks its invariants with it).
+class WorkWatch {
+ public:
+  virtual void OnWorkStart(scene::Script& script) = 0;
+  virtual void OnWorkEnd(scene::Script& script) = 0;
+
+ protected:
+  ~WorkWatch() = default;
+};
+
 // Told of every change to a scene's objects after the scene has handled it (physics,
 // animation, audio).
 class SceneObserver {
@@ -81,6 +91,7 @@ class Scene : public scene::ObjectHost {
 
   Scheduler& scheduler() { return scheduler_; }
   void AddObserver(SceneObserver& observer) { observers_.push_back(&observer); }
+  void SetWorkWatch(WorkWatch* watch) { watch_ = watch; }
   void RemoveObserver(SceneObserver& observer);
   // Depth of script work running now; 0 between events.
   std::int32_t depth() const { return depth_; }
@@ -101,6 +112,7 @@ class Scene : public scene::ObjectHost {
   std::unordered_map<const scene::Object*, std::vector<Binding>> bindings_;
   std::vector<scene::Object*> pendingShown_;
   std::vector<SceneObserver*> observers_;
+  WorkWatch* watch_ = nullptr;
   Scheduler scheduler_;
   bool building_ = false;
   std::int32_t depth_ = 0;

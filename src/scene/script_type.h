@@ -31,6 +31,9 @@ struct FieldInfo {
   FieldKind kind = FieldKind::kObject;
   // For arrays, the entries that the script's rows index: shorter content is an error.
   std::size_t minLength = 0;
+  // The field names slots (seats, beds, hands) that the script snaps objects into; the random
+  // tester checks that their colliders follow their occupants.
+  bool slots = false;
   std::function<void(Script&, const FieldValue&)> set;
   std::function<FieldValue(const Script&)> get;
 };
@@ -144,6 +147,12 @@ FieldInfo Field(std::string name, M T::*member, std::size_t minLength = 0) {
       },
       [member](const Script& script) { return Traits::Get(static_cast<const T&>(script).*member); },
   };
+}
+
+// Marks a field as naming slots.
+inline FieldInfo Slots(FieldInfo field) {
+  field.slots = true;
+  return field;
 }
 
 // One named handler of script T.

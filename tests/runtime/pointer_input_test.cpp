@@ -103,7 +103,8 @@ TEST_F(PointerInputTest, ADraggableButtonClicksOnReleaseOnlyWhenNoDragStarted) {
   world.game.PointerUp(0, 2000, -50);
   world.Step(1.0 / 60);
   EXPECT_EQ(drag.events, (std::vector<std::string>{"start 650,360 f0", "move 650,360 f0",
-                                                   "move 700,300 f0", "end 2000,-50 f0"}));
+                                                   "move 700,300 f0", "end 1280,0 f0"}))
+      << "a pointer beyond the screen is held to its edge";
 }
 
 TEST_F(PointerInputTest, EachFingerDragsItsOwnObject) {
