@@ -141,7 +141,7 @@ template <class T, class M>
 FieldInfo Field(std::string name, M T::*member, std::size_t minLength = 0) {
   using Traits = detail::FieldTraits<M>;
   return FieldInfo{
-      std::move(name), Traits::kKind, minLength,
+      std::move(name), Traits::kKind, minLength, false,
       [member](Script& script, const FieldValue& value) {
         Traits::Set(static_cast<T&>(script).*member, value);
       },
