@@ -319,7 +319,9 @@ const scene::ScriptType& Buttons::Type() {
                                          Handler("Popcorn7true", &Buttons::Popcorn7true),
                                          Handler("toygetfalse", &Buttons::toygetfalse),
                                          Handler("toygettrue", &Buttons::toygettrue),
-                                     });
+                                     },
+                                     scene::TestedNames(scene::NameTest::kPressed, kRows,
+                                                        &ButtonRow::pressed));
   return type;
 }
 

@@ -45,7 +45,9 @@ const scene::ScriptType& Particles::Type() {
                                        {
                                            Handler("OnBtnPlant", &Particles::OnBtnPlant),
                                            Handler("OnBtnCLick", &Particles::OnBtnCLick),
-                                       });
+                                       },
+                                       scene::TestedNames(scene::NameTest::kPressed, kMarkerRows,
+                                                          &MarkerRow::pressed));
   return type;
 }
 

@@ -6,8 +6,7 @@
 #include <sstream>
 
 #include "runtime/content_error.h"
-#include "runtime/recording_ads.h"
-#include "runtime/recording_device.h"
+#include "runtime/inert_context.h"
 #include "runtime/scene_builder.h"
 #include "runtime/scene_json.h"
 #include "runtime/trace.h"
@@ -158,37 +157,11 @@ const SceneDef* Content::Find(std::string_view name) const {
   return at == scenes_.end() ? nullptr : &at->second;
 }
 
-namespace {
-
-// Builds scenes for checking only: no script ever runs in them.
-class NullContext final : public scene::ScriptContext {
- public:
-  NullContext() : ads_(trace_), device_(trace_) { trace_.SetKeep(false); }
-  void Invoke(scene::Script&, std::string_view, double) override {}
-  void StartSequence(scene::Script&, scene::Sequence) override {}
-  scene::Object* pressedControl() const override { return nullptr; }
-  void LoadScene(std::string_view) override {}
-  scene::Ads& ads() override { return ads_; }
-  scene::Device& device() override { return device_; }
-  const scene::StoreSettings& storeSettings() const override { return store_; }
-  scene::Vec3 ScreenToWorld(scene::Vec3 screen) const override { return screen; }
-  void StopContacts(scene::Collider&, scene::Collider&) override {}
-
- private:
-  Trace trace_;
-  RecordingAds ads_;
-  RecordingDevice device_;
-  scene::StoreSettings store_;
-};
-
-}  // namespace
 
 void Content::CheckScenes(const scene::ScriptRegistry& registry) {
-  NullContext context;
-  Trace trace;
-  trace.SetKeep(false);
+  InertContext context;
   for (const auto& [name, def] : scenes_) {
-    Scene scene(name, context, trace);
+    Scene scene(name, context, context.trace());
     scene.SetBuilding(true);
     BuildScene(def, registry, scene, problems_);
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -38,6 +39,17 @@ struct FieldInfo {
   std::function<FieldValue(const Script&)> get;
 };
 
+// A name that a script's rows compare with: the pressed control's, or the other object's name
+// or tag in a contact. The coverage report looks for each in the content.
+enum class NameTest : std::uint8_t { kPressed, kOtherName, kOtherTag };
+
+struct TestedName {
+  NameTest kind;
+  std::string text;
+
+  friend bool operator==(const TestedName&, const TestedName&) = default;
+};
+
 struct HandlerInfo {
   std::string name;
   std::function<void(Script&)> call;
@@ -50,8 +62,9 @@ class ScriptType {
  public:
   template <class T>
   static ScriptType Of(std::string name, bool takesDrags, std::vector<FieldInfo> fields,
-                       std::vector<HandlerInfo> handlers) {
+                       std::vector<HandlerInfo> handlers, std::vector<TestedName> tested = {}) {
     ScriptType type;
+    type.tested_ = std::move(tested);
     type.name_ = std::move(name);
     type.takesDrags_ = takesDrags;
     type.fields_ = std::move(fields);
@@ -64,6 +77,8 @@ class ScriptType {
   bool takesDrags() const { return takesDrags_; }
   std::span<const FieldInfo> fields() const { return fields_; }
   std::span<const HandlerInfo> handlers() const { return handlers_; }
+  // The names the script's rows test, each once.
+  std::span<const TestedName> tested() const { return tested_; }
   const FieldInfo* FindField(std::string_view name) const;
   const HandlerInfo* FindHandler(std::string_view name) const;
   std::unique_ptr<Script> Create() const { return create_(); }
@@ -75,6 +90,7 @@ class ScriptType {
   bool takesDrags_ = false;
   std::vector<FieldInfo> fields_;
   std::vector<HandlerInfo> handlers_;
+  std::vector<TestedName> tested_;
   std::function<std::unique_ptr<Script>()> create_;
 };
 
@@ -147,6 +163,17 @@ FieldInfo Field(std::string name, M T::*member, std::size_t minLength = 0) {
       },
       [member](const Script& script) { return Traits::Get(static_cast<const T&>(script).*member); },
   };
+}
+
+// The names `project` gives for each row, each once, in row order.
+template <class Rows, class Project>
+std::vector<TestedName> TestedNames(NameTest kind, const Rows& rows, Project project) {
+  std::vector<TestedName> names;
+  for (const auto& row : rows) {
+    TestedName name{kind, std::string(std::invoke(project, row))};
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+  }
+  return names;
 }
 
 // Marks a field as naming slots.

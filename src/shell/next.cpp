@@ -38,7 +38,8 @@ constexpr std::array<MenuRow, 11> kMenuRows{{
 
 const scene::ScriptType& Next::Type() {
   static const scene::ScriptType type = scene::ScriptType::Of<Next>(
-      "Next", false, {}, {scene::Handler("OnBtnCLick", &Next::OnBtnCLick)});
+      "Next", false, {}, {scene::Handler("OnBtnCLick", &Next::OnBtnCLick)},
+      scene::TestedNames(scene::NameTest::kPressed, kMenuRows, &MenuRow::pressed));
   return type;
 }
 

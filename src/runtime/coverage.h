@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "runtime/content.h"
+#include "scene/script_registry.h"
+
+namespace toyroom::runtime {
+
+// Which of the names that the scripts' rows test can happen in the content: a pressed name
+// when a control of that name is bound to an instance of the script, an other-object name or
+// tag when an object with a collider carries it in a scene that holds an instance.
+struct Coverage {
+  struct Script {
+    std::string type;
+    int instances = 0;
+    std::vector<scene::TestedName> reached;
+    std::vector<scene::TestedName> missed;
+  };
+  std::vector<Script> scripts;  // in registry order
+
+  int reachedCount() const;
+  int testedCount() const;
+  // Percent of tested names reached, 100 when nothing is tested.
+  double percent() const;
+};
+
+Coverage MeasureCoverage(const Content& content, const scene::ScriptRegistry& registry);
+
+}  // namespace toyroom::runtime
