@@ -4,7 +4,7 @@
 
 namespace toyroom {
 
-// Adds the items scripts.
+// Adds `ItemInHand1`, `Eat` and `peanting`.
 void RegisterItemsScripts(scene::ScriptRegistry& registry);
 
 }  // namespace toyroom
