@@ -57,22 +57,23 @@ constexpr std::array<scene::Ref<scene::Object> Eat::*, 3> kFillings{&Eat::flavou
 
 const scene::ScriptType& Eat::Type() {
   using scene::Field;
-  static const scene::ScriptType type =
-      scene::ScriptType::Of<Eat>("Eat", true,
-                                 {
-                                     Field("fried", &Eat::fried),
-                                     Field("flavour1", &Eat::flavour1),
-                                     Field("flavour2", &Eat::flavour2),
-                                     Field("flavour3", &Eat::flavour3),
-                                     Field("flavour4", &Eat::flavour4),
-                                     Field("Sound", &Eat::Sound),
-                                     Field("Jiuce", &Eat::Jiuce),
-                                     Field("apple", &Eat::apple),
-                                     Field("grapes", &Eat::grapes),
-                                     Field("mango", &Eat::mango),
-                                     Field("coffe", &Eat::coffe),
-                                 },
-                                 {scene::Handler("GetTrue", &Eat::GetTrue)});
+  static const scene::ScriptType type = scene::ScriptType::Of<Eat>(
+      "Eat", true,
+      {
+          Field("fried", &Eat::fried),
+          Field("flavour1", &Eat::flavour1),
+          Field("flavour2", &Eat::flavour2),
+          Field("flavour3", &Eat::flavour3),
+          Field("flavour4", &Eat::flavour4),
+          Field("Sound", &Eat::Sound),
+          Field("Jiuce", &Eat::Jiuce),
+          Field("apple", &Eat::apple),
+          Field("grapes", &Eat::grapes),
+          Field("mango", &Eat::mango),
+          Field("coffe", &Eat::coffe),
+      },
+      {scene::Handler("GetTrue", &Eat::GetTrue)},
+      scene::TestedNames(scene::NameTest::kOtherName, kEatRows, &EatRow::other));
   return type;
 }
 

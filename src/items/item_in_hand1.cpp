@@ -1,5 +1,6 @@
 #include "items/item_in_hand1.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -189,13 +190,34 @@ void ForCarriedWork(std::string_view name, std::array<ItemWork, 3> CarriedRow::*
 
 }  // namespace
 
+namespace {
+
+// The other objects' names and tags that the contact rows compare with, each once.
+std::vector<scene::TestedName> TestedOthers() {
+  std::vector<scene::TestedName> names;
+  auto add = [&names](Label label, std::string_view text) {
+    scene::TestedName name{label == kTag ? scene::NameTest::kOtherTag : scene::NameTest::kOtherName,
+                           std::string(text)};
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+  };
+  for (const ItemContactRow& row : kKeepApartRows)
+    add(row.otherLabel, row.other);
+  for (const SlotName& slot : kSlotNames)
+    add(kName, slot.view());
+  for (const ItemContactRow& row : kToolRows)
+    add(row.otherLabel, row.other);
+  return names;
+}
+
+}  // namespace
+
 const scene::ScriptType& ItemInHand1::Type() {
   using scene::Field;
   using scene::Handler;
   static const scene::ScriptType type = scene::ScriptType::Of<ItemInHand1>(
       "ItemInHand1", true,
       {
-          Field("hand", &ItemInHand1::hand, kHandSlots),
+          scene::Slots(Field("hand", &ItemInHand1::hand, kHandSlots)),
           Field("parent", &ItemInHand1::parent),
           Field("parent1", &ItemInHand1::parent1),
           Field("close", &ItemInHand1::close),
@@ -214,7 +236,8 @@ const scene::ScriptType& ItemInHand1::Type() {
           Handler("PipeAnimation", &ItemInHand1::PipeAnimation),
           Handler("PipeAnimation1", &ItemInHand1::PipeAnimation1),
           Handler("HoleTrue", &ItemInHand1::HoleTrue),
-      });
+      },
+      TestedOthers());
   return type;
 }
 

@@ -56,14 +56,14 @@ const scene::ScriptType& peanting::Type() {
   // The brushes' instances carry no pictures, and the checker holds every instance to the
   // same minimum, so content is not held to the spray's two entries; a spray given fewer
   // stops at the missing picture when it paints.
-  static const scene::ScriptType type =
-      scene::ScriptType::Of<peanting>("peanting", true,
-                                      {
-                                          scene::Field("boardpaint", &peanting::boardpaint),
-                                          scene::Field("count", &peanting::count),
-                                          scene::Field("count1", &peanting::count1),
-                                      },
-                                      {});
+  static const scene::ScriptType type = scene::ScriptType::Of<peanting>(
+      "peanting", true,
+      {
+          scene::Field("boardpaint", &peanting::boardpaint),
+          scene::Field("count", &peanting::count),
+          scene::Field("count1", &peanting::count1),
+      },
+      {}, scene::TestedNames(scene::NameTest::kOtherName, kPassRows, &PassRow::area));
   return type;
 }
 
