@@ -52,7 +52,6 @@ std::vector<Object*> SlotsOf(const Object& object) {
 
 Monkey::Monkey(Game& game, RecordingAds& ads, RecordingDevice& device, Options options)
     : game_(game),
-      ads_(ads),
       runner_(game, ads, device, sink_),
       options_(std::move(options)),
       random_(options_.seed) {

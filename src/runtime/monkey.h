@@ -59,7 +59,6 @@ class Monkey final : public WorkWatch {
   int Pick(int count);
 
   Game& game_;
-  RecordingAds& ads_;
   std::ostringstream sink_;
   ReplayRunner runner_;
   Options options_;

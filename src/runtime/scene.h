@@ -42,7 +42,7 @@ class SceneObserver {
 // Script work runs through Run(), which ends a handler quietly on HandlerStopped and then
 // delivers "became shown" to objects that the work showed, so no handler is ever entered
 // while another one of the same event runs.
-class Scene : public scene::ObjectHost {
+class Scene final : public scene::ObjectHost {
  public:
   struct Binding {
     scene::Script* script;
