@@ -4,7 +4,7 @@
 
 namespace toyroom {
 
-// Adds the characters scripts.
+// Adds `Character` and `CharacterSelection`.
 void RegisterCharactersScripts(scene::ScriptRegistry& registry);
 
 }  // namespace toyroom

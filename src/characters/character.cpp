@@ -1,0 +1,657 @@
+#include "characters/character.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace toyroom {
+
+namespace {
+
+using scene::Object;
+using scene::Vec3;
+using C = Character;
+using Target = scene::Ref<scene::Object> Character::*;
+using Counter = std::int32_t Character::*;
+
+// The chairs that the rows and the drag step index; the scene supplies at least this many.
+constexpr std::size_t kChairs = 16;
+
+// The play area a dragged member is kept inside, in world units.
+constexpr float kLeft = -9.0F;
+constexpr float kRight = 9.0F;
+constexpr float kBottom = -3.4F;
+constexpr float kTop = 3.5F;
+
+// The beam's tilt while only one seesaw side is taken.
+constexpr float kTilt = 20.0F;
+
+// How small a member sits in a picture frame.
+constexpr float kFrameScale = 0.7171603F;
+
+// Counters are public fields that a scene may start anywhere, so a press wraps around the
+// 32-bit range instead of overflowing.
+std::int32_t Incremented(std::int32_t value) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(value) + 1U);
+}
+
+// Read the counter and store it plus 1; the value 0 turns on, reaching 2 turns off and resets.
+template <class On, class Off>
+void TwoPressToggle(std::int32_t& counter, On on, Off off) {
+  const std::int32_t read = counter;
+  counter = Incremented(read);
+  if (read == 0) on();
+  if (counter == 2) {
+    off();
+    counter = 0;
+  }
+}
+
+// --- Contact rows -------------------------------------------------------------------------
+
+// A row tests the member's tag or name, and the other object's name or tag.
+enum class By : std::uint8_t { kTag, kName };
+
+struct Match {
+  By by;
+  std::string_view value;
+
+  bool Of(const Object& object) const {
+    return (by == By::kTag ? object.tag() : object.name()) == value;
+  }
+};
+
+constexpr Match Tag(std::string_view value) {
+  return {By::kTag, value};
+}
+constexpr Match Name(std::string_view value) {
+  return {By::kName, value};
+}
+
+// Member tests: the tag of family members, and the names of the babies (names, not tags).
+constexpr Match kPlayer = Tag("Player");
+constexpr Match kBaby = Name("baby");
+constexpr Match kBaby1 = Name("baby1");
+constexpr Match kBaby2 = Name("baby2");
+constexpr Match kBaby3 = Name("baby3");
+constexpr Match kBaby4 = Name("baby4");
+
+enum class Effect : std::uint8_t { kSeat, kFrame, kJoin, kStopContacts, kRideSlide };
+
+// Where a member is seated: a slot field of the script or an entry of `chair`.
+struct Slot {
+  constexpr Slot() = default;
+  constexpr Slot(Target slot) : field(slot) {}  // NOLINT: rows read like the table
+
+  Target field = nullptr;  // null: the entry `chair` of `chair`
+  std::size_t chair = 0;
+};
+
+constexpr Slot Chair(std::size_t index) {
+  Slot slot;
+  slot.chair = index;
+  return slot;
+}
+
+// What a seat row does once its slot holds exactly one member.
+enum class Full : std::uint8_t { kNothing, kShow, kPlay, kTilt };
+
+struct WhenFull {
+  Full kind = Full::kNothing;
+  Target target = nullptr;
+  std::string_view state;
+  float degrees = 0.0F;
+};
+
+constexpr WhenFull Show(Target target) {
+  return {Full::kShow, target, {}, 0.0F};
+}
+constexpr WhenFull Play(Target target, std::string_view state) {
+  return {Full::kPlay, target, state, 0.0F};
+}
+constexpr WhenFull Tilt(float degrees) {
+  return {Full::kTilt, &C::UpAndDown, {}, degrees};
+}
+
+constexpr WhenFull kTiltUp = Tilt(kTilt);
+constexpr WhenFull kTiltDown = Tilt(-kTilt);
+constexpr WhenFull kJumper = Play(&C::jumper, "jumper");
+constexpr WhenFull kJumper2 = Play(&C::jumper2, "jumper2");
+constexpr WhenFull kItem = Show(&C::item);
+constexpr WhenFull kBlanket1 = Show(&C::blanket1);
+constexpr WhenFull kBlanket2 = Show(&C::blanket2);
+
+// A seat row's rotation: kept, or set to the row's angle.
+struct Turn {
+  bool turns = false;
+  float degrees = 0.0F;
+};
+
+constexpr Turn kKeepTurn{};
+constexpr Turn To(float degrees) {
+  return {true, degrees};
+}
+
+enum class Posture : std::uint8_t { kKept, kSitting };
+using enum Posture;
+
+// The seesaw rows test both sides after seating, full or not.
+enum class Then : std::uint8_t { kDone, kSeesawTest };
+using enum Then;
+
+}  // namespace
+
+struct ContactRow {
+  Match member;
+  Match other;
+  Effect effect;
+  Slot slot = {};      // seat
+  Vec3 at = {};        // seat, frame and ride: the local position
+  float scale = 0.0F;  // seat; on a join, 0 keeps the scale
+  Turn turn = {};
+  Posture posture = kKept;
+  WhenFull full = {};
+  Then then = kDone;
+  bool underParent = false;       // join: under `Parent` rather than the other object
+  Target figure = nullptr;        // ride
+  std::string_view handler = {};  // ride: the delayed call that ends it
+  double delay = 0.0;
+};
+
+namespace {
+
+constexpr ContactRow Seat(Match member, Match other, Slot slot, Vec3 at, float scale, Turn turn,
+                          Posture posture, WhenFull full = {}, Then then = kDone) {
+  return {member, other, Effect::kSeat, slot, at, scale, turn, posture, full, then};
+}
+
+constexpr ContactRow Frame(Match member, Match other, Vec3 at) {
+  ContactRow row{member, other, Effect::kFrame};
+  row.at = at;
+  return row;
+}
+
+constexpr ContactRow Join(Match member, Match other, float scale = 0.0F) {
+  ContactRow row{member, other, Effect::kJoin};
+  row.scale = scale;
+  return row;
+}
+
+// Back under the resting parent, keeping the world position.
+constexpr ContactRow Home(Match member, Match other) {
+  ContactRow row{member, other, Effect::kJoin};
+  row.underParent = true;
+  return row;
+}
+
+constexpr ContactRow Stop(Match member, Match other) {
+  return {member, other, Effect::kStopContacts};
+}
+
+constexpr ContactRow Ride(Match member, Match other, Target figure, Vec3 at,
+                          std::string_view handler, double delay) {
+  ContactRow row{member, other, Effect::kRideSlide};
+  row.at = at;
+  row.figure = figure;
+  row.handler = handler;
+  row.delay = delay;
+  return row;
+}
+
+// Every row is tested on every contact, so a member that two rows match is placed twice and
+// ends where the later one puts it (a "Player" named "baby1" in "bedch1" lies at the baby's
+// place). "stand" and "chair7" share a chair, as do "Chair15" and "chair15"; "layer" joins twice.
+constexpr std::array<ContactRow, 66> kContactRows{{
+    Seat(kPlayer, Name("side1"), &C::side1, {}, 0.9F, To(0), kSitting, kTiltUp, kSeesawTest),
+    Seat(kPlayer, Name("side2"), &C::side2, {}, 0.9F, To(0), kSitting, kTiltDown, kSeesawTest),
+    Seat(kPlayer, Name("jumper"), &C::jumperch, {}, 0.7F, kKeepTurn, kKept, kJumper),
+    Seat(kPlayer, Name("jumper2"), &C::jumperch2, {}, 0.7F, kKeepTurn, kKept, kJumper2),
+    Join(kPlayer, Name("layer")),
+    Frame(kPlayer, Name("frame layer"), {26, 55, 0}),
+    Frame(kBaby1, Name("frame layer"), {26, 115, 0}),
+    Frame(kBaby2, Name("frame layer"), {26, 115, 0}),
+    Frame(kBaby3, Name("frame layer"), {26, 115, 0}),
+    Frame(kBaby4, Name("frame layer"), {26, 115, 0}),
+    Home(kPlayer, Name("col")),
+    Seat(kPlayer, Name("chair1"), Chair(0), {}, 0.9F, kKeepTurn, kSitting),
+    Seat(kPlayer, Name("chair2"), Chair(1), {}, 0.9F, kKeepTurn, kSitting),
+    Seat(kPlayer, Name("chair3"), Chair(2), {}, 0.9F, kKeepTurn, kSitting),
+    Seat(kPlayer, Name("chair4"), Chair(3), {}, 0.9F, kKeepTurn, kSitting),
+    Seat(kPlayer, Name("chair5"), Chair(4), {}, 0.9F, kKeepTurn, kSitting, kItem),
+    Seat(kPlayer, Name("chair6"), Chair(5), {}, 0.9F, kKeepTurn, kSitting),
+    Seat(kPlayer, Name("chair7"), Chair(6), {}, 0.9F, kKeepTurn, kSitting),
+    Seat(kPlayer, Name("stand"), Chair(6), {}, 0.9F, kKeepTurn, kKept),
+    Seat(kPlayer, Name("chair8"), Chair(7), {}, 0.9F, kKeepTurn, kSitting),
+    Seat(kPlayer, Name("chair9"), Chair(8), {}, 0.9F, kKeepTurn, kSitting),
+    Seat(kPlayer, Name("chair10"), Chair(9), {}, 0.9F, kKeepTurn, kSitting),
+    Seat(kPlayer, Name("chair11"), Chair(10), {}, 0.9F, kKeepTurn, kSitting),
+    Seat(kPlayer, Name("chair12"), Chair(11), {}, 0.9F, kKeepTurn, kSitting),
+    Seat(kPlayer, Name("chair13"), Chair(12), {}, 0.9F, kKeepTurn, kSitting),
+    Seat(kPlayer, Name("chair14"), Chair(13), {}, 0.9F, kKeepTurn, kSitting),
+    Seat(kPlayer, Name("chair15"), Chair(14), {}, 0.9F, kKeepTurn, kSitting),
+    Seat(kPlayer, Name("chair16"), Chair(15), {}, 0.9F, kKeepTurn, kSitting),
+    Seat(kPlayer, Name("Chair15"), Chair(14), {0, -60, 0}, 0.9F, kKeepTurn, kSitting),
+    Seat(kPlayer, Name("bedch1"), &C::bedch1, {-42, 15, 0}, 0.9F, To(80), kKept, kBlanket1),
+    Seat(kPlayer, Name("bedch2"), &C::bedch2, {-42, 15, 0}, 0.9F, To(80), kKept, kBlanket2),
+    Seat(kBaby1, Name("bedch1"), &C::bedch1, {-87, 23, 0}, 0.9F, To(80), kKept, kBlanket1),
+    Seat(kBaby1, Name("bedch2"), &C::bedch2, {-87, 23, 0}, 0.9F, To(80), kKept, kBlanket2),
+    Seat(kBaby2, Name("bedch1"), &C::bedch1, {-87, 23, 0}, 0.9F, To(80), kKept, kBlanket1),
+    Seat(kBaby2, Name("bedch2"), &C::bedch2, {-87, 23, 0}, 0.9F, To(80), kKept, kBlanket2),
+    Seat(kBaby3, Name("bedch1"), &C::bedch1, {-87, 23, 0}, 0.9F, To(80), kKept, kBlanket1),
+    Seat(kBaby3, Name("bedch2"), &C::bedch2, {-87, 23, 0}, 0.9F, To(80), kKept, kBlanket2),
+    Seat(kBaby4, Name("bedch1"), &C::bedch1, {-87, 23, 0}, 0.9F, To(80), kKept, kBlanket1),
+    Seat(kBaby4, Name("bedch2"), &C::bedch2, {-87, 23, 0}, 0.9F, To(80), kKept, kBlanket2),
+    Seat(kPlayer, Name("Bedch1"), &C::bedch1, {-67, -21, 0}, 0.812493F, To(-80), kKept, kBlanket1),
+    Seat(kPlayer, Name("Bedch2"), &C::bedch2, {6, -18, 0}, 0.812493F, To(-80), kKept, kBlanket2),
+    Seat(kBaby1, Name("Bedch1"), &C::bedch1, {-32, 0, 0}, 0.9F, To(-80), kKept, kBlanket1),
+    Seat(kBaby1, Name("Bedch2"), &C::bedch2, {67, 0, 0}, 0.9F, To(-80), kKept, kBlanket2),
+    Seat(kBaby2, Name("Bedch1"), &C::bedch1, {-32, 0, 0}, 0.9F, To(-80), kKept, kBlanket1),
+    Seat(kBaby2, Name("Bedch2"), &C::bedch2, {67, 0, 0}, 0.9F, To(-80), kKept, kBlanket2),
+    Seat(kBaby3, Name("Bedch1"), &C::bedch1, {-32, 0, 0}, 0.9F, To(-80), kKept, kBlanket1),
+    Seat(kBaby3, Name("Bedch2"), &C::bedch2, {67, 0, 0}, 0.9F, To(-80), kKept, kBlanket2),
+    Seat(kBaby4, Name("Bedch1"), &C::bedch1, {-32, 0, 0}, 0.9F, To(-80), kKept, kBlanket1),
+    Seat(kBaby4, Name("Bedch2"), &C::bedch2, {67, 0, 0}, 0.9F, To(-80), kKept, kBlanket2),
+    Join(kPlayer, Name("layer")),
+    Join(kPlayer, Name("layer1"), 0.5757399F),
+    Stop(kPlayer, Tag("Finish")),
+    Stop(kPlayer, Tag("item collider")),
+    Stop(kPlayer, Tag("eat")),
+    Stop(kPlayer, Tag("item")),
+    Stop(kPlayer, Tag("Player")),
+    Stop(kPlayer, Tag("col")),
+    Stop(kBaby, Tag("Finish")),
+    Stop(kBaby, Tag("eat")),
+    Stop(kBaby, Tag("item")),
+    Stop(kBaby, Tag("Player")),
+    Stop(kBaby, Tag("col")),
+    Ride(kPlayer, Name("slide"), &C::slidech1, {0, 0, 0}, "SlideCharacterFalse", 1.5),
+    Ride(kPlayer, Name("slide1"), &C::slidech1, {-2213, -211, 0}, "SlideCharacterFalse", 2.0),
+    Ride(kPlayer, Name("slide2"), &C::slidech2, {-904, -211, 0}, "Slide2CharacterFalse", 2.0),
+    Ride(kPlayer, Name("slide3"), &C::slidech3, {-2052, -211, 0}, "Slide3CharacterFalse", 2.0),
+}};
+static_assert(kContactRows.size() == 66);
+
+// --- Family chooser -----------------------------------------------------------------------
+
+enum class Press : std::uint8_t { kPanel, kGroup, kMain, kBack };
+
+}  // namespace
+
+struct ChooserGroup {
+  Target grid;
+  Counter counter;
+  Target icon;
+  Target content;
+};
+
+namespace {
+
+// Boys, girls, baby boy, baby girl: the order in which a group press sets the grids' shown
+// state and disables the other icons.
+constexpr std::array<ChooserGroup, 4> kGroups{{
+    {&C::boygrid, &C::count1, &C::icon1, &C::item1},
+    {&C::girlgrid, &C::count2, &C::icon2, &C::item2},
+    {&C::baby1grid, &C::count3, &C::icon3, &C::item3},
+    {&C::baby2grid, &C::count4, &C::icon4, &C::item4},
+}};
+
+struct ChooserRow {
+  std::string_view pressed;
+  Press press;
+  std::size_t group = 0;
+};
+
+constexpr std::array<ChooserRow, 7> kChooserRows{{
+    {"Button", Press::kPanel},
+    {"boys", Press::kGroup, 0},
+    {"girls", Press::kGroup, 1},
+    {"baby boy", Press::kGroup, 2},
+    {"baby girl", Press::kGroup, 3},
+    {"main", Press::kMain},
+    {"back", Press::kBack},
+}};
+static_assert(kChooserRows.size() == 7);
+
+// Closing by a group's second press or by "back" re-enables the icons starting from the
+// girls'; a drag closes in plain order.
+constexpr std::array<Target, 4> kIconsOnClose{&C::icon2, &C::icon3, &C::icon4, &C::icon1};
+constexpr std::array<Target, 4> kIconsOnDrag{&C::icon1, &C::icon2, &C::icon3, &C::icon4};
+constexpr std::array<Target, 4> kGridsOnBack{&C::baby2grid, &C::baby1grid, &C::girlgrid,
+                                             &C::boygrid};
+constexpr std::array<Target, 4> kGridsOnDrag{&C::boygrid, &C::girlgrid, &C::baby1grid,
+                                             &C::baby2grid};
+constexpr std::array<Target, 4> kContentOnDrag{&C::item2, &C::item1, &C::item3, &C::item4};
+
+}  // namespace
+
+const scene::ScriptType& Character::Type() {
+  using scene::Field;
+  using scene::Slots;
+  static const scene::ScriptType type = scene::ScriptType::Of<Character>(
+      "Character", true,
+      {
+          Field("rb", &C::rb),
+          Field("Parent", &C::Parent),
+          Field("Parent1", &C::Parent1),
+          Field("sitting", &C::sitting),
+          Field("stand", &C::stand),
+          Field("grid", &C::grid),
+          Field("boygrid", &C::boygrid),
+          Field("girlgrid", &C::girlgrid),
+          Field("baby1grid", &C::baby1grid),
+          Field("baby2grid", &C::baby2grid),
+          Field("main", &C::main),
+          Field("back", &C::back),
+          Slots(Field("bedch1", &C::bedch1)),
+          Slots(Field("bedch2", &C::bedch2)),
+          Field("item", &C::item),
+          Field("bg", &C::bg),
+          Field("item1", &C::item1),
+          Field("item2", &C::item2),
+          Field("item3", &C::item3),
+          Field("item4", &C::item4),
+          Field("icon1", &C::icon1),
+          Field("icon2", &C::icon2),
+          Field("icon3", &C::icon3),
+          Field("icon4", &C::icon4),
+          Field("blanket1", &C::blanket1),
+          Field("blanket2", &C::blanket2),
+          Slots(Field("liftch", &C::liftch)),
+          Field("jumper", &C::jumper),
+          Slots(Field("jumperch", &C::jumperch)),
+          Field("jumper2", &C::jumper2),
+          Slots(Field("jumperch2", &C::jumperch2)),
+          Field("slidech1", &C::slidech1),
+          Field("slidech2", &C::slidech2),
+          Field("slidech3", &C::slidech3),
+          Slots(Field("side1", &C::side1)),
+          Slots(Field("side2", &C::side2)),
+          Field("UpAndDown", &C::UpAndDown),
+          Slots(Field("chair", &C::chair, kChairs)),
+          Field("count", &C::count),
+          Field("count1", &C::count1),
+          Field("count2", &C::count2),
+          Field("count3", &C::count3),
+          Field("count4", &C::count4),
+          Field("count5", &C::count5),
+      },
+      {
+          scene::Handler("OnbtnClick", &C::OnbtnClick),
+          scene::Handler("SlideCharacterFalse", &C::SlideCharacterFalse),
+          scene::Handler("Slide2CharacterFalse", &C::Slide2CharacterFalse),
+          scene::Handler("Slide3CharacterFalse", &C::Slide3CharacterFalse),
+      });
+  return type;
+}
+
+// --- Dragging -----------------------------------------------------------------------------
+
+void Character::OnDrag(const scene::PointerEvent& pointer) {
+  FollowAndHold(pointer);
+  FreeEmptySlots();
+  BalanceSeesaw();
+  ResetGroupCounters();
+  CloseOpenGroup();
+}
+
+void Character::FollowAndHold(const scene::PointerEvent& pointer) {
+  Object& self = object();
+  self.SetPosition(PointerWorld(pointer));
+  // No contacts and no fall while the finger holds it.
+  self.boxCollider().SetEnabled(false);
+  self.body().SetGravityScale(0.0F);
+  // Lifting it out of its parent is what empties a seat it sat in.
+  self.SetParent(*Parent1);
+  self.SetLocalScale(1.0F);
+  Vec3 at = self.position();
+  at.x = std::clamp(at.x, kLeft, kRight);
+  at.y = std::clamp(at.y, kBottom, kTop);
+  self.SetPosition(at);
+  self.SetLocalRotation(0.0F);
+  self.body().SetType(scene::BodyType::kDynamic);
+  self.BringToFront();
+  rb->SetConstraints(scene::kFreezeRotation);
+  sitting->SetActive(false);
+  stand->SetActive(true);
+  grid->SetActive(false);
+  count = 0;
+}
+
+namespace {
+
+// An empty slot takes the next member again; true when the slot was empty.
+bool ReopenIfEmpty(Object& slot) {
+  if (slot.childCount() != 0) return false;
+  slot.boxCollider().SetEnabled(true);
+  return true;
+}
+
+}  // namespace
+
+void Character::FreeEmptySlots() {
+  for (std::size_t i = 0; i < kChairs; ++i)
+    ReopenIfEmpty(chair[i]);
+  ReopenIfEmpty(*liftch);
+  if (ReopenIfEmpty(*bedch1)) blanket1->SetActive(false);
+  if (ReopenIfEmpty(*bedch2)) blanket2->SetActive(false);
+  if (ReopenIfEmpty(*jumperch)) jumper->animator().Play("jumper1");
+  if (ReopenIfEmpty(*jumperch2)) jumper2->animator().Play("jumper1");
+}
+
+void Character::BalanceSeesaw() {
+  // The beam rocks only while both sides are taken; with one side left it leans to it.
+  if (side1->childCount() == 0) {
+    side1->boxCollider().SetEnabled(true);
+    UpAndDown->animator().SetEnabled(false);
+    if (side2->childCount() == 1) UpAndDown->SetLocalRotation(-kTilt);
+    if (side2->childCount() == 0 && side1->childCount() == 0) UpAndDown->SetLocalRotation(0.0F);
+  }
+  if (side2->childCount() == 0) {
+    side2->boxCollider().SetEnabled(true);
+    UpAndDown->animator().SetEnabled(false);
+    if (side1->childCount() == 1) UpAndDown->SetLocalRotation(kTilt);
+    if (side1->childCount() == 0 && side2->childCount() == 0) UpAndDown->SetLocalRotation(0.0F);
+  }
+}
+
+void Character::ResetGroupCounters() {
+  count1 = 0;
+  count2 = 0;
+  count3 = 0;
+  count4 = 0;
+}
+
+void Character::CloseOpenGroup() {
+  // The content objects tell whether a group is open on screen, whichever instance opened it.
+  const bool open = item1->activeInHierarchy() || item2->activeInHierarchy() ||
+                    item3->activeInHierarchy() || item4->activeInHierarchy();
+  if (!open) return;
+  for (const Target each : kGridsOnDrag)
+    (this->*each)->animator().Play("grid2");
+  bg->animator().Play("bg2");
+  back->SetActive(false);
+  for (const Target icon : kIconsOnDrag)
+    (this->*icon)->button().SetEnabled(true);
+  ResetGroupCounters();
+  for (const Target content : kContentOnDrag)
+    (this->*content)->SetActive(false);
+}
+
+void Character::OnDragEnd(const scene::PointerEvent& /*pointer*/) {
+  Object& self = object();
+  self.boxCollider().SetEnabled(true);
+  // Still dynamic with rotation frozen, so it falls upright until a contact places it.
+  self.body().SetGravityScale(1.0F);
+  self.SetParent(*Parent);
+  self.BringToFront();
+}
+
+// --- Placement on contact -----------------------------------------------------------------
+
+void Character::OnContact(Object& other) {
+  for (const ContactRow& row : kContactRows) {
+    if (!row.member.Of(object()) || !row.other.Of(other)) continue;
+    switch (row.effect) {
+      case Effect::kSeat:
+        SeatIn(row);
+        break;
+      case Effect::kFrame:
+        PlaceInFrame(row, other);
+        break;
+      case Effect::kJoin:
+        JoinUnder(row, other);
+        break;
+      case Effect::kStopContacts:
+        context().StopContacts(other.collider(), object().collider());
+        break;
+      case Effect::kRideSlide:
+        StartRide(row);
+        break;
+    }
+  }
+}
+
+void Character::SeatIn(const ContactRow& row) {
+  Object& slot = row.slot.field != nullptr ? *(this->*row.slot.field) : chair[row.slot.chair];
+  Object& self = object();
+  self.SetParent(slot);
+  self.SetLocalPosition(row.at);
+  self.SetLocalScale(row.scale);
+  if (row.turn.turns) self.SetLocalRotation(row.turn.degrees);
+  if (row.posture == kSitting) {
+    sitting->SetActive(true);
+    stand->SetActive(false);
+  }
+  rb->SetConstraints(scene::kFreezeAll);
+  // Seated, it takes part in no contacts until it is dragged out again.
+  self.boxCollider().SetEnabled(false);
+  // Only the first occupant closes the slot; one that got in beside it changes nothing.
+  if (slot.childCount() == 1) {
+    slot.boxCollider().SetEnabled(false);
+    switch (row.full.kind) {
+      case Full::kNothing:
+        break;
+      case Full::kShow:
+        (this->*row.full.target)->SetActive(true);
+        break;
+      case Full::kPlay:
+        (this->*row.full.target)->animator().Play(row.full.state);
+        break;
+      case Full::kTilt:
+        (this->*row.full.target)->SetLocalRotation(row.full.degrees);
+        break;
+    }
+  }
+  if (row.then == kSeesawTest && side1->childCount() == 1 && side2->childCount() == 1) {
+    UpAndDown->animator().SetEnabled(true);
+  }
+}
+
+void Character::PlaceInFrame(const ContactRow& row, Object& other) {
+  Object& self = object();
+  self.SetParent(other);
+  rb->SetConstraints(scene::kFreezeAll);
+  self.SetLocalPosition(row.at);
+  self.SetLocalScale(kFrameScale);
+}
+
+void Character::JoinUnder(const ContactRow& row, Object& other) {
+  Object& self = object();
+  self.SetParent(row.underParent ? *Parent : other);
+  if (row.scale != 0.0F) self.SetLocalScale(row.scale);
+}
+
+void Character::StartRide(const ContactRow& row) {
+  // The figure rides in the member's place; the body is left as it was, so the member falls
+  // again from the slide's end once it is back.
+  Object& self = object();
+  self.SetActive(false);
+  (this->*row.figure)->SetActive(true);
+  self.SetLocalPosition(row.at);
+  Invoke(row.handler, row.delay);
+}
+
+void Character::EndRide(const scene::Ref<scene::Object>& figure) {
+  object().SetActive(true);
+  figure->SetActive(false);
+}
+
+void Character::SlideCharacterFalse() {
+  EndRide(slidech1);
+}
+void Character::Slide2CharacterFalse() {
+  EndRide(slidech2);
+}
+void Character::Slide3CharacterFalse() {
+  EndRide(slidech3);
+}
+
+// --- Family chooser -----------------------------------------------------------------------
+
+void Character::OnbtnClick() {
+  for (const ChooserRow& row : kChooserRows) {
+    if (!PressedIs(row.pressed)) continue;
+    switch (row.press) {
+      case Press::kPanel:
+        TwoPressToggle(
+            count, [this] { grid->SetActive(true); }, [this] { grid->SetActive(false); });
+        break;
+      case Press::kGroup:
+        GroupPress(kGroups[row.group]);
+        break;
+      case Press::kMain:
+        TwoPressToggle(
+            count5, [this] { main->animator().Play("main1"); },
+            [this] { main->animator().Play("main2"); });
+        break;
+      case Press::kBack:
+        BackPress();
+        break;
+    }
+  }
+}
+
+void Character::GroupPress(const ChooserGroup& group) {
+  for (const ChooserGroup& each : kGroups)
+    (this->*each.grid)->SetActive(&each == &group);
+  for (const ChooserGroup& each : kGroups) {
+    if (&each != &group) this->*each.counter = 0;
+  }
+  TwoPressToggle(
+      this->*group.counter,
+      [&] {
+        (this->*group.grid)->animator().Play("grid1");
+        bg->animator().Play("bg1");
+        // Its own icon stays enabled so that a second press closes the group.
+        for (const ChooserGroup& each : kGroups) {
+          if (&each != &group) (this->*each.icon)->button().SetEnabled(false);
+        }
+        back->SetActive(true);
+        (this->*group.content)->SetActive(true);
+      },
+      [&] {
+        (this->*group.grid)->animator().Play("grid2");
+        bg->animator().Play("bg2");
+        EnableAllIcons();
+        this->*group.counter = 0;
+        (this->*group.content)->SetActive(false);
+      });
+}
+
+void Character::BackPress() {
+  // The content and the grids' shown state stay; only the animations close.
+  back->SetActive(false);
+  for (const Target each : kGridsOnBack)
+    (this->*each)->animator().Play("grid2");
+  bg->animator().Play("bg2");
+  EnableAllIcons();
+  ResetGroupCounters();
+}
+
+void Character::EnableAllIcons() {
+  for (const Target icon : kIconsOnClose)
+    (this->*icon)->button().SetEnabled(true);
+}
+
+}  // namespace toyroom
