@@ -325,6 +325,24 @@ constexpr std::array<Target, 4> kContentOnDrag{&C::item2, &C::item1, &C::item3, 
 
 }  // namespace
 
+namespace {
+
+// The names the rows compare with: pressed controls of the chooser, other objects' names and
+// tags of the contact rows, each once.
+std::vector<scene::TestedName> TestedNames() {
+  std::vector<scene::TestedName> names =
+      scene::TestedNames(scene::NameTest::kPressed, kChooserRows, &ChooserRow::pressed);
+  for (const ContactRow& row : kContactRows) {
+    scene::TestedName name{
+        row.other.by == By::kTag ? scene::NameTest::kOtherTag : scene::NameTest::kOtherName,
+        std::string(row.other.value)};
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+  }
+  return names;
+}
+
+}  // namespace
+
 const scene::ScriptType& Character::Type() {
   using scene::Field;
   using scene::Slots;
@@ -381,7 +399,8 @@ const scene::ScriptType& Character::Type() {
           scene::Handler("SlideCharacterFalse", &C::SlideCharacterFalse),
           scene::Handler("Slide2CharacterFalse", &C::Slide2CharacterFalse),
           scene::Handler("Slide3CharacterFalse", &C::Slide3CharacterFalse),
-      });
+      },
+      TestedNames());
   return type;
 }
 

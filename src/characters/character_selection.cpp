@@ -137,7 +137,8 @@ const scene::ScriptType& CharacterSelection::Type() {
           Field("hat", &CS::hat, kHat.length),
           Field("shirtsitting", &CS::shirtsitting, kShirtSitting.length),
       },
-      {scene::Handler("OnBtnCLick", &CS::OnBtnCLick)});
+      {scene::Handler("OnBtnCLick", &CS::OnBtnCLick)},
+      scene::TestedNames(scene::NameTest::kPressed, kRows, &WardrobeRow::pressed));
   return type;
 }
 
