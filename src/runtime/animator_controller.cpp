@@ -1,0 +1,219 @@
+#include "runtime/animator_controller.h"
+
+#include <algorithm>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "runtime/json_reader.h"
+
+namespace toyroom::runtime {
+
+namespace {
+
+using nlohmann::json;
+
+struct PropertyInfo {
+  std::string_view name;
+  TrackProperty property;
+  std::size_t numbers;  // values in a key; 0 for a true/false value
+};
+
+constexpr std::array<PropertyInfo, 5> kProperties{{
+    {"position", TrackProperty::kPosition, 3},
+    {"rotation", TrackProperty::kRotation, 1},
+    {"scale", TrackProperty::kScale, 3},
+    {"color", TrackProperty::kColor, 4},
+    {"shown", TrackProperty::kShown, 0},
+}};
+static_assert(kProperties.size() == static_cast<std::size_t>(TrackProperty::kShown) + 1);
+
+constexpr float kForever = std::numeric_limits<float>::max();
+
+std::string PropertyList() {
+  std::string list;
+  for (std::size_t i = 0; i < kProperties.size(); ++i) {
+    if (i > 0) list += i + 1 == kProperties.size() ? " or " : ", ";
+    list += kProperties[i].name;
+  }
+  return list;
+}
+
+// A relative path of names: no leading or trailing "/", no empty name between two.
+bool IsRelativePath(std::string_view path) {
+  if (path.empty()) return true;
+  return path.front() != '/' && path.back() != '/' && path.find("//") == std::string_view::npos;
+}
+
+std::optional<Keyframe> ReadKey(const JsonReader& in, const PropertyInfo& info) {
+  if (!in.RequireObject()) return std::nullopt;
+  in.AllowOnly({"time", "value"});
+  bool ok = true;
+  Keyframe key;
+  if (!in.Has("time")) {
+    in.Problem("time", "missing");
+    ok = false;
+  } else {
+    const std::size_t before = in.problems().size();
+    key.time = in.Number("time", 0.0F, 0.0F, kForever);
+    ok = in.problems().size() == before;
+  }
+  if (!in.Has("value")) {
+    in.Problem("value", "missing");
+    return std::nullopt;
+  }
+  if (info.numbers == 0) {
+    if (!in.At("value").is_boolean()) {
+      in.Problem("value", "expected true or false");
+      return std::nullopt;
+    }
+    key.value[0] = in.At("value").get<bool>() ? 1.0F : 0.0F;
+  } else if (info.numbers == 1) {
+    if (!in.At("value").is_number()) {
+      in.Problem("value", "expected a number");
+      return std::nullopt;
+    }
+    key.value[0] = in.At("value").get<float>();
+  } else {
+    const auto numbers = in.Numbers("value", info.numbers);
+    if (!numbers) return std::nullopt;
+    std::copy(numbers->begin(), numbers->end(), key.value.begin());
+  }
+  if (!ok) return std::nullopt;
+  return key;
+}
+
+std::optional<Track> ReadTrack(const JsonReader& in) {
+  if (!in.RequireObject()) return std::nullopt;
+  in.AllowOnly({"target", "property", "keys"});
+  const std::size_t before = in.problems().size();
+  Track track;
+  track.target = in.String("target");
+  if (!IsRelativePath(track.target)) {
+    in.Problem("target", "expected names of descendants joined by /, such as \"arm/hand\"");
+  }
+  const PropertyInfo* info = nullptr;
+  if (!in.Has("property")) {
+    in.Problem("property", "missing");
+  } else {
+    const std::string name = in.String("property");
+    const auto at = std::find_if(kProperties.begin(), kProperties.end(),
+                                 [&](const PropertyInfo& p) { return p.name == name; });
+    if (at == kProperties.end()) {
+      if (in.At("property").is_string()) in.Problem("property", "expected " + PropertyList());
+    } else {
+      info = &*at;
+      track.property = at->property;
+    }
+  }
+  if (!in.Has("keys") || !in.At("keys").is_array() || in.At("keys").empty()) {
+    in.Problem("keys", "expected an array of at least one key");
+  } else if (info != nullptr) {
+    const json& keys = in.At("keys");
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      const JsonReader key = in.Nested(keys[i], "keys[" + std::to_string(i) + "]");
+      std::optional<Keyframe> read = ReadKey(key, *info);
+      if (!read) continue;
+      if (!track.keys.empty() && read->time < track.keys.back().time) {
+        key.Problem("time", "keys must be in time order");
+      }
+      track.keys.push_back(*read);
+    }
+  }
+  if (in.problems().size() != before) return std::nullopt;
+  return track;
+}
+
+AnimatorState ReadState(const JsonReader& in, const std::string& name) {
+  AnimatorState state;
+  state.name = name;
+  if (!in.RequireObject()) return state;
+  in.AllowOnly({"loop", "next", "length", "tracks"});
+  state.loop = in.Bool("loop", false);
+  state.next = in.String("next");
+  if (state.loop && !state.next.empty()) {
+    in.Problem("next", "a looping state never ends, so it has no next state");
+  }
+  if (in.Has("tracks")) {
+    if (!in.At("tracks").is_array()) {
+      in.Problem("tracks", "expected an array of tracks");
+    } else {
+      const json& tracks = in.At("tracks");
+      for (std::size_t i = 0; i < tracks.size(); ++i) {
+        std::optional<Track> track =
+            ReadTrack(in.Nested(tracks[i], "tracks[" + std::to_string(i) + "]"));
+        if (track) state.tracks.push_back(std::move(*track));
+      }
+    }
+  }
+  float last = 0.0F;
+  for (const Track& track : state.tracks) {
+    last = std::max(last, track.keys.back().time);
+  }
+  state.length = in.Number("length", last, 0.0F, kForever);
+  return state;
+}
+
+}  // namespace
+
+std::string_view TrackPropertyName(TrackProperty property) {
+  return kProperties[static_cast<std::size_t>(property)].name;
+}
+
+const AnimatorState* AnimatorController::Find(std::string_view name) const {
+  const auto at = std::find_if(states.begin(), states.end(),
+                               [&](const AnimatorState& state) { return state.name == name; });
+  return at == states.end() ? nullptr : &*at;
+}
+
+std::optional<AnimatorController> ParseController(std::string_view text, const std::string& file,
+                                                  std::vector<std::string>& problems) {
+  const std::size_t before = problems.size();
+  const std::optional<json> root = ParseJson(text, file, problems);
+  if (!root) return std::nullopt;
+  const JsonReader in(*root, file, "", problems);
+  if (!in.RequireObject()) return std::nullopt;
+  in.AllowOnly({"defaultState", "states"});
+  AnimatorController controller;
+  controller.defaultState = in.String("defaultState");
+  if (!in.Has("states") || !in.At("states").is_object()) {
+    in.Problem("states", "expected an object of states by name");
+  } else {
+    const JsonReader states = in.Child("states");
+    for (const auto& [name, value] : in.At("states").items()) {
+      controller.states.push_back(ReadState(states.Nested(value, name), name));
+    }
+  }
+  if (!controller.defaultState.empty() && controller.Find(controller.defaultState) == nullptr) {
+    in.Problem("defaultState", "no state named \"" + controller.defaultState + "\"");
+  }
+  for (const AnimatorState& state : controller.states) {
+    if (!state.next.empty() && controller.Find(state.next) == nullptr) {
+      in.Problem("states." + state.name + ".next", "no state named \"" + state.next + "\"");
+    }
+  }
+  if (problems.size() != before) return std::nullopt;
+  return controller;
+}
+
+std::array<float, 4> Sample(const Track& track, double time) {
+  const std::vector<Keyframe>& keys = track.keys;
+  // The first key later than `time`; keys at the same time step from one value to the next.
+  const auto after = std::upper_bound(
+      keys.begin(), keys.end(), time,
+      [](double t, const Keyframe& key) { return t < static_cast<double>(key.time); });
+  if (after == keys.begin()) return keys.front().value;
+  if (after == keys.end()) return keys.back().value;
+  const Keyframe& from = *std::prev(after);
+  if (track.property == TrackProperty::kShown) return from.value;
+  const Keyframe& to = *after;
+  const double span = static_cast<double>(to.time) - static_cast<double>(from.time);
+  const auto k = static_cast<float>((time - static_cast<double>(from.time)) / span);
+  std::array<float, 4> value{};
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    value[i] = from.value[i] + (to.value[i] - from.value[i]) * k;
+  }
+  return value;
+}
+
+}  // namespace toyroom::runtime

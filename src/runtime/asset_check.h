@@ -1,0 +1,44 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "runtime/asset_library.h"
+#include "runtime/scene_def.h"
+
+namespace toyroom::runtime {
+
+// Checks the animator controllers and particle presets that scenes name, for the content
+// checker. Each fault is one line, FILE: OBJECT-PATH: FIELD: what is wrong:
+// - a missing or unreadable file, and what the controller asks of the object that uses it
+//   (tracks that name no object under it, colour tracks on objects without an image), under
+//   the scene file and the object's path;
+// - faults inside a controller or preset file under that file, reported once however many
+//   objects and scenes use it.
+//
+// Content::CheckFiles also reports files that are missing; a checker that runs both passes
+// reportMissingFiles = false so that each fault is one line.
+class AssetCheck {
+ public:
+  explicit AssetCheck(AssetLibrary& assets, bool reportMissingFiles = true)
+      : assets_(&assets), reportMissing_(reportMissingFiles) {}
+
+  void Check(const SceneDef& scene, std::vector<std::string>& problems);
+
+ private:
+  void CheckObject(const SceneDef& scene, const ObjectDef& object, const std::string& path,
+                   std::vector<std::string>& problems);
+  void CheckAnimator(const SceneDef& scene, const ObjectDef& object, const std::string& path,
+                     std::vector<std::string>& problems);
+  void CheckParticles(const SceneDef& scene, const ObjectDef& object, const std::string& path,
+                      std::vector<std::string>& problems);
+  // True the first time a file is seen.
+  bool FirstTime(const std::string& file) { return reported_.insert(file).second; }
+
+  AssetLibrary* assets_;
+  bool reportMissing_;
+  std::set<std::string> reported_;
+};
+
+}  // namespace toyroom::runtime

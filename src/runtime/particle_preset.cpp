@@ -1,0 +1,71 @@
+#include "runtime/particle_preset.h"
+
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "runtime/json_reader.h"
+
+namespace toyroom::runtime {
+
+namespace {
+
+constexpr float kAny = std::numeric_limits<float>::max();
+// Births a second above this cannot be told apart on screen and only cost time.
+constexpr float kMaxRate = 1000.0F;
+
+scene::Color ReadColor(const JsonReader& in, const char* key, scene::Color fallback) {
+  if (!in.Has(key)) return fallback;
+  const auto rgba = in.Numbers(key, 4);
+  if (!rgba) return fallback;
+  for (const float channel : *rgba) {
+    if (!(channel >= 0.0F && channel <= 1.0F)) {
+      in.Problem(key, "colour channels go from 0 to 1");
+      return fallback;
+    }
+  }
+  return {(*rgba)[0], (*rgba)[1], (*rgba)[2], (*rgba)[3]};
+}
+
+}  // namespace
+
+std::optional<ParticlePreset> ParsePreset(std::string_view text, const std::string& file,
+                                          std::vector<std::string>& problems) {
+  const std::size_t before = problems.size();
+  const std::optional<nlohmann::json> root = ParseJson(text, file, problems);
+  if (!root) return std::nullopt;
+  const JsonReader in(*root, file, "", problems);
+  if (!in.RequireObject()) return std::nullopt;
+  in.AllowOnly({"rate", "burst", "duration", "lifetime", "speed", "direction", "spread", "gravity",
+                "startSize", "endSize", "startColor", "endColor", "image", "seed"});
+  ParticlePreset preset;
+  preset.rate = in.Number("rate", preset.rate, 0.0F, kMaxRate);
+  preset.burst = in.Int("burst", preset.burst, 0, static_cast<std::int32_t>(kMaxLiveParticles));
+  preset.duration = in.Number("duration", preset.duration, 0.0F, kAny);
+  preset.lifetime = in.Number("lifetime", preset.lifetime, 0.001F, kAny);
+  if (in.Has("speed")) {
+    if (in.At("speed").is_number()) {
+      preset.speedMin = preset.speedMax = in.Number("speed", 1.0F, -kAny, kAny);
+    } else if (const auto range = in.Numbers("speed", 2)) {
+      preset.speedMin = (*range)[0];
+      preset.speedMax = (*range)[1];
+      if (preset.speedMin > preset.speedMax) in.Problem("speed", "expected [lowest, highest]");
+    }
+  }
+  preset.direction = in.Number("direction", preset.direction, -kAny, kAny);
+  preset.spread = in.Number("spread", preset.spread, 0.0F, 360.0F);
+  preset.gravity = in.Number("gravity", preset.gravity, -kAny, kAny);
+  preset.startSize = in.Number("startSize", preset.startSize, 0.0F, kAny);
+  preset.endSize = in.Number("endSize", preset.startSize, 0.0F, kAny);
+  preset.startColor = ReadColor(in, "startColor", preset.startColor);
+  // Unless told otherwise a particle fades out in its own colour.
+  scene::Color fade = preset.startColor;
+  fade.a = 0.0F;
+  preset.endColor = ReadColor(in, "endColor", fade);
+  preset.image = in.String("image");
+  preset.seed =
+      static_cast<std::uint32_t>(in.Int("seed", 0, 0, std::numeric_limits<std::int32_t>::max()));
+  if (in.problems().size() != before) return std::nullopt;
+  return preset;
+}
+
+}  // namespace toyroom::runtime

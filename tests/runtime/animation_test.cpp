@@ -1,0 +1,343 @@
+// Animators on the real runtime: states, loops, next states, holding and resuming, the
+// controller format and what the content checker says about it.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "runtime/asset_check.h"
+#include "runtime/content.h"
+#include "runtime/scene_json.h"
+#include "runtime/scene_simulation.h"
+#include "scene/script_type.h"
+#include "support/test_world.h"
+
+namespace toyroom::testing {
+namespace {
+
+using scene::Object;
+using scene::Vec3;
+
+constexpr const char* kClock = R"({"defaultState": "idle", "states": {
+  "idle": {"loop": true, "tracks": [
+    {"property": "rotation", "keys": [{"time": 0, "value": 0}, {"time": 1, "value": 10}]}]},
+  "wave": {"next": "idle", "tracks": [
+    {"target": "arm", "property": "position",
+     "keys": [{"time": 0, "value": [0, 0, 0]}, {"time": 0.5, "value": [1, 2, 0]}]}]},
+  "blink": {"length": 1, "tracks": [
+    {"target": "arm/hand", "property": "shown", "keys": [
+      {"time": 0, "value": true}, {"time": 0.25, "value": false}, {"time": 0.75, "value": true}]},
+    {"target": "arm/hand", "property": "color",
+     "keys": [{"time": 0, "value": [1, 1, 1, 1]}, {"time": 1, "value": [1, 0, 0, 0]}]},
+    {"property": "scale", "keys": [{"time": 0, "value": [1, 1, 1]}, {"time": 1, "value": [2, 2, 1]}]}]}
+}})";
+
+runtime::ContentReader Files(std::map<std::string, std::string> files) {
+  return [files = std::move(files)](const std::string& path) -> std::optional<std::string> {
+    const auto at = files.find(path);
+    if (at == files.end()) return std::nullopt;
+    return at->second;
+  };
+}
+
+// A clock with an arm holding a hand; the clock's animator uses `controller`.
+struct Clock {
+  explicit Clock(std::map<std::string, std::string> files = {{"anim/clock.json", kClock}},
+                 bool enabled = true) {
+    world.game.SetSystemsFactory(runtime::SceneSystemsFactory(
+        std::make_shared<runtime::AssetLibrary>(Files(std::move(files)))));
+    world.Define("room", [enabled](runtime::Scene& scene) {
+      Object& clock = scene.Create("clock");
+      scene::Animator& animator = clock.AddAnimator();
+      animator.controller = "anim/clock.json";
+      animator.SetEnabled(enabled);
+      Object& arm = scene.Create("arm", &clock);
+      scene.Create("hand", &arm).AddImage();
+    });
+    world.Load("room");
+    world.TakeTrace();
+    clock = world.scene().FindPath("/clock");
+    arm = world.scene().FindPath("/clock/arm");
+    hand = world.scene().FindPath("/clock/arm/hand");
+  }
+  scene::Animator& animator() { return *clock->findAnimator(); }
+  std::optional<double> time() {
+    return runtime::SimulationOf(world.game)->animation().StateTime(*clock);
+  }
+
+  TestWorld world;
+  Object* clock;
+  Object* arm;
+  Object* hand;
+};
+
+void ExpectNear(Vec3 actual, Vec3 expected) {
+  EXPECT_NEAR(actual.x, expected.x, 1e-4F);
+  EXPECT_NEAR(actual.y, expected.y, 1e-4F);
+  EXPECT_NEAR(actual.z, expected.z, 1e-4F);
+}
+
+TEST(AnimatorTest, TheDefaultStatePlaysFromTheStartLoopsAndStaysOutOfTheTrace) {
+  Clock c;
+  EXPECT_EQ(c.animator().state(), "idle");
+  c.world.Step(1.25);
+  EXPECT_NEAR(c.clock->localRotation(), 2.5F, 1e-3F) << "a quarter into its second loop";
+  EXPECT_EQ(c.world.TakeTrace(), std::vector<std::string>{}) << "poses a frame are not traced";
+}
+
+TEST(AnimatorTest, PlayStartsAStateFromItsBeginningAndItsNextStateFollowsIt) {
+  Clock c;
+  c.animator().Play("wave");
+  EXPECT_EQ(c.world.TakeTrace(), std::vector<std::string>{"play /clock \"wave\""});
+  c.world.Step(0.25);
+  ExpectNear(c.arm->localPosition(), {0.5F, 1.0F, 0.0F});
+
+  c.world.Step(0.5);
+  EXPECT_EQ(c.animator().state(), "idle") << "wave ended at 0.5 s";
+  ExpectNear(c.arm->localPosition(), {1.0F, 2.0F, 0.0F});
+  EXPECT_NEAR(c.clock->localRotation(), 2.5F, 1e-3F) << "idle took the time left over";
+
+  c.animator().Play("wave");
+  c.world.Step(0.1);
+  ExpectNear(c.arm->localPosition(), {0.2F, 0.4F, 0.0F});  // from its beginning again
+}
+
+TEST(AnimatorTest, ADisabledOrHiddenAnimatorHoldsItsPoseAndResumes) {
+  const std::pair<const char*, std::function<void(Object&, bool)>> pauses[] = {
+      {"disabled", [](Object& clock, bool on) { clock.animator().SetEnabled(on); }},
+      {"hidden", [](Object& clock, bool on) { clock.SetActive(on); }},
+  };
+  for (const auto& [name, set] : pauses) {
+    SCOPED_TRACE(name);
+    Clock c;
+    c.animator().Play("wave");
+    c.world.Step(0.2);
+    set(*c.clock, false);
+    c.world.Step(1.0);
+    ExpectNear(c.arm->localPosition(), {0.4F, 0.8F, 0.0F});
+    EXPECT_NEAR(*c.time(), 0.2, 1e-9);
+
+    set(*c.clock, true);
+    c.world.Step(0.1);
+    ExpectNear(c.arm->localPosition(), {0.6F, 1.2F, 0.0F});
+  }
+}
+
+TEST(AnimatorTest, AStatePlayedWhileDisabledStartsWhenEnabled) {
+  Clock c({{"anim/clock.json", kClock}}, false);
+  c.world.Step(0.5);
+  EXPECT_EQ(c.clock->localRotation(), 0.0F);
+  c.animator().Play("wave");
+  c.world.Step(0.5);
+  ExpectNear(c.arm->localPosition(), {0.0F, 0.0F, 0.0F});
+  c.animator().SetEnabled(true);
+  c.world.Step(0.25);
+  ExpectNear(c.arm->localPosition(), {0.5F, 1.0F, 0.0F});
+}
+
+TEST(AnimatorTest, AnUnknownStateHoldsThePose) {
+  Clock c;
+  c.world.Step(0.5);
+  const float rotation = c.clock->localRotation();
+  c.animator().Play("nope");
+  c.world.Step(0.5);
+  EXPECT_EQ(c.clock->localRotation(), rotation);
+  EXPECT_EQ(c.animator().state(), "nope");
+  EXPECT_FALSE(c.time().has_value());
+  c.animator().Play("wave");
+  c.world.Step(0.25);
+  ExpectNear(c.arm->localPosition(), {0.5F, 1.0F, 0.0F});  // a known state plays again
+}
+
+TEST(AnimatorTest, ShownStepsColourAndScaleInterpolateAndTheEndHolds) {
+  Clock c;
+  c.animator().Play("blink");
+  c.world.TakeTrace();
+  c.world.Step(0.5);
+  EXPECT_FALSE(c.hand->activeSelf());
+  const scene::Color color = c.hand->findImage()->color();
+  EXPECT_NEAR(color.g, 0.5F, 1e-3F);
+  EXPECT_NEAR(color.a, 0.5F, 1e-3F);
+  ExpectNear(c.clock->localScale(), {1.5F, 1.5F, 1.0F});
+
+  c.world.Step(1.0);
+  EXPECT_TRUE(c.hand->activeSelf());
+  ExpectNear(c.clock->localScale(), {2.0F, 2.0F, 1.0F});
+  // Shown goes through the scene like a script's show, once a step of the track.
+  EXPECT_EQ(c.world.TakeTrace(),
+            (std::vector<std::string>{"show /clock/arm/hand", "hide /clock/arm/hand",
+                                      "show /clock/arm/hand"}));
+
+  c.clock->SetLocalScale(1.0F);
+  c.world.Step(0.5);
+  EXPECT_EQ(c.clock->localScale(), (Vec3{1.0F, 1.0F, 1.0F})) << "an ended state writes nothing";
+}
+
+TEST(AnimatorTest, AMissingOrBrokenControllerAnimatesNothing) {
+  const std::pair<const char*, std::map<std::string, std::string>> cases[] = {
+      {"missing file", {}},
+      {"malformed JSON", {{"anim/clock.json", "{\"states\": "}}},
+      {"a faulty track",
+       {{"anim/clock.json", R"({"defaultState": "idle", "states": {"idle": {"loop": true,
+          "tracks": [{"property": "spin", "keys": [{"time": 0, "value": 1}]}]}}})"}}},
+  };
+  for (const auto& [name, files] : cases) {
+    SCOPED_TRACE(name);
+    Clock c(files);
+    c.animator().Play("wave");
+    c.world.Step(1.0);
+    EXPECT_EQ(c.clock->localRotation(), 0.0F);
+    EXPECT_EQ(c.arm->localPosition(), (Vec3{}));
+  }
+}
+
+// Records contacts, to see the physics world follow an animation's quiet writes.
+class Touches : public scene::Script {
+ public:
+  static const scene::ScriptType& Type() {
+    static const scene::ScriptType type = scene::ScriptType::Of<Touches>("Touches", false, {}, {});
+    return type;
+  }
+  const scene::ScriptType& type() const override { return Type(); }
+  void OnContact(Object& other) override { contacts.push_back(other.name()); }
+  std::vector<std::string> contacts;
+};
+
+TEST(AnimatorTest, PhysicsFollowsAnAnimatedBody) {
+  TestWorld world;
+  world.game.SetSystemsFactory(runtime::SceneSystemsFactory(std::make_shared<runtime::AssetLibrary>(
+      Files({{"anim/drop.json", R"({"defaultState": "drop", "states": {"drop": {"tracks": [
+        {"property": "position",
+         "keys": [{"time": 0, "value": [4, 3, 0]}, {"time": 0.5, "value": [0, 0.5, 0]}]}]}}})"}}))));
+  Touches* touches = nullptr;
+  world.Define("room", [&](runtime::Scene& scene) {
+    Object& lift = scene.Create("lift");
+    lift.SetLocalPosition({4.0F, 3.0F, 0.0F});
+    lift.AddAnimator().controller = "anim/drop.json";
+    lift.AddBody().SetGravityScale(0.0F);
+    scene::BoxCollider& collider = lift.AddCollider();
+    collider.width = collider.height = 1.0F;
+    touches = &scene.AddScript<Touches>(lift);
+    Object& floor = scene.Create("floor");
+    scene::BoxCollider& ground = floor.AddCollider();
+    ground.width = 2.0F;
+    ground.height = 0.2F;
+  });
+  world.Load("room");
+  world.Step(1.0);
+  EXPECT_EQ(touches->contacts, std::vector<std::string>{"floor"});
+  const auto body =
+      runtime::SimulationOf(world.game)->physics().Inspect(*world.scene().FindPath("/lift"));
+  EXPECT_NEAR(body->x, 0.0F, 0.01F) << "carried to where the animation ended";
+}
+
+struct FormatCase {
+  const char* text;
+  std::vector<std::string> problems;
+};
+
+TEST(AnimatorFormatTest, EachFaultOfAControllerIsOneLine) {
+  const auto state = [](const std::string& tracks, const std::string& more = "") {
+    return R"({"states": {"s": {)" + more + R"("tracks": [)" + tracks + "]}}}";
+  };
+  const std::string positionKeys = R"("property": "position", "keys": [)";
+  const std::string texts[] = {
+      "{\"states\": ",
+      "[]",
+      R"({"states": []})",
+      R"({"defaultState": "x", "states": {"s": {"speed": 2}}})",
+      state(R"({"property": "size", "keys": [{"time": 0, "value": 1}]})"),
+      state("{" + positionKeys +
+            R"({"time": 1, "value": [0, 0, 0]}, {"time": 0.5, "value": [1, 1, 1]}]})"),
+      state("{" + positionKeys + R"({"time": -1, "value": [0, 0]}]})"),
+      state(R"({"target": "/arm", "property": "shown", "keys": [{"time": 0, "value": 1}]})"),
+      state(R"({"property": "rotation", "keys": []})"),
+      state("", R"("loop": true, "next": "s", )"),
+      state("", R"("next": "gone", )"),
+  };
+  const std::vector<std::string> expected[] = {
+      {"anim/a.json: -: -: malformed JSON at byte 12"},
+      {"anim/a.json: -: -: expected an object"},
+      {"anim/a.json: -: states: expected an object of states by name"},
+      {"anim/a.json: -: states.s.speed: unknown key",
+       "anim/a.json: -: defaultState: no state named \"x\""},
+      {"anim/a.json: -: states.s.tracks[0].property: expected position, rotation, scale, color "
+       "or shown"},
+      {"anim/a.json: -: states.s.tracks[0].keys[1].time: keys must be in time order"},
+      {"anim/a.json: -: states.s.tracks[0].keys[0].time: expected a number at least 0",
+       "anim/a.json: -: states.s.tracks[0].keys[0].value: expected an array of 3 numbers"},
+      {"anim/a.json: -: states.s.tracks[0].target: expected names of descendants joined by /, "
+       "such as \"arm/hand\"",
+       "anim/a.json: -: states.s.tracks[0].keys[0].value: expected true or false"},
+      {"anim/a.json: -: states.s.tracks[0].keys: expected an array of at least one key"},
+      {"anim/a.json: -: states.s.next: a looping state never ends, so it has no next state"},
+      {"anim/a.json: -: states.s.next: no state named \"gone\""},
+  };
+  static_assert(std::size(texts) == std::size(expected));
+  for (std::size_t i = 0; i < std::size(texts); ++i) {
+    SCOPED_TRACE(texts[i]);
+    std::vector<std::string> problems;
+    EXPECT_FALSE(runtime::ParseController(texts[i], "anim/a.json", problems).has_value());
+    EXPECT_EQ(problems, expected[i]);
+  }
+  std::vector<std::string> problems;
+  const auto clock = runtime::ParseController(kClock, "anim/clock.json", problems);
+  ASSERT_TRUE(clock.has_value());
+  EXPECT_EQ(problems, std::vector<std::string>{});
+  EXPECT_EQ(clock->Find("wave")->length, 0.5F) << "the last key's time";
+  EXPECT_EQ(clock->Find("blink")->length, 1.0F);
+}
+
+TEST(AnimatorFormatTest, TheCheckerNamesTheObjectThatUsesAController) {
+  runtime::AssetLibrary assets(Files({
+      {"anim/clock.json", kClock},
+      {"anim/broken.json", R"({"states": {"s": {"loop": 3}}})"},
+  }));
+  const runtime::SceneDef def = runtime::ParseScene(R"({"objects": [
+    {"name": "a", "animator": {"controller": "anim/none.json"}},
+    {"name": "b", "animator": {}},
+    {"name": "c", "animator": {"controller": "anim/broken.json"}},
+    {"name": "d", "animator": {"controller": "anim/broken.json"}},
+    {"name": "e", "animator": {"controller": "anim/clock.json"}, "children": [{"name": "arm"}]},
+    {"name": "f", "animator": {"controller": "anim/clock.json"},
+     "children": [{"name": "arm", "children": [{"name": "hand", "image": {}}]}]}
+  ]})",
+                                                    "scenes/room.json", "room");
+  runtime::AssetCheck check(assets);
+  std::vector<std::string> problems;
+  check.Check(def, problems);
+  check.Check(def, problems);  // a second scene with the same objects
+  const std::vector<std::string> once = {
+      "scenes/room.json: /a: animator.controller: no file \"anim/none.json\" in the content "
+      "folder",
+      "scenes/room.json: /b: animator.controller: missing",
+      "anim/broken.json: -: states.s.loop: expected true or false",
+      "scenes/room.json: /e: animator.controller: state \"blink\" animates \"arm/hand\", which "
+      "is not under this object",
+      "scenes/room.json: /e: animator.controller: state \"blink\" animates \"arm/hand\", which "
+      "is not under this object",
+  };
+  std::vector<std::string> twice = once;
+  twice.insert(twice.end(), {once[0], once[1], once[3], once[4]});
+  EXPECT_EQ(problems, twice) << "file faults once, uses in each scene";
+}
+
+TEST(AnimatorFormatTest, TheDocumentedExampleReads) {
+  const auto text = runtime::ReadFile(std::filesystem::path(TOYROOM_CONTENT_DIR) / ".." / "docs" /
+                                      "animation-format.md");
+  ASSERT_TRUE(text.has_value());
+  const std::size_t begin = text->find("```json\n");
+  ASSERT_NE(begin, std::string::npos);
+  const std::size_t end = text->find("```", begin + 8);
+  std::vector<std::string> problems;
+  EXPECT_TRUE(runtime::ParseController(text->substr(begin + 8, end - begin - 8),
+                                       "animation-format.md", problems));
+  EXPECT_EQ(problems, std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace toyroom::testing
