@@ -1,12 +1,13 @@
 #include "cli/commands.h"
 #include "runtime/content.h"
 #include "runtime/game.h"
+#include "runtime/scene_simulation.h"
 
 namespace toyroom::cli {
 
-// Physics, animation and particles join here once they exist; until then scenes run with the
-// tree and the scheduler alone.
-void InstallSystems(runtime::Game& /*game*/, const runtime::Content& /*content*/) {}
+void InstallSystems(runtime::Game& game, const runtime::Content& content) {
+  game.SetSystemsFactory(runtime::SceneSystemsFactory(content.folder()));
+}
 
 // The offscreen renderer of the front end draws here once it exists.
 bool SaveScreenshot(runtime::Game& /*game*/, const std::string& /*file*/) { return false; }

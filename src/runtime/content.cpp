@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "runtime/asset_check.h"
+#include "runtime/asset_library.h"
 #include "runtime/content_error.h"
 #include "runtime/inert_context.h"
 #include "runtime/scene_builder.h"
@@ -207,6 +209,11 @@ void Content::CheckFiles(const FileCheck& check) {
   for (const auto& [name, scene] : scenes_) {
     for (const ObjectDef& object : scene.objects) visit(scene, object, "");
   }
+  // What controllers and presets hold, and what they ask of the objects that use them; missing
+  // files were reported above.
+  AssetLibrary assets(FolderReader(folder_));
+  AssetCheck assetCheck(assets, false);
+  for (const auto& [name, scene] : scenes_) assetCheck.Check(scene, problems_);
 }
 
 SceneFactory Content::Factory(const scene::ScriptRegistry& registry) const {

@@ -1,6 +1,9 @@
 #include "support/test_world.h"
 
 #include <algorithm>
+#include <filesystem>
+
+#include "runtime/scene_simulation.h"
 
 namespace toyroom::testing {
 
@@ -16,6 +19,10 @@ TestWorld::TestWorld()
   scenes_["test"] = nullptr;
   game.Start("test");
   trace.Clear();
+}
+
+void TestWorld::EnableSimulation(const std::string& folder) {
+  game.SetSystemsFactory(runtime::SceneSystemsFactory(std::filesystem::path(folder)));
 }
 
 void TestWorld::Define(const std::string& name, Builder builder) {

@@ -26,6 +26,9 @@ class TestWorld {
   using Builder = std::function<void(runtime::Scene&)>;
 
   TestWorld();
+  // Gives scenes loaded from now on real physics, animators and particles, reading controller
+  // and preset files from `folder` (the current "test" scene has none).
+  void EnableSimulation(const std::string& folder);
   // Defines (or replaces) a scene that the game can load by name.
   void Define(const std::string& name, Builder builder);
   // Loads a defined scene at once and starts its scripts.
