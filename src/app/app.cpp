@@ -1,1 +1,244 @@
-// The SDL2 front end lives in this folder.
+#include "app/app.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <random>
+
+namespace toyroom::app {
+
+namespace {
+
+// A frame longer than this (a breakpoint, a stalled disk) advances the game by this only, so
+// nothing jumps.
+constexpr double kLongestFrame = 0.1;
+// Without a working vsync (a virtual display, some drivers) the loop still rests between
+// frames instead of spinning a core.
+constexpr double kShortestFrame = 1.0 / 60.0;
+
+std::uint32_t GateSeed() {
+  return std::random_device{}();
+}
+
+bool NoRealDisplay() {
+  // SDL falls back to drivers that draw nowhere when no display answers; those count only
+  // when someone asked for them by name.
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr || SDL_GetNumVideoDisplays() < 1) return true;
+  const std::string name(driver);
+  const bool nowhere = name == "offscreen" || name == "dummy";
+  return nowhere && (asked == nullptr || name != asked);
+}
+
+// With no desktop session at all, only the console can show a window; asking the desktop
+// drivers would only make their libraries print complaints on the way to failing.
+void PreferConsoleWithoutDesktop() {
+#ifdef __linux__
+  if (SDL_getenv("SDL_VIDEODRIVER") != nullptr) return;
+  if (SDL_getenv("DISPLAY") == nullptr && SDL_getenv("WAYLAND_DISPLAY") == nullptr) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "KMSDRM");
+  }
+#endif
+}
+
+}  // namespace
+
+App::App(const runtime::Content& content, const scene::ScriptRegistry& registry, AppOptions options)
+    : content_(&content),
+      options_(std::move(options)),
+      ads_(options_.ads, trace_),
+      device_(options_.device, trace_, GateSeed()) {
+  // Nothing keeps the trace's lines in play; it is there for the services' own records.
+  trace_.SetKeep(false);
+  game_ = std::make_unique<runtime::Game>(
+      content.Factory(registry), runtime::GameServices{ads_, device_, content.settings().store},
+      trace_);
+}
+
+App::~App() {
+  audio_.reset();
+  frame_.reset();
+  game_.reset();
+  window_.reset();
+  if (sdlStarted_) {
+    IMG_Quit();
+    SDL_Quit();
+  }
+}
+
+App::Opened App::Open(std::string& message) {
+  // Touches arrive as touches; the mouse events SDL would make from them are dropped anyway,
+  // and the mouse must not come back as a made-up touch.
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+  PreferConsoleWithoutDesktop();
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    message = "no display to open a window on";
+    return Opened::kNoDisplay;
+  }
+  sdlStarted_ = true;
+  if (NoRealDisplay()) {
+    message = "no display to open a window on";
+    return Opened::kNoDisplay;
+  }
+  IMG_Init(IMG_INIT_PNG);
+  window_ = Window::Open(options_.windowed, message);
+  if (!window_) return Opened::kFailed;
+  device_.SetScreenSetter([this](std::int32_t width, std::int32_t height, bool full) {
+    window_->SetScreen(width, height, full);
+  });
+  frame_ = std::make_unique<FrameRenderer>(window_->renderer(), content_->folder());
+  audio_ = std::make_unique<SceneAudio>(content_->folder());
+  const std::string& first = content_->settings().firstScene;
+  if (!game_->Start(first)) {
+    message = "app.json: -: firstScene: scene \"" + first + "\" cannot be started";
+    return Opened::kFailed;
+  }
+  audio_->Follow(*game_);
+  lastTick_ = SDL_GetPerformanceCounter();
+  return Opened::kOk;
+}
+
+int App::Run() {
+  while (Frame()) {
+  }
+  return 0;
+}
+
+bool App::Frame() {
+  const std::uint64_t start = SDL_GetPerformanceCounter();
+  const auto frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0)
+    Handle(event);
+  if (!running_) return false;
+
+  const std::uint64_t now = SDL_GetPerformanceCounter();
+  const double seconds = std::min(static_cast<double>(now - lastTick_) / frequency, kLongestFrame);
+  lastTick_ = now;
+  if (!background_) {
+    ads_.Advance(seconds);
+    device_.gate().Advance(seconds);
+    device_.Update();
+    if (!held()) game_->Step(seconds);
+  }
+  audio_->Follow(*game_);
+  audio_->SetPaused(background_ || held());
+
+  frame_->Draw(game_->scene(), {&ads_, &device_.gate()});
+  SDL_RenderPresent(&window_->renderer());
+
+  const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
+  if (spent < kShortestFrame) SDL_Delay(static_cast<Uint32>((kShortestFrame - spent) * 1000.0));
+  if (background_) SDL_WaitEventTimeout(nullptr, 100);
+  return running_;
+}
+
+void App::Handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      running_ = false;
+      return;
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERBACKGROUND:
+      EnterBackground();
+      return;
+    case SDL_APP_DIDENTERFOREGROUND:
+      ReturnToForeground();
+      return;
+    case SDL_WINDOWEVENT:
+      HandleWindow(event.window);
+      return;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      frame_->ForgetPictures();
+      return;
+    default:
+      break;
+  }
+  const auto [width, height] = window_->size();
+  if (const auto pointer = input_.Map(event, width, height)) Route(*pointer);
+}
+
+void App::HandleWindow(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+      EnterBackground();
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN:
+      // Restoring from maximised is no return from anywhere.
+      if (background_) ReturnToForeground();
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      // The ups of fingers held now would go to another window: end them here.
+      ReleasePointers();
+      break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      // Pictures were rasterised for the old size; the new one gets its own.
+      frame_->ForgetPictures();
+      break;
+    default:
+      break;
+  }
+}
+
+void App::Route(const InputMapper::Event& event) {
+  using Kind = runtime::PointerInput::Kind;
+  ParentalGate& gate = device_.gate();
+  if (event.kind == Kind::kDown) {
+    Owner owner = Owner::kGame;
+    if (gate.open()) {
+      owner = Owner::kGate;
+    } else if (ads_.PointerDown(event.x, event.y)) {
+      owner = Owner::kAd;
+    }
+    owners_[event.finger] = owner;
+  }
+  const auto at = owners_.find(event.finger);
+  if (at == owners_.end()) return;
+  const Owner owner = at->second;
+  if (event.kind == Kind::kUp) owners_.erase(at);
+  switch (owner) {
+    case Owner::kGame:
+      // A pointer that went down on the game stays the game's, so its drag always ends.
+      if (event.kind == Kind::kDown) game_->PointerDown(event.finger, event.x, event.y);
+      if (event.kind == Kind::kMove) game_->PointerMove(event.finger, event.x, event.y);
+      if (event.kind == Kind::kUp) game_->PointerUp(event.finger, event.x, event.y);
+      break;
+    case Owner::kGate:
+      if (event.kind == Kind::kDown) gate.PointerDown(event.finger, event.x, event.y);
+      if (event.kind == Kind::kMove) gate.PointerMove(event.finger, event.x, event.y);
+      if (event.kind == Kind::kUp) gate.PointerUp(event.finger, event.x, event.y);
+      device_.Update();
+      break;
+    case Owner::kAd:
+      break;
+  }
+}
+
+void App::ReleasePointers() {
+  for (const InputMapper::Event& up : input_.ReleaseAll())
+    Route(up);
+}
+
+void App::EnterBackground() {
+  if (background_) return;
+  background_ = true;
+  ReleasePointers();
+  audio_->SetPaused(true);
+}
+
+void App::ReturnToForeground() {
+  if (!background_) return;
+  background_ = false;
+  // Time spent away is no game time.
+  lastTick_ = SDL_GetPerformanceCounter();
+  ads_.ReturnToForeground();
+}
+
+}  // namespace toyroom::app

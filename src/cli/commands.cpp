@@ -4,6 +4,7 @@
 
 #include "game/script_catalog.h"
 #include "runtime/content.h"
+#include "runtime/coverage.h"
 #include "runtime/game.h"
 #include "runtime/recording_ads.h"
 #include "runtime/recording_device.h"
@@ -24,11 +25,33 @@ bool LoadChecked(const std::string& folder, const scene::ScriptRegistry& registr
   return content.problems().empty();
 }
 
+namespace {
+
+std::string Describe(const scene::TestedName& name) {
+  static constexpr const char* kKinds[] = {"pressed", "name", "tag"};
+  return std::string(kKinds[static_cast<int>(name.kind)]) + " \"" + name.text + "\"";
+}
+
+void PrintCoverage(const runtime::Coverage& coverage) {
+  std::printf("coverage: %d of %d tested names can happen in the content (%.1f%%)\n",
+              coverage.reachedCount(), coverage.testedCount(), coverage.percent());
+  for (const runtime::Coverage::Script& script : coverage.scripts) {
+    std::printf("  %s: %d instances, %zu of %zu names\n", script.type.c_str(), script.instances,
+                script.reached.size(), script.reached.size() + script.missed.size());
+    for (const scene::TestedName& name : script.missed) {
+      std::printf("    never: %s\n", Describe(name).c_str());
+    }
+  }
+}
+
+}  // namespace
+
 int Check(const CheckOptions& options) {
   const scene::ScriptRegistry registry = GameScripts();
   runtime::Content content;
   if (!LoadChecked(options.content, registry, content)) return 1;
   std::printf("content ok: %zu scenes\n", content.scenes().size());
+  if (options.coverage) PrintCoverage(runtime::MeasureCoverage(content, registry));
   return 0;
 }
 

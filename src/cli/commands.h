@@ -19,6 +19,13 @@ struct PlayOptions {
   std::string content = DefaultContentFolder();
   bool headless = false;
   double seconds = 6.0;
+  // Keep a desktop window when the game asks for full screen.
+  bool windowed = false;
+  // Headless: a PNG of the last frame, written after the run.
+  std::string screenshot;
+  bool noAds = false;
+  // "system" reads the network state; "online" and "offline" force the answer.
+  std::string network = "system";
 };
 // Plays the first scene. Returns the process exit code.
 int Play(const PlayOptions& options);
@@ -32,15 +39,23 @@ struct ReplayOptions {
 // Runs an event script headless; 1 when an expectation fails, 2 when the script is malformed.
 int Replay(const ReplayOptions& options);
 
+struct MonkeyOptions {
+  std::string content = DefaultContentFolder();
+  std::string scene;  // empty: every scene
+  long long events = 1000;
+  unsigned long long seed = 1;
+};
+// Plays random events headless; 1 at the first broken invariant, with a reproducing script.
+int Monkey(const MonkeyOptions& options);
+
 // Gives the game its per-scene systems (physics, animation, particles) for `content`.
 void InstallSystems(runtime::Game& game, const runtime::Content& content);
 // What the front end can tell of a content file beyond its existence: whether it decodes.
 runtime::Content::FileCheck DecodeCheck();
-// Draws the game's current frame offscreen into a PNG file; false when it cannot.
-bool SaveScreenshot(runtime::Game& game, const std::string& file);
 
 struct CheckOptions {
   std::string content = DefaultContentFolder();
+  bool coverage = false;
 };
 // Loads and builds every scene; prints each fault on its own line. 0 when there is none.
 int Check(const CheckOptions& options);

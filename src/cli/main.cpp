@@ -17,11 +17,20 @@ int main(int argc, char** argv) {
   playCommand->add_flag("--headless", play.headless, "run without a window");
   playCommand->add_option("--seconds", play.seconds, "headless: game time to run, in seconds")
       ->check(CLI::Range(0.0, 3600.0));
+  playCommand->add_flag("--windowed", play.windowed, "stay in a desktop window");
+  playCommand->add_option("--screenshot", play.screenshot,
+                          "headless: write the last frame to this PNG file");
+  playCommand->add_flag("--no-ads", play.noAds, "show no ads at all");
+  playCommand
+      ->add_option("--network", play.network, "internet reachability: system, online, offline")
+      ->check(CLI::IsMember({"system", "online", "offline"}));
 
   toyroom::cli::CheckOptions check;
   auto* checkCommand = app.add_subcommand("check", "check the content and report every fault");
   checkCommand->add_option("--content", check.content, "content folder")
       ->check(CLI::ExistingDirectory);
+  checkCommand->add_flag("--coverage", check.coverage,
+                         "also list which names the scripts test can happen in the content");
 
   toyroom::cli::ReplayOptions replay;
   auto* replayCommand =
@@ -33,6 +42,16 @@ int main(int argc, char** argv) {
   replayCommand->add_option("--screenshot-dir", replay.screenshotDir,
                             "folder for the script's screenshots");
 
+  toyroom::cli::MonkeyOptions monkey;
+  auto* monkeyCommand =
+      app.add_subcommand("monkey", "play random events like a child and check invariants");
+  monkeyCommand->add_option("--content", monkey.content, "content folder")
+      ->check(CLI::ExistingDirectory);
+  monkeyCommand->add_option("--scene", monkey.scene, "play only this scene");
+  monkeyCommand->add_option("--events", monkey.events, "how many events")
+      ->check(CLI::Range(1LL, 100000000LL));
+  monkeyCommand->add_option("--seed", monkey.seed, "random seed");
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
@@ -40,5 +59,6 @@ int main(int argc, char** argv) {
   }
   if (*checkCommand) return toyroom::cli::Check(check);
   if (*replayCommand) return toyroom::cli::Replay(replay);
+  if (*monkeyCommand) return toyroom::cli::Monkey(monkey);
   return toyroom::cli::Play(play);
 }

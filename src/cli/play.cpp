@@ -1,5 +1,7 @@
 #include <cstdio>
 
+#include "app/app.h"
+#include "app/screenshot.h"
 #include "cli/commands.h"
 #include "game/script_catalog.h"
 #include "runtime/content.h"
@@ -9,16 +11,18 @@
 
 namespace toyroom::cli {
 
-int Play(const PlayOptions& options) {
-  const scene::ScriptRegistry registry = GameScripts();
-  runtime::Content content;
-  if (!LoadChecked(options.content, registry, content)) return 1;
+namespace {
 
+// The headless run: the real runtime on a fixed 60 Hz clock with recording services, so it
+// behaves the same on every machine and reaches outside the process for nothing.
+int PlayHeadless(const PlayOptions& options, const runtime::Content& content,
+                 const scene::ScriptRegistry& registry) {
   runtime::Trace trace;
   trace.SetKeep(false);
   runtime::RecordingAds ads(trace);
   runtime::RecordingDevice device(trace);
   runtime::Game game(content.Factory(registry), {ads, device, content.settings().store}, trace);
+  InstallSystems(game, content);
   if (!game.Start(content.settings().firstScene)) {
     std::fprintf(stderr, "app.json: -: firstScene: scene \"%s\" cannot be started\n",
                  content.settings().firstScene.c_str());
@@ -26,10 +30,55 @@ int Play(const PlayOptions& options) {
   }
   constexpr double kFrame = 1.0 / 60.0;
   const auto frames = static_cast<long>(options.seconds * 60.0 + 0.5);
-  for (long i = 0; i < frames; ++i) game.Step(kFrame);
+  for (long i = 0; i < frames; ++i)
+    game.Step(kFrame);
   std::printf("played \"%s\" headless for %.1f s of game time (%ld frames)\n",
               game.scene().name().c_str(), options.seconds, frames);
+  if (!options.screenshot.empty()) {
+    if (!app::SaveScreenshot(game, content.folder(), options.screenshot)) {
+      std::fprintf(stderr, "toyroom play: cannot write the screenshot %s\n",
+                   options.screenshot.c_str());
+      return 1;
+    }
+    std::printf("screenshot %s\n", options.screenshot.c_str());
+  }
   return 0;
+}
+
+app::AppOptions WindowOptions(const PlayOptions& options) {
+  app::AppOptions settings;
+  settings.windowed = options.windowed;
+  settings.ads.enabled = !options.noAds;
+  if (options.network == "online") settings.device.network = app::NetworkMode::kOnline;
+  if (options.network == "offline") settings.device.network = app::NetworkMode::kOffline;
+  return settings;
+}
+
+}  // namespace
+
+int Play(const PlayOptions& options) {
+  const scene::ScriptRegistry registry = GameScripts();
+  runtime::Content content;
+  if (!LoadChecked(options.content, registry, content)) return 1;
+  if (options.headless) return PlayHeadless(options, content, registry);
+
+  app::App frontEnd(content, registry, WindowOptions(options));
+  InstallSystems(frontEnd.game(), content);
+  std::string message;
+  switch (frontEnd.Open(message)) {
+    case app::App::Opened::kOk:
+      return frontEnd.Run();
+    case app::App::Opened::kNoDisplay:
+      std::fprintf(stderr,
+                   "toyroom play: %s; play headless with `toyroom play --headless`, or on a "
+                   "virtual display with `xvfb-run toyroom play`\n",
+                   message.c_str());
+      return 2;
+    case app::App::Opened::kFailed:
+      break;
+  }
+  std::fprintf(stderr, "toyroom play: %s\n", message.c_str());
+  return 1;
 }
 
 }  // namespace toyroom::cli

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/screenshot.h"
 #include "cli/commands.h"
 #include "game/script_catalog.h"
 #include "runtime/content.h"
@@ -47,9 +48,9 @@ int Replay(const ReplayOptions& options) {
 
   runtime::ReplayRunner runner(game, ads, device, std::cout);
   const std::filesystem::path shots = options.screenshotDir;
-  runner.SetScreenshot([shots](runtime::Game& g, const std::string& file) {
+  runner.SetScreenshot([shots, &content](runtime::Game& g, const std::string& file) {
     const std::filesystem::path path = shots.empty() ? std::filesystem::path(file) : shots / file;
-    return SaveScreenshot(g, path.string());
+    return app::SaveScreenshot(g, content.folder(), path.string());
   });
   if (const auto failure = runner.Run(lines, options.script)) {
     std::fflush(stdout);

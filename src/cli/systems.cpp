@@ -1,3 +1,4 @@
+#include "app/content_decoding.h"
 #include "cli/commands.h"
 #include "runtime/content.h"
 #include "runtime/game.h"
@@ -9,10 +10,6 @@ void InstallSystems(runtime::Game& game, const runtime::Content& content) {
   game.SetSystemsFactory(runtime::SceneSystemsFactory(content.folder()));
 }
 
-// The offscreen renderer of the front end draws here once it exists.
-bool SaveScreenshot(runtime::Game& /*game*/, const std::string& /*file*/) { return false; }
-
-// Decoding checks join here with the front end; until then existence is all that is checked.
-runtime::Content::FileCheck DecodeCheck() { return {}; }
+runtime::Content::FileCheck DecodeCheck() { return app::DecodeCheck(); }
 
 }  // namespace toyroom::cli

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "app/app_settings.h"
+#include "app/frame_renderer.h"
+#include "app/house_ads.h"
+#include "app/input_mapper.h"
+#include "app/scene_audio.h"
+#include "app/system_device.h"
+#include "app/window.h"
+#include "runtime/content.h"
+#include "runtime/game.h"
+#include "runtime/trace.h"
+#include "scene/script_registry.h"
+
+namespace toyroom::app {
+
+struct AppOptions {
+  AdsSettings ads;
+  DeviceSettings device;
+  // Keep a desktop window when the game asks for full screen.
+  bool windowed = false;
+};
+
+// The game on a real screen: one window, the frame loop, input, sound, house ads, the device.
+//
+// Each frame: SDL's events (pointers go to the parental gate while it is open, to an ad when
+// they land on one, otherwise to the game); then, unless the app is in the background, real
+// time goes to the ads and the gate, and to the game unless an interstitial or the gate is up
+// (game time and sound stop under them); then the frame is drawn and presented.
+class App {
+ public:
+  enum class Opened : std::uint8_t { kOk, kNoDisplay, kFailed };
+
+  // `content` and `registry` must outlive the app.
+  App(const runtime::Content& content, const scene::ScriptRegistry& registry, AppOptions options);
+  ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  // Starts SDL, opens the window and the audio device, starts the first scene. `message` says
+  // what went wrong otherwise.
+  Opened Open(std::string& message);
+  // One frame. False once the player has closed the window.
+  bool Frame();
+  // Frames until the window closes; the process exit code.
+  int Run();
+
+  runtime::Game& game() { return *game_; }
+  HouseAds& ads() { return ads_; }
+
+ private:
+  enum class Owner : std::uint8_t { kGame, kAd, kGate };
+
+  void Handle(const SDL_Event& event);
+  void HandleWindow(const SDL_WindowEvent& event);
+  void Route(const InputMapper::Event& event);
+  void ReleasePointers();
+  void EnterBackground();
+  void ReturnToForeground();
+  bool held() const { return ads_.interstitialUp() || device_.gate().open(); }
+
+  const runtime::Content* content_;
+  AppOptions options_;
+  runtime::Trace trace_;
+  HouseAds ads_;
+  SystemDevice device_;
+  bool sdlStarted_ = false;
+  std::unique_ptr<Window> window_;
+  std::unique_ptr<runtime::Game> game_;
+  std::unique_ptr<FrameRenderer> frame_;
+  // Observes the game's scene, so it goes before the game.
+  std::unique_ptr<SceneAudio> audio_;
+  InputMapper input_;
+  std::map<std::int32_t, Owner> owners_;
+  bool running_ = true;
+  bool background_ = false;
+  std::uint64_t lastTick_ = 0;
+};
+
+}  // namespace toyroom::app

@@ -1,0 +1,94 @@
+#include "app/content_decoding.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <string_view>
+
+#include "app/svg_header.h"
+
+namespace toyroom::app {
+
+namespace {
+
+std::string Extension(const std::filesystem::path& file) {
+  std::string extension = file.extension().string();
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return extension;
+}
+
+struct StreamCloser {
+  void operator()(SDL_RWops* stream) const { SDL_RWclose(stream); }
+};
+using Stream = std::unique_ptr<SDL_RWops, StreamCloser>;
+
+Stream Open(const std::string& bytes) {
+  return Stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+}
+
+bool PictureDecodes(const std::string& bytes, bool vector) {
+  Stream stream = Open(bytes);
+  if (!stream) return false;
+  // A small size is enough to know that the drawing parses.
+  SDL_Surface* surface =
+      vector ? IMG_LoadSizedSVG_RW(stream.get(), 16, 16) : IMG_LoadPNG_RW(stream.get());
+  if (surface == nullptr) return false;
+  SDL_FreeSurface(surface);
+  return true;
+}
+
+bool WavDecodes(const std::string& bytes) {
+  Stream stream = Open(bytes);
+  if (!stream) return false;
+  SDL_AudioSpec spec;
+  Uint8* samples = nullptr;
+  Uint32 length = 0;
+  if (SDL_LoadWAV_RW(stream.get(), 0, &spec, &samples, &length) == nullptr) return false;
+  SDL_FreeWAV(samples);
+  return length > 0;
+}
+
+// The mixer decodes OGG only once an audio device is open, which a checker has no need of;
+// an Ogg stream that starts with a Vorbis header is what the mixer plays.
+bool OggVorbis(const std::string& bytes) {
+  constexpr std::string_view kVorbisHeader("\x01vorbis", 7);
+  return bytes.starts_with("OggS") && bytes.find(kVorbisHeader) != std::string::npos;
+}
+
+}  // namespace
+
+std::optional<std::string> CheckDecodes(const std::filesystem::path& file,
+                                        runtime::Content::FileKind kind) {
+  using Kind = runtime::Content::FileKind;
+  if (kind != Kind::kImage && kind != Kind::kSound) return std::nullopt;
+  const std::string extension = Extension(file);
+  const std::optional<std::string> bytes = runtime::ReadFile(file);
+  if (!bytes) return "cannot read the file";
+  if (kind == Kind::kImage) {
+    if (extension != ".svg" && extension != ".png") return "a picture must be an SVG or PNG file";
+    if (extension == ".svg" && !SvgHasSize(*bytes)) {
+      return "an SVG picture needs an <svg> element with a width and height or a viewBox";
+    }
+    if (!PictureDecodes(*bytes, extension == ".svg")) return "the picture does not decode";
+    return std::nullopt;
+  }
+  if (extension == ".wav") {
+    if (!WavDecodes(*bytes)) return "the sound does not decode as WAV";
+    return std::nullopt;
+  }
+  if (extension == ".ogg") {
+    if (!OggVorbis(*bytes)) return "the sound does not decode as Ogg Vorbis";
+    return std::nullopt;
+  }
+  return "a sound must be a WAV or OGG file";
+}
+
+runtime::Content::FileCheck DecodeCheck() {
+  return CheckDecodes;
+}
+
+}  // namespace toyroom::app

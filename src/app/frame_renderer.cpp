@@ -1,0 +1,197 @@
+#include "app/frame_renderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "app/house_ads.h"
+#include "app/parental_gate.h"
+#include "runtime/camera.h"
+
+namespace toyroom::app {
+
+using runtime::Camera;
+
+namespace {
+
+constexpr SDL_Color kBars{0, 0, 0, 255};
+// Plain colours for creatives that cannot be drawn: the ad still looks like an ad.
+constexpr SDL_Color kBannerFallback{255, 216, 77, 255};
+constexpr SDL_Color kInterstitialFallback{110, 198, 255, 255};
+constexpr SDL_Color kCloseDisc{255, 255, 255, 255};
+constexpr SDL_Color kCloseCross{70, 70, 80, 255};
+constexpr SDL_Color kGateDim{0, 0, 0, 150};
+constexpr SDL_Color kGatePanel{250, 246, 235, 255};
+constexpr SDL_Color kSpotWaiting{80, 140, 230, 255};
+constexpr SDL_Color kSpotDone{90, 200, 120, 255};
+constexpr SDL_Color kSpotDot{255, 255, 255, 255};
+constexpr int kCircleSegments = 48;
+
+Uint8 Channel(float value) {
+  return static_cast<Uint8>(std::lround(std::clamp(value, 0.0F, 1.0F) * 255.0F));
+}
+
+SDL_Color Mix(SDL_Color from, SDL_Color to, float amount) {
+  auto mix = [amount](Uint8 a, Uint8 b) {
+    return static_cast<Uint8>(std::lround(a + (b - a) * std::clamp(amount, 0.0F, 1.0F)));
+  };
+  return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a)};
+}
+
+SDL_FRect ToSdl(const ScreenRect& rect) {
+  return {rect.x, rect.y, rect.w, rect.h};
+}
+
+}  // namespace
+
+FrameRenderer::FrameRenderer(SDL_Renderer& renderer, std::filesystem::path content)
+    : renderer_(&renderer), textures_(renderer, std::move(content)) {}
+
+void FrameRenderer::Draw(const runtime::Scene& scene, const Overlays& overlays) {
+  if (&scene != scene_) {
+    textures_.Clear();
+    scene_ = &scene;
+  }
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  const Letterbox box(static_cast<float>(width), static_cast<float>(height));
+
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
+  SDL_RenderClear(renderer_);
+  // Nothing spills into the bars: an object half off the screen is cut at its edge.
+  const ScreenRect shown = box.viewport();
+  const SDL_Rect clip{static_cast<int>(std::floor(shown.x)), static_cast<int>(std::floor(shown.y)),
+                      static_cast<int>(std::ceil(shown.w)), static_cast<int>(std::ceil(shown.h))};
+  SDL_RenderSetClipRect(renderer_, &clip);
+
+  for (const scene::Object* object : scene.DrawOrder())
+    DrawObject(*object, box);
+  if (overlays.ads != nullptr) DrawAds(*overlays.ads, box);
+  if (overlays.gate != nullptr && overlays.gate->open()) DrawGate(*overlays.gate, box);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void FrameRenderer::DrawObject(const scene::Object& object, const Letterbox& box) {
+  const scene::Image* image = object.findImage();
+  if (image == nullptr || !image->enabled() || !object.activeInHierarchy()) return;
+  const scene::Pose pose = object.worldPose();
+  const scene::Vec3 centre = Camera::WorldToScreen(pose.position);
+  const float scale = box.scale() * Camera::kPixelsPerUnit;
+  const float width = image->width * std::abs(pose.scale.x) * scale;
+  const float height = image->height * std::abs(pose.scale.y) * scale;
+  if (width <= 0.0F || height <= 0.0F) return;
+  const ScreenRect rect{box.viewport().x + centre.x * box.scale() - width / 2,
+                        box.viewport().y + centre.y * box.scale() - height / 2, width, height};
+
+  SDL_Texture* texture = nullptr;
+  if (!image->source.empty()) {
+    texture = textures_.Get(image->source, static_cast<int>(std::ceil(width)),
+                            static_cast<int>(std::ceil(height)));
+  }
+  if (texture == nullptr) texture = textures_.white();
+  if (texture == nullptr) return;
+
+  const scene::Color color = image->color();
+  SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
+  SDL_SetTextureAlphaMod(texture, Channel(color.a));
+  int flip = SDL_FLIP_NONE;
+  if (pose.scale.x < 0.0F) flip |= SDL_FLIP_HORIZONTAL;
+  if (pose.scale.y < 0.0F) flip |= SDL_FLIP_VERTICAL;
+  const SDL_FRect target = ToSdl(rect);
+  // World rotations turn counter-clockwise with y up; the renderer's angle turns clockwise
+  // on a y-down screen, which is the same turn seen from the other side.
+  SDL_RenderCopyExF(renderer_, texture, nullptr, &target, -static_cast<double>(pose.rotation),
+                    nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+void FrameRenderer::DrawPicture(const std::string& source, const ScreenRect& rect,
+                                SDL_Color color) {
+  SDL_Texture* texture = source.empty() ? nullptr
+                                        : textures_.Get(source, static_cast<int>(std::ceil(rect.w)),
+                                                        static_cast<int>(std::ceil(rect.h)));
+  if (texture == nullptr) {
+    FillRect(rect, color);
+    return;
+  }
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  const SDL_FRect target = ToSdl(rect);
+  SDL_RenderCopyF(renderer_, texture, nullptr, &target);
+}
+
+void FrameRenderer::FillRect(const ScreenRect& rect, SDL_Color color, double degrees) {
+  SDL_Texture* white = textures_.white();
+  if (white == nullptr) return;
+  SDL_SetTextureColorMod(white, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(white, color.a);
+  const SDL_FRect target = ToSdl(rect);
+  SDL_RenderCopyExF(renderer_, white, nullptr, &target, degrees, nullptr, SDL_FLIP_NONE);
+}
+
+void FrameRenderer::FillCircle(float x, float y, float radius, SDL_Color color) {
+  std::vector<SDL_Vertex> vertices;
+  vertices.reserve(kCircleSegments * 3);
+  const SDL_Vertex middle{{x, y}, color, {0.0F, 0.0F}};
+  auto rim = [&](int i) {
+    const double angle = 2.0 * std::numbers::pi * i / kCircleSegments;
+    return SDL_Vertex{{x + radius * static_cast<float>(std::cos(angle)),
+                       y + radius * static_cast<float>(std::sin(angle))},
+                      color,
+                      {0.0F, 0.0F}};
+  };
+  for (int i = 0; i < kCircleSegments; ++i) {
+    vertices.push_back(middle);
+    vertices.push_back(rim(i));
+    vertices.push_back(rim(i + 1));
+  }
+  SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                     nullptr, 0);
+}
+
+void FrameRenderer::DrawAds(const HouseAds& ads, const Letterbox& box) {
+  if (ads.bannerDrawn()) {
+    DrawPicture(ads.bannerCreative(), box.ToOutput(HouseAds::kBanner), kBannerFallback);
+  }
+  if (!ads.interstitialUp()) return;
+  DrawPicture(ads.interstitialCreative(), box.ToOutput(HouseAds::kInterstitial),
+              kInterstitialFallback);
+  if (!ads.closeButtonShown()) return;
+  const ScreenRect button = box.ToOutput(HouseAds::kCloseButton);
+  const float radius = button.w / 2;
+  FillCircle(button.centerX(), button.centerY() + radius * 0.06F, radius, {0, 0, 0, 70});
+  FillCircle(button.centerX(), button.centerY(), radius, kCloseDisc);
+  const float arm = radius * 1.1F;
+  const float thickness = radius * 0.2F;
+  for (const double degrees : {45.0, -45.0}) {
+    FillRect({button.centerX() - arm / 2, button.centerY() - thickness / 2, arm, thickness},
+             kCloseCross, degrees);
+  }
+}
+
+void FrameRenderer::DrawGate(const ParentalGate& gate, const Letterbox& box) {
+  FillRect(box.viewport(), kGateDim);
+  FillRect(box.ToOutput(ParentalGate::kPanel), kGatePanel);
+  const float radius = ParentalGate::kSpotRadius * box.scale();
+  for (const ParentalGate::Spot& spot : gate.spots()) {
+    SDL_Color color = kSpotWaiting;
+    if (spot.dots <= gate.stepsDone()) {
+      color = kSpotDone;
+    } else if (spot.dots == gate.stepsDone() + 1) {
+      color = Mix(kSpotWaiting, kSpotDone, gate.holdProgress());
+    }
+    const ScreenRect at = box.ToOutput({spot.x, spot.y, 0.0F, 0.0F});
+    FillCircle(at.x, at.y, radius, color);
+    // The dots sit in a row across the spot's middle.
+    const float gap = radius * 0.45F;
+    const float first = at.x - gap * static_cast<float>(spot.dots - 1) / 2;
+    for (std::int32_t dot = 0; dot < spot.dots; ++dot) {
+      FillCircle(first + gap * static_cast<float>(dot), at.y, radius * 0.14F, kSpotDot);
+    }
+  }
+}
+
+}  // namespace toyroom::app

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+
+#include "app/letterbox.h"
+#include "app/texture_cache.h"
+#include "runtime/scene.h"
+#include "scene/math.h"
+
+namespace toyroom::app {
+
+class HouseAds;
+class ParentalGate;
+
+// What the front end draws above the game, top last.
+struct Overlays {
+  const HouseAds* ads = nullptr;
+  const ParentalGate* gate = nullptr;
+};
+
+// Draws one frame into a renderer of any output size: the scene letterboxed into its 1280 x 720
+// logical screen, then the ad banner and interstitial, then the parental gate. It does not
+// present, so the same code serves the window and an offscreen surface.
+//
+// Objects are drawn in the scene's drawing order; an object is drawn when it is active in the
+// hierarchy and has an enabled image: its picture (or a plain colour when it has none, or
+// when the picture cannot be drawn) tinted by the image colour and alpha, at its world
+// position, rotation and scale.
+class FrameRenderer {
+ public:
+  FrameRenderer(SDL_Renderer& renderer, std::filesystem::path content);
+
+  void Draw(const runtime::Scene& scene, const Overlays& overlays = {});
+  // Pictures are kept for the scene they were drawn for; a new scene (or a lost render
+  // device, or a new window size) drops them.
+  void ForgetPictures() { textures_.Clear(); }
+  TextureCache& textures() { return textures_; }
+
+ private:
+  void DrawObject(const scene::Object& object, const Letterbox& box);
+  void DrawAds(const HouseAds& ads, const Letterbox& box);
+  void DrawGate(const ParentalGate& gate, const Letterbox& box);
+  // A rectangle of output pixels in `source` (plain `color` when it cannot be drawn).
+  void DrawPicture(const std::string& source, const ScreenRect& rect, SDL_Color color);
+  void FillRect(const ScreenRect& rect, SDL_Color color, double degrees = 0.0);
+  void FillCircle(float x, float y, float radius, SDL_Color color);
+
+  SDL_Renderer* renderer_;
+  TextureCache textures_;
+  const runtime::Scene* scene_ = nullptr;
+};
+
+}  // namespace toyroom::app

@@ -1,0 +1,51 @@
+#include "app/screenshot.h"
+
+#include <SDL_image.h>
+
+#include <cstring>
+
+namespace toyroom::app {
+
+namespace {
+
+struct RendererDeleter {
+  void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
+};
+
+}  // namespace
+
+SurfacePtr RenderOffscreen(const runtime::Scene& scene, const std::filesystem::path& content,
+                           const Overlays& overlays, int width, int height) {
+  SurfacePtr surface(
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!surface) return nullptr;
+  std::unique_ptr<SDL_Renderer, RendererDeleter> renderer(
+      SDL_CreateSoftwareRenderer(surface.get()));
+  if (!renderer) return nullptr;
+  {
+    // The renderer's textures must go before the renderer does.
+    FrameRenderer frame(*renderer, content);
+    frame.Draw(scene, overlays);
+    SDL_RenderFlush(renderer.get());
+  }
+  return surface;
+}
+
+bool SaveScreenshot(runtime::Game& game, const std::filesystem::path& content,
+                    const std::string& pngPath, const Overlays& overlays) {
+  if (!game.hasScene()) return false;
+  const SurfacePtr surface = RenderOffscreen(game.scene(), content, overlays);
+  return surface && IMG_SavePNG(surface.get(), pngPath.c_str()) == 0;
+}
+
+SDL_Color PixelAt(const SDL_Surface& surface, int x, int y) {
+  if (x < 0 || y < 0 || x >= surface.w || y >= surface.h) return {0, 0, 0, 0};
+  Uint32 pixel = 0;
+  const auto* row = static_cast<const Uint8*>(surface.pixels) + y * surface.pitch;
+  std::memcpy(&pixel, row + x * 4, sizeof pixel);
+  SDL_Color color{};
+  SDL_GetRGBA(pixel, surface.format, &color.r, &color.g, &color.b, &color.a);
+  return color;
+}
+
+}  // namespace toyroom::app

@@ -1,0 +1,89 @@
+#include "app/window.h"
+
+#include <algorithm>
+
+#include "runtime/camera.h"
+
+namespace toyroom::app {
+
+namespace {
+
+constexpr const char* kTitle = "Toyroom";
+// Of the usable desktop, so a windowed game never hides under the desktop's own panels.
+constexpr float kDesktopShare = 0.9F;
+
+}  // namespace
+
+std::unique_ptr<Window> Window::Open(bool stayWindowed, std::string& error) {
+  const int width = static_cast<int>(runtime::Camera::kScreenWidth);
+  const int height = static_cast<int>(runtime::Camera::kScreenHeight);
+  SDL_Window* window =
+      SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+  if (window == nullptr) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  SDL_Renderer* renderer =
+      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  // A machine without a usable GPU still plays, on the software renderer.
+  if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer == nullptr) {
+    error = SDL_GetError();
+    SDL_DestroyWindow(window);
+    return nullptr;
+  }
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  std::unique_ptr<Window> opened(new Window(window, renderer, stayWindowed));
+  const auto [fitWidth, fitHeight] = opened->Fitted(width, height);
+  SDL_SetWindowSize(window, fitWidth, fitHeight);
+  SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  SDL_ShowWindow(window);
+  return opened;
+}
+
+Window::Window(SDL_Window* window, SDL_Renderer* renderer, bool stayWindowed)
+    : window_(window), renderer_(renderer), stayWindowed_(stayWindowed) {}
+
+Window::~Window() {
+  SDL_DestroyRenderer(renderer_);
+  SDL_DestroyWindow(window_);
+}
+
+std::pair<int, int> Window::size() const {
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  return {width, height};
+}
+
+std::pair<int, int> Window::Fitted(int width, int height) const {
+  SDL_Rect desktop{0, 0, width, height};
+  const int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
+  if (SDL_GetDisplayUsableBounds(display, &desktop) != 0) return {width, height};
+  const float room =
+      std::min(1.0F, std::min(desktop.w * kDesktopShare / static_cast<float>(width),
+                              desktop.h * kDesktopShare / static_cast<float>(height)));
+  // A desktop exactly the game's size (a kiosk, a virtual display) takes it whole.
+  if (desktop.w >= width && desktop.h >= height) return {width, height};
+  return {std::max(1, static_cast<int>(static_cast<float>(width) * room)),
+          std::max(1, static_cast<int>(static_cast<float>(height) * room))};
+}
+
+void Window::SetScreen(std::int32_t width, std::int32_t height, bool fullScreen) {
+  // Every scene with a menu asks again; a player who resized the window keeps that size.
+  const Screen asked{width, height, fullScreen};
+  if (asked_ && *asked_ == asked) return;
+  asked_ = asked;
+  if (fullScreen && !stayWindowed_) {
+    if (!fullScreen_) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    fullScreen_ = true;
+    return;
+  }
+  if (fullScreen_) SDL_SetWindowFullscreen(window_, 0);
+  fullScreen_ = false;
+  const auto [fitWidth, fitHeight] = Fitted(width, height);
+  SDL_SetWindowSize(window_, fitWidth, fitHeight);
+}
+
+}  // namespace toyroom::app

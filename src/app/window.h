@@ -1,0 +1,54 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace toyroom::app {
+
+// The game's one window and its renderer. Needs SDL's video started.
+//
+// Full screen takes the whole display at its own resolution: the 1280 x 720 logical screen is
+// letterboxed into it by the frame renderer, so nothing is stretched out of shape. A desktop
+// may ask to stay windowed; the window then takes the asked size, shrunk to fit the desktop.
+class Window {
+ public:
+  // Null, with `error` set, when SDL cannot make a window or a renderer.
+  static std::unique_ptr<Window> Open(bool stayWindowed, std::string& error);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // The screen the game asked for. Asking again for the same screen changes nothing.
+  void SetScreen(std::int32_t width, std::int32_t height, bool fullScreen);
+
+  SDL_Renderer& renderer() { return *renderer_; }
+  // The size in the coordinates of mouse events (not renderer pixels).
+  std::pair<int, int> size() const;
+  bool fullScreen() const { return fullScreen_; }
+
+ private:
+  Window(SDL_Window* window, SDL_Renderer* renderer, bool stayWindowed);
+  // The largest size of the shape `width` x `height`, at most that big, that fits the
+  // desktop with room for its panels.
+  std::pair<int, int> Fitted(int width, int height) const;
+
+  struct Screen {
+    std::int32_t width;
+    std::int32_t height;
+    bool fullScreen;
+    friend bool operator==(const Screen&, const Screen&) = default;
+  };
+
+  SDL_Window* window_;
+  SDL_Renderer* renderer_;
+  bool stayWindowed_;
+  bool fullScreen_ = false;
+  std::optional<Screen> asked_;
+};
+
+}  // namespace toyroom::app

@@ -1,0 +1,95 @@
+#include "app/content_decoding.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include "app/screenshot.h"
+#include "app/svg_header.h"
+#include "temp_content.h"
+
+namespace toyroom::app {
+namespace {
+
+using Kind = runtime::Content::FileKind;
+using testing::TempContent;
+
+TEST(ContentDecodingTest, PicturesAndSoundsMustDecodeAsThePlayerWillDecodeThem) {
+  TempContent content;
+  content.Write("good.svg",
+                "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>"
+                "<rect width='10' height='10' fill='#ff0000'/></svg>");
+  content.Write("broken.svg", "not a drawing at all");
+  content.Write("broken.png", "\x89PNG\r\n\x1a\n and then nothing");
+  content.Write("picture.gif", "GIF89a");
+  content.WriteWav("good.wav", 0.1);
+  content.Write("broken.wav", "RIFF....WAVEjunk");
+  content.Write("good.ogg", std::string("OggS\0\x02", 6) + std::string(22, '\0') + "\x01vorbis");
+  content.Write("broken.ogg", "OggS then no vorbis");
+  content.Write("sound.mp3", "ID3");
+  {
+    SurfacePtr dot(SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_ARGB8888));
+    ASSERT_EQ(IMG_SavePNG(dot.get(), (content.folder() / "good.png").string().c_str()), 0);
+  }
+  struct Case {
+    const char* file;
+    Kind kind;
+    bool ok;
+  };
+  const Case cases[] = {
+      {"good.svg", Kind::kImage, true},     {"good.png", Kind::kImage, true},
+      {"broken.svg", Kind::kImage, false},  {"broken.png", Kind::kImage, false},
+      {"picture.gif", Kind::kImage, false}, {"good.wav", Kind::kSound, true},
+      {"broken.wav", Kind::kSound, false},  {"good.ogg", Kind::kSound, true},
+      {"broken.ogg", Kind::kSound, false},  {"sound.mp3", Kind::kSound, false},
+      {"good.wav", Kind::kImage, false},    {"broken.svg", Kind::kController, true},
+      {"missing.svg", Kind::kImage, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const std::optional<std::string> problem = CheckDecodes(content.folder() / c.file, c.kind);
+    EXPECT_EQ(!problem.has_value(), c.ok) << problem.value_or("");
+  }
+}
+
+TEST(ContentDecodingTest, AnSvgMustSayHowLargeItIs) {
+  struct Case {
+    const char* text;
+    bool sized;
+  };
+  const Case cases[] = {
+      {"<svg xmlns='http://www.w3.org/2000/svg' width='90' height='110'>", true},
+      {"<?xml version='1.0'?>\n<svg\n  viewBox=\"0 0 90 110\">", true},
+      {"<svg viewBox='0,0,1280,720'>", true},
+      {"<svg width=\"2.5\" height=\"3\">", true},
+      {"<svg>", false},
+      {"<svg width='10'>", false},
+      {"<svg viewBox='0 0 0 10'>", false},
+      {"<svg width='0' height='0'>", false},
+      {"<svgfoo width='10' height='10'>", false},
+      {"<svg strokewidth='10' xheight='10'>", false},
+      {"not a drawing", false},
+      {"", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(SvgHasSize(c.text), c.sized);
+  }
+}
+
+TEST(ContentDecodingTest, EveryShippedPictureAndSoundDecodes) {
+  const std::filesystem::path folder = TOYROOM_CONTENT_DIR;
+  std::size_t checked = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    const std::string extension = entry.path().extension().string();
+    const bool picture = extension == ".svg" || extension == ".png";
+    const bool sound = extension == ".wav" || extension == ".ogg";
+    if (!picture && !sound) continue;
+    SCOPED_TRACE(entry.path().string());
+    EXPECT_EQ(CheckDecodes(entry.path(), picture ? Kind::kImage : Kind::kSound), std::nullopt);
+    ++checked;
+  }
+  EXPECT_GE(checked, 3U) << "the ad creatives at least";
+}
+
+}  // namespace
+}  // namespace toyroom::app

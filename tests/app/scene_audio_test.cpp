@@ -1,0 +1,117 @@
+#include "app/scene_audio.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "support/test_world.h"
+#include "temp_content.h"
+
+namespace toyroom::app {
+namespace {
+
+using testing::TempContent;
+using testing::TestWorld;
+
+// SDL's dummy driver: a real mixer with a device that plays into nothing.
+class SceneAudioTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    content.WriteWav("sounds/long.wav", 5.0);
+  }
+  void TearDown() override { unsetenv("SDL_AUDIODRIVER"); }
+  scene::Object& Source(std::string name, const std::string& clip) {
+    scene::Object& object = world.Add(std::move(name));
+    object.AddSound().clip = clip;
+    return object;
+  }
+
+  TempContent content;
+  TestWorld world;
+};
+
+TEST_F(SceneAudioTest, EachSourcePlaysOnItsOwnChannelAndStopsAlone) {
+  SceneAudio audio(content.folder());
+  ASSERT_FALSE(audio.silent());
+  audio.Follow(world.game);
+  scene::Object& radio = Source("radio", "sounds/long.wav");
+  scene::Object& clock = Source("clock", "sounds/long.wav");
+  radio.sound().Play();
+  clock.sound().Play();
+  EXPECT_TRUE(audio.Sounding(radio));
+  EXPECT_TRUE(audio.Sounding(clock)) << "sources play over each other";
+  radio.sound().Stop();
+  EXPECT_FALSE(audio.Sounding(radio));
+  EXPECT_TRUE(audio.Sounding(clock));
+  radio.sound().Play();
+  radio.sound().Play();
+  EXPECT_TRUE(audio.Sounding(radio)) << "a play while playing restarts it";
+}
+
+TEST_F(SceneAudioTest, ManySourcesAtOnceGetMoreChannels) {
+  SceneAudio audio(content.folder());
+  audio.Follow(world.game);
+  std::vector<scene::Object*> sources;
+  for (int i = 0; i < 40; ++i) {
+    sources.push_back(&Source("source " + std::to_string(i), "sounds/long.wav"));
+    sources.back()->sound().Play();
+  }
+  for (const scene::Object* source : sources)
+    EXPECT_TRUE(audio.Sounding(*source));
+}
+
+TEST_F(SceneAudioTest, ANewSceneSilencesTheOldOneAndIsHeardInTurn) {
+  SceneAudio audio(content.folder());
+  audio.Follow(world.game);
+  scene::Object& radio = Source("radio", "sounds/long.wav");
+  radio.sound().Play();
+  world.Define("next", [](runtime::Scene& scene) {
+    scene.Create("horn").AddSound().clip = "sounds/long.wav";
+  });
+  world.Load("next");
+  audio.Follow(world.game);
+  scene::Object& horn = *world.scene().FindNamed("horn");
+  EXPECT_FALSE(audio.Sounding(horn));
+  horn.sound().Play();
+  EXPECT_TRUE(audio.Sounding(horn));
+}
+
+TEST_F(SceneAudioTest, PausingHoldsEverySourceAndAPlayWhilePausedWaits) {
+  SceneAudio audio(content.folder());
+  audio.Follow(world.game);
+  scene::Object& radio = Source("radio", "sounds/long.wav");
+  radio.sound().Play();
+  audio.SetPaused(true);
+  scene::Object& clock = Source("clock", "sounds/long.wav");
+  clock.sound().Play();
+  EXPECT_TRUE(audio.Sounding(radio)) << "held, not stopped";
+  audio.SetPaused(false);
+  EXPECT_TRUE(audio.Sounding(radio));
+  EXPECT_TRUE(audio.Sounding(clock));
+}
+
+TEST_F(SceneAudioTest, MissingClipsAndAMissingDeviceAreSilentAndHarmless) {
+  {
+    SceneAudio audio(content.folder());
+    audio.Follow(world.game);
+    scene::Object& broken = Source("broken", "sounds/none.wav");
+    scene::Object& outside = Source("outside", "../long.wav");
+    broken.sound().Play();
+    outside.sound().Play();
+    EXPECT_FALSE(audio.Sounding(broken));
+    EXPECT_FALSE(audio.Sounding(outside));
+  }
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  SceneAudio audio(content.folder());
+  EXPECT_TRUE(audio.silent());
+  audio.Follow(world.game);
+  scene::Object& radio = Source("radio", "sounds/long.wav");
+  radio.sound().Play();
+  radio.sound().Stop();
+  audio.SetPaused(true);
+  EXPECT_FALSE(audio.Sounding(radio));
+}
+
+}  // namespace
+}  // namespace toyroom::app

@@ -1,0 +1,172 @@
+#!/usr/bin/env bash
+# Plays the real game in a virtual X server and drives it with the mouse, as a child would:
+# the loading panel covers the title scene, lifts after 5 seconds with the banner at the top,
+# the big button in the middle opens the scene menu, the interstitial that the menu asks for
+# comes up and closes with its close button, and the menu is there again.
+#
+# Usage: play_xvfb.sh PATH/TO/toyroom
+# Needs Xvfb, xdotool and ImageMagick (tools/setup.sh installs them); exits 77 (skipped)
+# without them. Colours are sampled from screenshots with a tolerance; positions are logical
+# screen pixels (1280 x 720) mapped through the window's letterbox.
+set -euo pipefail
+
+toyroom=${1:?usage: play_xvfb.sh PATH/TO/toyroom}
+for tool in Xvfb xdotool import convert; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "skipped: $tool is missing (tools/setup.sh installs it)"
+    exit 77
+  fi
+done
+
+work=$(mktemp -d)
+xvfb=""
+game=""
+passed=false
+cleanup() {
+  [ -n "$game" ] && kill "$game" 2>/dev/null && wait "$game" 2>/dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+  if $passed; then rm -rf "$work"; else echo "kept for a look: $work"; fi
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  [ -f "$work/game.log" ] && sed 's/^/  game: /' "$work/game.log" | grep -v 'ALSA lib' | tail -20
+  exit 1
+}
+
+# A display that is free: Xvfb picks it and writes its number to descriptor 3. The screen
+# is larger than the window, so the window sits off the screen's origin.
+Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+DISPLAY=":$(head -n1 "$work/display")"
+export DISPLAY
+
+now() { date +%s.%N; }
+# True when the awk expression holds.
+holds() { awk "BEGIN { exit !($1) }"; }
+started=$(now)
+seconds_since_start() { awk -v a="$(now)" -v b="$started" 'BEGIN { printf "%.3f\n", a - b }'; }
+
+# Online, so the menu's interstitial trigger asks for an ad; the sanitizer's leak report
+# would only list the X and GL libraries' own allocations at exit.
+ASAN_OPTIONS=detect_leaks=0 "$toyroom" play --windowed --network online >"$work/game.log" 2>&1 &
+game=$!
+
+window=$(timeout 30 xdotool search --sync --name '^Toyroom$' | head -n1) ||
+  fail "no window named Toyroom appeared"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+# The logical screen inside the window: as large as fits, centred.
+read -r scale originX originY < <(awk -v w="$WIDTH" -v h="$HEIGHT" -v x="$X" -v y="$Y" 'BEGIN {
+  s = w / 1280; if (h / 720 < s) s = h / 720
+  printf "%f %f %f\n", s, x + (w - 1280 * s) / 2, y + (h - 720 * s) / 2 }')
+echo "window $WIDTH x $HEIGHT at $X, $Y; scale $scale"
+
+# Screen pixel of a logical point.
+screen_point() {
+  awk -v s="$scale" -v ox="$originX" -v oy="$originY" -v x="$1" -v y="$2" \
+    'BEGIN { printf "%d %d\n", ox + x * s, oy + y * s }'
+}
+
+shoot() { import -window root "$work/shot.png" || fail "cannot take a screenshot"; }
+
+# "r g b" of the last screenshot at a logical point.
+colour_at() {
+  local sx sy
+  read -r sx sy < <(screen_point "$1" "$2")
+  convert "$work/shot.png" -format \
+    "%[fx:int(255*p{$sx,$sy}.r+0.5)] %[fx:int(255*p{$sx,$sy}.g+0.5)] %[fx:int(255*p{$sx,$sy}.b+0.5)]" info:
+}
+
+# True when the last screenshot shows colour R G B (within 16 per channel) at X Y.
+shows() {
+  local r g b
+  read -r r g b < <(colour_at "$1" "$2")
+  awk -v r="$r" -v g="$g" -v b="$b" -v R="$3" -v G="$4" -v B="$5" 'BEGIN {
+    d = 16; exit !((r - R) ^ 2 <= d * d && (g - G) ^ 2 <= d * d && (b - B) ^ 2 <= d * d) }'
+}
+
+expect() {
+  local what=$1
+  shift
+  shows "$@" || fail "$what: colour $(colour_at "$1" "$2") at ($1, $2), expected ($3, $4, $5)"
+}
+
+# Takes screenshots until `check` (a function) holds, or fails after SECONDS.
+wait_until() {
+  local what=$1 limit=$2 check=$3
+  local deadline
+  deadline=$(awk -v a="$(now)" -v b="$limit" 'BEGIN { printf "%.3f\n", a + b }')
+  while :; do
+    kill -0 "$game" 2>/dev/null || fail "the game ended while waiting: $what"
+    shoot
+    if $check; then return 0; fi
+    holds "$(now) > $deadline" && fail "$what (waited $limit s)"
+    sleep 0.3
+  done
+}
+
+click() {
+  local sx sy
+  read -r sx sy < <(screen_point "$1" "$2")
+  xdotool mousemove "$sx" "$sy" click 1
+}
+
+# Colours of the shipped content (image colours of the two scenes, the ad creatives).
+panel=(169 222 250)
+title_background=(255 243 220)
+title_button=(255 212 71)
+title_rug=(116 214 180)
+menu_background=(141 204 90)
+cafe_button=(193 138 78)
+banner=(255 226 122)
+interstitial_sky=(110 198 255)
+close_disc=(255 255 255)
+
+# 1. The loading panel covers the whole title scene. Game time never runs ahead of the clock
+#    on the wall, so seen before 4.5 s the panel must still be up.
+shoot
+holds "$(seconds_since_start) < 4.5" ||
+  fail "the window took too long to appear to see the loading panel"
+expect "loading panel over the button" 640 420 "${panel[@]}"
+expect "loading panel over the rate button" 120 630 "${panel[@]}"
+expect "loading panel at the top" 640 45 "${panel[@]}"
+echo "ok: the loading panel covers the title scene"
+
+# 2. It lifts after 5 seconds, and the banner shows at the top edge.
+title_shown() {
+  shows 560 470 "${title_button[@]}" && shows 640 200 "${title_background[@]}"
+}
+wait_until "the loading panel lifts" 20 title_shown
+lifted=$(seconds_since_start)
+holds "$lifted >= 5" || fail "the panel lifted after only $lifted s"
+banner_shown() { shows 426 45 "${banner[@]}"; }
+wait_until "the banner shows at the top" 5 banner_shown
+expect "nothing at the bottom edge" 640 700 "${title_rug[@]}"
+echo "ok: the panel lifted at $(printf %.1f "$lifted") s and the banner is up"
+
+# 3. The big button in the middle opens the scene menu. The menu's interstitial trigger asks
+#    for an ad one second later, so the menu may already lie under it.
+click 640 420
+menu_shown() { shows 1100 650 "${menu_background[@]}" && shows 190 270 "${cafe_button[@]}"; }
+interstitial_shown() { shows 560 80 "${interstitial_sky[@]}"; }
+menu_or_ad() { menu_shown || interstitial_shown; }
+wait_until "the menu after the click" 10 menu_or_ad
+echo "ok: the click left the title scene"
+
+# 4. The interstitial comes up; its close button appears within 3 seconds and closes it.
+wait_until "the interstitial" 10 interstitial_shown
+close_button_shown() { shows 1196 38 "${close_disc[@]}"; }
+wait_until "the interstitial's close button" 4 close_button_shown
+click 1196 84
+wait_until "the menu after closing the interstitial" 5 menu_shown
+expect "the banner is back over the menu" 426 45 "${banner[@]}"
+echo "ok: the interstitial closed and the menu is there"
+
+passed=true
+echo "passed"
