@@ -129,13 +129,14 @@ interstitial_sky=(110 198 255)
 close_disc=(255 255 255)
 
 # 1. The loading panel covers the whole title scene. Game time never runs ahead of the clock
-#    on the wall, so seen before 4.5 s the panel must still be up.
-shoot
+#    on the wall, so seen before 4.5 s the panel must still be up; a slow first frame (the
+#    sanitizer build rasterises slowly) is waited for.
+panel_shown() {
+  shows 640 420 "${panel[@]}" && shows 120 630 "${panel[@]}" && shows 640 45 "${panel[@]}"
+}
+wait_until "the loading panel" 4.5 panel_shown
 holds "$(seconds_since_start) < 4.5" ||
   fail "the window took too long to appear to see the loading panel"
-expect "loading panel over the button" 640 420 "${panel[@]}"
-expect "loading panel over the rate button" 120 630 "${panel[@]}"
-expect "loading panel at the top" 640 45 "${panel[@]}"
 echo "ok: the loading panel covers the title scene"
 
 # 2. It lifts after 5 seconds, and the banner shows at the top edge.
