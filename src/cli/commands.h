@@ -24,8 +24,8 @@ struct PlayOptions {
   // Headless: a PNG of the last frame, written after the run.
   std::string screenshot;
   bool noAds = false;
-  // "system" reads the network state; "online" and "offline" force the answer.
-  std::string network = "system";
+  // "online" and "offline" force the answer; "system" (or nothing) keeps app.json's setting.
+  std::string network;
 };
 // Plays the first scene. Returns the process exit code.
 int Play(const PlayOptions& options);

@@ -45,10 +45,14 @@ int PlayHeadless(const PlayOptions& options, const runtime::Content& content,
   return 0;
 }
 
-app::AppOptions WindowOptions(const PlayOptions& options) {
+// The settings shipped in app.json, with the command line's on top.
+app::AppOptions WindowOptions(const PlayOptions& options, const runtime::Content& content) {
   app::AppOptions settings;
+  settings.ads = content.settings().ads;
+  settings.device = content.settings().device;
   settings.windowed = options.windowed;
-  settings.ads.enabled = !options.noAds;
+  if (options.noAds) settings.ads.enabled = false;
+  if (options.network == "system") settings.device.network = app::NetworkMode::kSystem;
   if (options.network == "online") settings.device.network = app::NetworkMode::kOnline;
   if (options.network == "offline") settings.device.network = app::NetworkMode::kOffline;
   return settings;
@@ -62,7 +66,7 @@ int Play(const PlayOptions& options) {
   if (!LoadChecked(options.content, registry, content)) return 1;
   if (options.headless) return PlayHeadless(options, content, registry);
 
-  app::App frontEnd(content, registry, WindowOptions(options));
+  app::App frontEnd(content, registry, WindowOptions(options, content));
   InstallSystems(frontEnd.game(), content);
   std::string message;
   switch (frontEnd.Open(message)) {

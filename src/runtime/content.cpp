@@ -39,6 +39,96 @@ bool IsPlainHostName(std::string_view host) {
   return std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// The "ads" and "device" objects of app.json; every key may be left out.
+void ReadAdsAndDevice(const json& app, AppSettings& settings,
+                      const std::function<void(const std::string&, const std::string&)>& problem) {
+  auto object = [&](const char* key) -> const json* {
+    if (!app.contains(key)) return nullptr;
+    if (!app[key].is_object()) {
+      problem(key, "expected an object");
+      return nullptr;
+    }
+    return &app[key];
+  };
+  auto flag = [&](const json& in, const std::string& where, const char* key, bool& out) {
+    if (!in.contains(key)) return;
+    if (in[key].is_boolean()) {
+      out = in[key].get<bool>();
+    } else {
+      problem(where + "." + key, "expected true or false");
+    }
+  };
+  auto seconds = [&](const json& in, const std::string& where, const char* key, double high,
+                     double& out) {
+    if (!in.contains(key)) return;
+    if (in[key].is_number() && in[key].get<double>() >= 0 && in[key].get<double>() <= high) {
+      out = in[key].get<double>();
+    } else {
+      problem(where + "." + key,
+              "expected seconds from 0 to " + std::to_string(static_cast<int>(high)));
+    }
+  };
+  auto picture = [&](const json& value, const std::string& where, std::string& out) {
+    if (value.is_string() && !value.get<std::string>().empty()) {
+      out = value.get<std::string>();
+    } else {
+      problem(where, "expected a picture path");
+    }
+  };
+  if (const json* ads = object("ads")) {
+    for (const auto& [key, value] : ads->items()) {
+      static constexpr std::string_view kKeys[] = {
+          "enabled", "appOpenAds",   "loadSeconds", "cooldownSeconds", "closeButtonSeconds",
+          "banner",  "interstitials"};
+      if (std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys)) {
+        problem("ads." + key, "unknown key");
+      }
+    }
+    AdsSettings& out = settings.ads;
+    flag(*ads, "ads", "enabled", out.enabled);
+    flag(*ads, "ads", "appOpenAds", out.appOpenAds);
+    seconds(*ads, "ads", "loadSeconds", 60, out.loadSeconds);
+    seconds(*ads, "ads", "cooldownSeconds", 86400, out.cooldownSeconds);
+    // The close button never waits more than 3 seconds.
+    seconds(*ads, "ads", "closeButtonSeconds", 3, out.closeButtonSeconds);
+    if (ads->contains("banner")) picture((*ads)["banner"], "ads.banner", out.banner);
+    if (ads->contains("interstitials")) {
+      const json& list = (*ads)["interstitials"];
+      if (!list.is_array() || list.empty()) {
+        problem("ads.interstitials", "expected an array of picture paths");
+      } else {
+        out.interstitials.clear();
+        for (std::size_t i = 0; i < list.size(); ++i) {
+          std::string path;
+          picture(list[i], "ads.interstitials[" + std::to_string(i) + "]", path);
+          if (!path.empty()) out.interstitials.push_back(path);
+        }
+      }
+    }
+  }
+  if (const json* device = object("device")) {
+    for (const auto& [key, value] : device->items()) {
+      if (key != "parentalGate" && key != "network") problem("device." + key, "unknown key");
+    }
+    flag(*device, "device", "parentalGate", settings.device.parentalGate);
+    if (device->contains("network")) {
+      static constexpr std::pair<std::string_view, NetworkMode> kModes[] = {
+          {"system", NetworkMode::kSystem},
+          {"online", NetworkMode::kOnline},
+          {"offline", NetworkMode::kOffline}};
+      const json& value = (*device)["network"];
+      const auto at = std::find_if(std::begin(kModes), std::end(kModes), [&](const auto& mode) {
+        return value.is_string() && value.get<std::string>() == mode.first;
+      });
+      if (at == std::end(kModes)) {
+        problem("device.network", "expected system, online or offline");
+      } else {
+        settings.device.network = at->second;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 std::optional<std::string> ReadFile(const fs::path& path) {
@@ -90,8 +180,12 @@ Content Content::Load(const fs::path& folder) {
     return content;
   }
   for (const auto& [key, value] : app.items()) {
-    if (key != "firstScene" && key != "scenes" && key != "store") problem(key, "unknown key");
+    if (key != "firstScene" && key != "scenes" && key != "store" && key != "ads" &&
+        key != "device") {
+      problem(key, "unknown key");
+    }
   }
+  ReadAdsAndDevice(app, content.settings_, problem);
   if (!app.contains("firstScene") || !app["firstScene"].is_string()) {
     problem("firstScene", "expected the name of the first scene");
   } else {
@@ -138,7 +232,8 @@ Content Content::Load(const fs::path& folder) {
       continue;
     }
     try {
-      const ContentReader reader = [&folder](const std::string& prefab) -> std::optional<std::string> {
+      const ContentReader reader =
+          [&folder](const std::string& prefab) -> std::optional<std::string> {
         const std::optional<fs::path> at = InsideContent(folder, prefab);
         return at ? ReadFile(*at) : std::nullopt;
       };
@@ -147,8 +242,8 @@ Content Content::Load(const fs::path& folder) {
       content.problems_.push_back(error.what());
     }
   }
-  if (!content.settings_.firstScene.empty() && content.Find(content.settings_.firstScene) == nullptr &&
-      content.problems_.empty()) {
+  if (!content.settings_.firstScene.empty() &&
+      content.Find(content.settings_.firstScene) == nullptr && content.problems_.empty()) {
     problem("firstScene", "no scene named \"" + content.settings_.firstScene + "\"");
   }
   return content;
@@ -158,7 +253,6 @@ const SceneDef* Content::Find(std::string_view name) const {
   const auto at = scenes_.find(name);
   return at == scenes_.end() ? nullptr : &at->second;
 }
-
 
 void Content::CheckScenes(const scene::ScriptRegistry& registry) {
   InertContext context;
@@ -170,50 +264,60 @@ void Content::CheckScenes(const scene::ScriptRegistry& registry) {
 }
 
 void Content::CheckFiles(const FileCheck& check) {
-  struct Named {
-    const char* field;
-    FileKind kind;
-    const std::string* path;
+  // One file that content names: inside the folder, there, and (when asked) decodable.
+  auto checkFile = [&](const std::string& file, const std::string& path, const std::string& field,
+                       FileKind kind, const std::string& relative) {
+    auto problem = [&](const std::string& what) {
+      problems_.push_back(ContentError(file, path, field, what).what());
+    };
+    const std::optional<fs::path> full = InsideContent(folder_, relative);
+    std::error_code error;
+    if (!full) {
+      problem("path \"" + relative + "\" leaves the content folder");
+    } else if (!fs::is_regular_file(*full, error)) {
+      problem("missing file \"" + relative + "\"");
+    } else if (check) {
+      if (const auto wrong = check(*full, kind)) problem(*wrong);
+    }
   };
   const std::function<void(const SceneDef&, const ObjectDef&, const std::string&)> visit =
       [&](const SceneDef& scene, const ObjectDef& object, const std::string& parent) {
         const std::string path = parent + "/" + object.name;
-        std::vector<Named> files;
         if (object.image && !object.image->source.empty()) {
-          files.push_back({"image.src", FileKind::kImage, &object.image->source});
+          checkFile(scene.file, path, "image.src", FileKind::kImage, object.image->source);
         }
-        if (object.sound) files.push_back({"sound.clip", FileKind::kSound, &object.sound->clip});
+        if (object.sound) {
+          checkFile(scene.file, path, "sound.clip", FileKind::kSound, object.sound->clip);
+        }
         if (object.animator && !object.animator->controller.empty()) {
-          files.push_back(
-              {"animator.controller", FileKind::kController, &object.animator->controller});
+          checkFile(scene.file, path, "animator.controller", FileKind::kController,
+                    object.animator->controller);
         }
         if (object.particles && !object.particles->preset.empty()) {
-          files.push_back({"particles.preset", FileKind::kParticles, &object.particles->preset});
+          checkFile(scene.file, path, "particles.preset", FileKind::kParticles,
+                    object.particles->preset);
         }
-        for (const Named& file : files) {
-          auto problem = [&](const std::string& what) {
-            problems_.push_back(ContentError(scene.file, path, file.field, what).what());
-          };
-          const std::optional<fs::path> full = InsideContent(folder_, *file.path);
-          std::error_code error;
-          if (!full) {
-            problem("path \"" + *file.path + "\" leaves the content folder");
-          } else if (!fs::is_regular_file(*full, error)) {
-            problem("missing file \"" + *file.path + "\"");
-          } else if (check) {
-            if (const auto wrong = check(*full, file.kind)) problem(*wrong);
-          }
-        }
-        for (const ObjectDef& child : object.children) visit(scene, child, path);
+        for (const ObjectDef& child : object.children)
+          visit(scene, child, path);
       };
   for (const auto& [name, scene] : scenes_) {
-    for (const ObjectDef& object : scene.objects) visit(scene, object, "");
+    for (const ObjectDef& object : scene.objects)
+      visit(scene, object, "");
+  }
+  // With ads off the creatives are never shown, so they need not be shipped.
+  if (settings_.ads.enabled) {
+    checkFile("app.json", "", "ads.banner", FileKind::kImage, settings_.ads.banner);
+  }
+  for (std::size_t i = 0; settings_.ads.enabled && i < settings_.ads.interstitials.size(); ++i) {
+    checkFile("app.json", "", "ads.interstitials[" + std::to_string(i) + "]", FileKind::kImage,
+              settings_.ads.interstitials[i]);
   }
   // What controllers and presets hold, and what they ask of the objects that use them; missing
   // files were reported above.
   AssetLibrary assets(FolderReader(folder_));
   AssetCheck assetCheck(assets, false);
-  for (const auto& [name, scene] : scenes_) assetCheck.Check(scene, problems_);
+  for (const auto& [name, scene] : scenes_)
+    assetCheck.Check(scene, problems_);
 }
 
 SceneFactory Content::Factory(const scene::ScriptRegistry& registry) const {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/app_settings.h"
 #include "runtime/game.h"
 #include "runtime/scene_def.h"
 #include "scene/script_registry.h"
@@ -20,6 +21,8 @@ namespace toyroom::runtime {
 struct AppSettings {
   std::string firstScene;
   scene::StoreSettings store;
+  AdsSettings ads;
+  DeviceSettings device;
 };
 
 // A content folder: app.json and every scene it lists, read once at start-up.

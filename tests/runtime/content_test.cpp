@@ -253,7 +253,8 @@ TEST(ContentFolderTest, FilesThatObjectsNameMustExistInsideTheFolder) {
   fs::create_directories(folder / "art");
   std::ofstream(folder / "art" / "ok.svg") << "<svg/>";
   std::ofstream(folder / "art" / "bad.svg") << "not a picture";
-  std::ofstream(folder / "app.json") << R"({"firstScene": "a", "scenes": {"a": "a.json"}})";
+  std::ofstream(folder / "app.json")
+      << R"({"firstScene": "a", "scenes": {"a": "a.json"}, "ads": {"enabled": false}})";
   std::ofstream(folder / "a.json") << R"({"objects": [
       {"name": "fine", "image": {"src": "art/ok.svg"}},
       {"name": "gone", "image": {"src": "art/gone.svg"}},
@@ -270,6 +271,39 @@ TEST(ContentFolderTest, FilesThatObjectsNameMustExistInsideTheFolder) {
                 "a.json: /gone: image.src: missing file \"art/gone.svg\"",
                 "a.json: /odd: image.src: cannot decode the picture",
                 "a.json: /away: sound.clip: path \"../secret.wav\" leaves the content folder"}));
+  fs::remove_all(folder);
+}
+
+TEST(ContentFolderTest, AdsAndDeviceSettingsAreReadAndCheckedKeyByKey) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / "toyroom-settings-test";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  std::ofstream(folder / "a.json") << R"({"objects": []})";
+  auto load = [&](const std::string& extra) {
+    std::ofstream(folder / "app.json")
+        << R"({"firstScene": "a", "scenes": {"a": "a.json"}, )" + extra + "}";
+    return runtime::Content::Load(folder);
+  };
+  const runtime::Content good = load(
+      R"("ads": {"appOpenAds": true, "cooldownSeconds": 30, "interstitials": ["ads/x.svg"]},
+         "device": {"parentalGate": false, "network": "offline"})");
+  EXPECT_EQ(good.problems(), std::vector<std::string>{});
+  EXPECT_TRUE(good.settings().ads.appOpenAds);
+  EXPECT_EQ(good.settings().ads.cooldownSeconds, 30.0);
+  EXPECT_EQ(good.settings().ads.interstitials, std::vector<std::string>{"ads/x.svg"});
+  EXPECT_EQ(good.settings().ads.closeButtonSeconds, 2.0) << "a key left out keeps its default";
+  EXPECT_FALSE(good.settings().device.parentalGate);
+  EXPECT_EQ(good.settings().device.network, runtime::NetworkMode::kOffline);
+
+  const runtime::Content bad = load(
+      R"("ads": {"closeButtonSeconds": 9, "enabled": "yes", "colour": 1},
+         "device": {"network": "sometimes"})");
+  EXPECT_EQ(bad.problems(),
+            (std::vector<std::string>{"app.json: -: ads.colour: unknown key",
+                                      "app.json: -: ads.enabled: expected true or false",
+                                      "app.json: -: ads.closeButtonSeconds: expected seconds from 0 to 3",
+                                      "app.json: -: device.network: expected system, online or offline"}));
   fs::remove_all(folder);
 }
 
