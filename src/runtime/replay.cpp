@@ -36,7 +36,7 @@ constexpr std::array<CommandShape, 15> kCommands{{
     {"offline", 1, 1},
     {"background", 1, 1},
     {"foreground", 1, 1},
-    {"expect", 3, 7},
+    {"expect", 3, 8},
     {"dump", 1, 2},
     {"screenshot", 2, 2},
 }};
