@@ -34,6 +34,7 @@ struct ReplayOptions {
   std::string script;
   std::string content = DefaultContentFolder();
   bool trace = false;
+  bool invariants = false;
   std::string screenshotDir;
 };
 // Runs an event script headless; 1 when an expectation fails, 2 when the script is malformed.
@@ -44,6 +45,7 @@ struct MonkeyOptions {
   std::string scene;  // empty: every scene
   long long events = 1000;
   unsigned long long seed = 1;
+  std::string repro;  // where to write the reproducing script
 };
 // Plays random events headless; 1 at the first broken invariant, with a reproducing script.
 int Monkey(const MonkeyOptions& options);

@@ -39,6 +39,8 @@ int main(int argc, char** argv) {
   replayCommand->add_option("--content", replay.content, "content folder")
       ->check(CLI::ExistingDirectory);
   replayCommand->add_flag("--trace", replay.trace, "print every observable effect as it happens");
+  replayCommand->add_flag("--invariants", replay.invariants,
+                          "check the random tester's invariants after every frame");
   replayCommand->add_option("--screenshot-dir", replay.screenshotDir,
                             "folder for the script's screenshots");
 
@@ -51,6 +53,8 @@ int main(int argc, char** argv) {
   monkeyCommand->add_option("--events", monkey.events, "how many events")
       ->check(CLI::Range(1LL, 100000000LL));
   monkeyCommand->add_option("--seed", monkey.seed, "random seed");
+  monkeyCommand->add_option("--repro", monkey.repro,
+                            "on a violation, write the reproducing event script to this file");
 
   try {
     app.parse(argc, argv);

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <string>
 
 #include "cli/commands.h"
 #include "game/script_catalog.h"
@@ -37,8 +38,18 @@ int Monkey(const MonkeyOptions& options) {
   if (const auto failure = monkey.Run()) {
     std::printf("monkey: seed %llu, event %lld: %s\n", static_cast<unsigned long long>(options.seed),
                 static_cast<long long>(failure->event), failure->violation.c_str());
-    std::printf("# An event script that reproduces it (toyroom replay FILE):\n");
-    for (const std::string& line : failure->script) std::printf("%s\n", line.c_str());
+    std::string script = "# seed " + std::to_string(options.seed) + ", event " +
+                         std::to_string(failure->event) + ": " + failure->violation +
+                         "\n# toyroom replay --invariants FILE reproduces it.\n";
+    for (const std::string& line : failure->script) script += line + "\n";
+    std::printf("%s", script.c_str());
+    if (!options.repro.empty()) {
+      std::FILE* file = std::fopen(options.repro.c_str(), "w");
+      if (file == nullptr || std::fputs(script.c_str(), file) < 0) {
+        std::fprintf(stderr, "monkey: cannot write %s\n", options.repro.c_str());
+      }
+      if (file != nullptr) std::fclose(file);
+    }
     return 1;
   }
   std::printf("monkey: seed %llu, %lld events over %zu scenes, no violation\n",

@@ -1,12 +1,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "app/screenshot.h"
 #include "cli/commands.h"
 #include "game/script_catalog.h"
 #include "runtime/content.h"
 #include "runtime/game.h"
+#include "runtime/invariants.h"
 #include "runtime/recording_ads.h"
 #include "runtime/recording_device.h"
 #include "runtime/replay.h"
@@ -46,6 +48,8 @@ int Replay(const ReplayOptions& options) {
     game.Start(content.settings().firstScene);
   }
 
+  std::optional<runtime::InvariantWatch> watch;
+  if (options.invariants) watch.emplace(game);
   runtime::ReplayRunner runner(game, ads, device, std::cout);
   const std::filesystem::path shots = options.screenshotDir;
   runner.SetScreenshot([shots, &content](runtime::Game& g, const std::string& file) {
@@ -56,6 +60,14 @@ int Replay(const ReplayOptions& options) {
     std::fflush(stdout);
     std::fprintf(stderr, "%s\n", failure->c_str());
     return 1;
+  }
+  if (watch) {
+    watch->CheckRest();
+    if (watch->violation()) {
+      std::fprintf(stderr, "%s: invariant broken: %s\n", options.script.c_str(),
+                   watch->violation()->c_str());
+      return 1;
+    }
   }
   return 0;
 }

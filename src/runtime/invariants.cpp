@@ -1,0 +1,127 @@
+#include "runtime/invariants.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/camera.h"
+
+namespace toyroom::runtime {
+
+namespace {
+
+using scene::Object;
+
+constexpr float kMargin = 0.5F;  // world units a toy may stick out past the screen's edge
+
+std::string Quote(const std::string& word) {
+  return "\"" + word + "\"";
+}
+
+
+bool InsideScreen(const Object& object) {
+  const scene::Vec3 at = object.position();
+  const float halfWidth = Camera::kScreenWidth / 2 / Camera::kPixelsPerUnit + kMargin;
+  const float halfHeight = Camera::kScreenHeight / 2 / Camera::kPixelsPerUnit + kMargin;
+  return std::abs(at.x) <= halfWidth && std::abs(at.y) <= halfHeight;
+}
+
+// The slots that the scripts of `object` name in their slot fields.
+std::vector<Object*> SlotsOf(const Object& object) {
+  std::vector<Object*> slots;
+  for (const auto& script : object.scripts()) {
+    for (const scene::FieldInfo& field : script->type().fields()) {
+      if (!field.slots) continue;
+      const scene::FieldValue value = field.get(*script);
+      if (const auto* one = std::get_if<Object*>(&value)) {
+        if (*one != nullptr) slots.push_back(*one);
+      } else if (const auto* many = std::get_if<std::vector<Object*>>(&value)) {
+        for (Object* slot : *many) {
+          if (slot != nullptr) slots.push_back(slot);
+        }
+      }
+    }
+  }
+  return slots;
+}
+
+}  // namespace
+
+InvariantWatch::InvariantWatch(Game& game) : game_(game) {
+  game_.SetWatch(this, [this] { CheckFrame(); });
+}
+
+InvariantWatch::~InvariantWatch() {
+  game_.SetWatch(nullptr);
+}
+
+void InvariantWatch::Violation(std::string what) {
+  if (!violation_) violation_ = std::move(what);
+}
+
+void InvariantWatch::OnWorkStart(scene::Script& script) {
+  if (std::find(running_.begin(), running_.end(), &script) != running_.end()) {
+    Violation("a " + script.type().name() + " script on " + Quote(script.object().Path()) +
+              " was entered while one of its handlers ran");
+  }
+  if (game_.clicking() && game_.pressedControl() == nullptr) {
+    Violation("a click handler of " + Quote(script.object().Path()) +
+              " ran without a pressed control");
+  }
+  running_.push_back(&script);
+}
+
+void InvariantWatch::OnWorkEnd(scene::Script& script) {
+  const auto at = std::find(running_.rbegin(), running_.rend(), &script);
+  if (at != running_.rend()) running_.erase(std::next(at).base());
+}
+
+void InvariantWatch::CheckFrame() {
+  if (!game_.hasScene()) return;
+  Scene& scene = game_.scene();
+  if (game_.now() <= lastFrame_) Violation("game time did not advance");
+  lastFrame_ = game_.now();
+  const Micros due = scene.scheduler().nextDue();
+  if (due >= 0 && due < game_.now())
+    Violation("a delayed call or sequence step that was due did not run");
+
+  if (scene.name() != sceneName_) {
+    sceneName_ = scene.name();
+    objectCount_ = scene.objectCount();
+  } else if (scene.objectCount() != objectCount_) {
+    Violation("objects were lost from " + Quote(sceneName_));
+  }
+
+  const std::vector<Object*> order = scene.DrawOrder();
+  for (Object* object : order) {
+    if (!scene.TakesDrags(*object)) continue;
+    for (Object* slot : SlotsOf(*object)) {
+      const scene::BoxCollider* collider = slot->findCollider();
+      if (collider == nullptr) continue;
+      if (slot->childCount() == 1 && collider->enabled()) {
+        Violation("slot " + Quote(slot->Path()) + " holds one child with its collider on");
+      }
+    }
+  }
+  for (Object* dragged : game_.pointers().dragTargets()) {
+    for (Object* slot : SlotsOf(*dragged)) {
+      const scene::BoxCollider* collider = slot->findCollider();
+      if (collider != nullptr && slot->childCount() == 0 && !collider->enabled()) {
+        Violation("slot " + Quote(slot->Path()) + " stayed off after a drag move left it empty");
+      }
+    }
+  }
+}
+
+void InvariantWatch::CheckRest() {
+  if (!game_.hasScene() || !game_.pointers().dragTargets().empty()) return;
+  for (Object* object : game_.scene().DrawOrder()) {
+    if (game_.scene().TakesDrags(*object) && object->activeInHierarchy() &&
+        !InsideScreen(*object)) {
+      Violation(Quote(object->Path()) + " came to rest off screen at " +
+                FormatVec(object->position()));
+      return;
+    }
+  }
+}
+
+}  // namespace toyroom::runtime
