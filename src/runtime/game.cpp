@@ -43,7 +43,14 @@ void Game::Step(double seconds) {
   ++frame_;
   now_ += ToMicros(seconds);
   trace_->SetTime(now_);
-  if (scene_ == nullptr) return;
+  if (scene_ == nullptr) {
+    // Nothing runs before the first scene; a load asked for before it still takes effect.
+    if (loadRequested_) {
+      loadRequested_ = false;
+      Replace(std::string(pendingLoad_));
+    }
+    return;
+  }
 
   pointers_.Dispatch(*this);
 
