@@ -8,6 +8,7 @@
 #include "runtime/asset_check.h"
 #include "runtime/asset_library.h"
 #include "runtime/content_error.h"
+#include "runtime/json_reader.h"
 #include "runtime/inert_context.h"
 #include "runtime/scene_builder.h"
 #include "runtime/scene_json.h"
@@ -168,13 +169,13 @@ Content Content::Load(const fs::path& folder) {
     problem("", "cannot read " + (folder / kAppFile).string());
     return content;
   }
-  json app;
-  try {
-    app = json::parse(*text);
-  } catch (const json::parse_error& error) {
-    problem("", "malformed JSON at byte " + std::to_string(error.byte));
+  std::string malformed;
+  const std::optional<json> parsed = TryParseJson(*text, malformed);
+  if (!parsed) {
+    problem("", malformed);
     return content;
   }
+  const json& app = *parsed;
   if (!app.is_object()) {
     problem("", "expected an object");
     return content;

@@ -132,15 +132,24 @@ JsonReader JsonReader::Nested(const json& node, const std::string& field) const 
   return JsonReader(node, *file_, Join(field), *problems_);
 }
 
-std::optional<json> ParseJson(std::string_view text, const std::string& file,
-                              std::vector<std::string>& problems) {
+std::optional<json> TryParseJson(std::string_view text, std::string& problem) {
   try {
     return json::parse(text);
   } catch (const json::parse_error& error) {
-    problems.push_back(
-        ContentError(file, "", "", "malformed JSON at byte " + std::to_string(error.byte)).what());
-    return std::nullopt;
+    problem = "malformed JSON at byte " + std::to_string(error.byte);
+  } catch (const json::exception&) {
+    // The reader throws other kinds too, for a number too large for a double.
+    problem = "malformed JSON: a number too large to read";
   }
+  return std::nullopt;
+}
+
+std::optional<json> ParseJson(std::string_view text, const std::string& file,
+                              std::vector<std::string>& problems) {
+  std::string problem;
+  std::optional<json> root = TryParseJson(text, problem);
+  if (!root) problems.push_back(ContentError(file, "", "", problem).what());
+  return root;
 }
 
 }  // namespace toyroom::runtime

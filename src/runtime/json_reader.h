@@ -52,6 +52,10 @@ class JsonReader {
   std::vector<std::string>* problems_;
 };
 
+// The parsed document, or nothing with `problem` saying why ("malformed JSON at byte N", or a
+// number too large to read). Every content file is parsed through here.
+std::optional<nlohmann::json> TryParseJson(std::string_view text, std::string& problem);
+
 // The parsed document, or nothing after reporting "malformed JSON at byte N".
 std::optional<nlohmann::json> ParseJson(std::string_view text, const std::string& file,
                                         std::vector<std::string>& problems);

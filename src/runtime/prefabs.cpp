@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "runtime/content_error.h"
+#include "runtime/json_reader.h"
 
 namespace toyroom::runtime {
 
@@ -54,13 +55,10 @@ class Expander {
     }
     const std::optional<std::string> text = read_(prefab);
     if (!text) Fail(spot, "prefab", "cannot read prefab \"" + prefab + "\"");
-    json base;
-    try {
-      base = json::parse(*text);
-    } catch (const json::parse_error& error) {
-      Fail(spot, "prefab", "prefab \"" + prefab + "\" is malformed JSON at byte " +
-                               std::to_string(error.byte));
-    }
+    std::string malformed;
+    std::optional<json> parsed = TryParseJson(*text, malformed);
+    if (!parsed) Fail(spot, "prefab", "prefab \"" + prefab + "\": " + malformed);
+    json base = std::move(*parsed);
     if (!base.is_object()) Fail(spot, "prefab", "prefab \"" + prefab + "\" must hold one object");
     // Nested prefabs are named by where they stand, so their faults read as the tree does.
     if (instance.contains("name")) base["name"] = instance["name"];

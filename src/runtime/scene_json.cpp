@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "runtime/content_error.h"
+#include "runtime/json_reader.h"
 
 namespace toyroom::runtime {
 
@@ -289,12 +290,10 @@ ObjectDef ReadObject(const json& node, const std::string& file, const std::strin
 
 SceneDef ParseScene(std::string_view text, const std::string& file, const std::string& name,
                     const ContentReader& read) {
-  json root;
-  try {
-    root = json::parse(text);
-  } catch (const json::parse_error& error) {
-    throw ContentError(file, "", "", "malformed JSON at byte " + std::to_string(error.byte));
-  }
+  std::string malformed;
+  std::optional<json> parsed = TryParseJson(text, malformed);
+  if (!parsed) throw ContentError(file, "", "", malformed);
+  json& root = *parsed;
   const Reader in(root, file, "", "");
   in.RequireObject();
   in.AllowOnly({"objects"});

@@ -101,6 +101,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BrokenCase{"malformed", R"({"objects": [)", "scenes/room.json: -: -: malformed JSON at byte 14"},
         BrokenCase{"no objects", R"({})", "scenes/room.json: -: objects: expected an array of objects"},
+        // Found by fuzzing: the JSON reader throws a second kind of error for such numbers.
+        BrokenCase{"huge number", R"({"objects": [{"name": "a", "scale": 0.01e888889}]})",
+                   "scenes/room.json: -: -: malformed JSON: a number too large to read"},
         BrokenCase{"nameless", R"({"objects": [{"tag": "x"}]})",
                    "scenes/room.json: /: objects[0]: expected an object with a \"name\" string"},
         BrokenCase{"unknown key", R"({"objects": [{"name": "a", "colour": 1}]})",
