@@ -1,0 +1,76 @@
+// The whole front end on SDL's offscreen driver, through what mobile systems and impatient
+// hands do to it: the render device lost, the window closed while an interstitial is up, and
+// no audio device at all.
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "app/app.h"
+#include "game/script_catalog.h"
+#include "runtime/content.h"
+
+namespace toyroom {
+namespace {
+
+class AppFaultsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);  // the machine has no sound at all
+    content = runtime::Content::Load(TOYROOM_CONTENT_DIR);
+    ASSERT_EQ(content.problems(), std::vector<std::string>{});
+  }
+  void TearDown() override {
+    unsetenv("SDL_VIDEODRIVER");
+    unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
+    unsetenv("SDL_AUDIODRIVER");
+  }
+  app::AppOptions Options() const {
+    app::AppOptions options;
+    options.windowed = true;
+    options.ads = content.settings().ads;
+    options.ads.loadSeconds = 0.0;  // an interstitial is ready from the first frame
+    options.device.network = runtime::NetworkMode::kOnline;
+    return options;
+  }
+  static void Push(Uint32 type) {
+    SDL_Event event{};
+    event.type = type;
+    SDL_PushEvent(&event);
+  }
+
+  const scene::ScriptRegistry registry = GameScripts();
+  runtime::Content content;
+};
+
+TEST_F(AppFaultsTest, ARenderDeviceResetMakesThePicturesAgainAndPlayGoesOn) {
+  app::App front(content, registry, Options());
+  std::string message;
+  ASSERT_EQ(front.Open(message), app::App::Opened::kOk) << message;
+  ASSERT_TRUE(front.Frame());
+  Push(SDL_RENDER_DEVICE_RESET);
+  Push(SDL_RENDER_TARGETS_RESET);
+  EXPECT_TRUE(front.Frame());
+  EXPECT_TRUE(front.Frame());
+  EXPECT_EQ(front.game().scene().name(), content.settings().firstScene);
+}
+
+TEST_F(AppFaultsTest, ClosingTheWindowUnderAnInterstitialEndsCleanly) {
+  app::App front(content, registry, Options());
+  std::string message;
+  ASSERT_EQ(front.Open(message), app::App::Opened::kOk) << message;
+  ASSERT_TRUE(front.Frame());
+  front.ads().ShowInterstitial();
+  ASSERT_TRUE(front.Frame());
+  ASSERT_TRUE(front.ads().interstitialUp());
+  Push(SDL_QUIT);
+  EXPECT_FALSE(front.Frame()) << "the close is honoured while the interstitial is up";
+}
+
+}  // namespace
+}  // namespace toyroom
