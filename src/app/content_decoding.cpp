@@ -33,6 +33,8 @@ Stream Open(const std::string& bytes) {
 bool PictureDecodes(const std::string& bytes, bool vector) {
   Stream stream = Open(bytes);
   if (!stream) return false;
+  // Not handed to the PNG reader unless it is one: the reader would print its own complaint.
+  if (!vector && IMG_isPNG(stream.get()) == 0) return false;
   // A small size is enough to know that the drawing parses.
   SDL_Surface* surface =
       vector ? IMG_LoadSizedSVG_RW(stream.get(), 16, 16) : IMG_LoadPNG_RW(stream.get());
