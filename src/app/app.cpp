@@ -1,5 +1,7 @@
 #include "app/app.h"
 
+#include "runtime/scene_simulation.h"
+
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -128,7 +130,9 @@ bool App::Frame() {
   audio_->Follow(*game_);
   audio_->SetPaused(background_ || held());
 
-  frame_->Draw(game_->scene(), {&ads_, &device_.gate()});
+  const runtime::SceneSimulation* simulation = runtime::SimulationOf(*game_);
+  frame_->Draw(game_->scene(), {&ads_, &device_.gate(),
+                                simulation != nullptr ? &simulation->particles() : nullptr});
   SDL_RenderPresent(&window_->renderer());
 
   const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;

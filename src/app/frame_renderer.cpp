@@ -68,8 +68,12 @@ void FrameRenderer::Draw(const runtime::Scene& scene, const Overlays& overlays) 
                       static_cast<int>(std::ceil(shown.w)), static_cast<int>(std::ceil(shown.h))};
   SDL_RenderSetClipRect(renderer_, &clip);
 
-  for (const scene::Object* object : scene.DrawOrder())
+  for (const scene::Object* object : scene.DrawOrder()) {
     DrawObject(*object, box);
+    if (overlays.particles != nullptr && object->findParticles() != nullptr) {
+      DrawParticles(*object, *overlays.particles, box);
+    }
+  }
   if (overlays.ads != nullptr) DrawAds(*overlays.ads, box);
   if (overlays.gate != nullptr && overlays.gate->open()) DrawGate(*overlays.gate, box);
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -106,6 +110,32 @@ void FrameRenderer::DrawObject(const scene::Object& object, const Letterbox& box
   // on a y-down screen, which is the same turn seen from the other side.
   SDL_RenderCopyExF(renderer_, texture, nullptr, &target, -static_cast<double>(pose.rotation),
                     nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+void FrameRenderer::DrawParticles(const scene::Object& emitter,
+                                  const runtime::ParticleSimulation& particles,
+                                  const Letterbox& box) {
+  const runtime::ParticlePreset* preset = particles.PresetOf(emitter);
+  if (preset == nullptr) return;
+  const float scale = box.scale() * Camera::kPixelsPerUnit;
+  for (const runtime::ParticleSprite& sprite : particles.Sprites(emitter)) {
+    const float side = sprite.size * scale;
+    if (side <= 0.0F) continue;
+    const scene::Vec3 centre = Camera::WorldToScreen(sprite.position);
+    SDL_Texture* texture = nullptr;
+    if (!preset->image.empty()) {
+      texture = textures_.Get(preset->image, static_cast<int>(std::ceil(side)),
+                              static_cast<int>(std::ceil(side)));
+    }
+    if (texture == nullptr) texture = textures_.white();
+    if (texture == nullptr) return;
+    SDL_SetTextureColorMod(texture, Channel(sprite.color.r), Channel(sprite.color.g),
+                           Channel(sprite.color.b));
+    SDL_SetTextureAlphaMod(texture, Channel(sprite.color.a));
+    const SDL_FRect target{box.viewport().x + centre.x * box.scale() - side / 2,
+                           box.viewport().y + centre.y * box.scale() - side / 2, side, side};
+    SDL_RenderCopyF(renderer_, texture, nullptr, &target);
+  }
 }
 
 void FrameRenderer::DrawPicture(const std::string& source, const ScreenRect& rect,

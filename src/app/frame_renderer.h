@@ -6,6 +6,7 @@
 
 #include "app/letterbox.h"
 #include "app/texture_cache.h"
+#include "runtime/particle_simulation.h"
 #include "runtime/scene.h"
 #include "scene/math.h"
 
@@ -18,6 +19,8 @@ class ParentalGate;
 struct Overlays {
   const HouseAds* ads = nullptr;
   const ParentalGate* gate = nullptr;
+  // The scene's live particles, drawn over their emitters in drawing order.
+  const runtime::ParticleSimulation* particles = nullptr;
 };
 
 // Draws one frame into a renderer of any output size: the scene letterboxed into its 1280 x 720
@@ -40,6 +43,8 @@ class FrameRenderer {
 
  private:
   void DrawObject(const scene::Object& object, const Letterbox& box);
+  void DrawParticles(const scene::Object& emitter, const runtime::ParticleSimulation& particles,
+                     const Letterbox& box);
   void DrawAds(const HouseAds& ads, const Letterbox& box);
   void DrawGate(const ParentalGate& gate, const Letterbox& box);
   // A rectangle of output pixels in `source` (plain `color` when it cannot be drawn).

@@ -1,5 +1,7 @@
 #include "app/screenshot.h"
 
+#include "runtime/scene_simulation.h"
+
 #include <SDL_image.h>
 
 #include <cstring>
@@ -34,7 +36,14 @@ SurfacePtr RenderOffscreen(const runtime::Scene& scene, const std::filesystem::p
 bool SaveScreenshot(runtime::Game& game, const std::filesystem::path& content,
                     const std::string& pngPath, const Overlays& overlays) {
   if (!game.hasScene()) return false;
-  const SurfacePtr surface = RenderOffscreen(game.scene(), content, overlays);
+  // The game's own particles are drawn unless the caller gave others.
+  Overlays withParticles = overlays;
+  if (withParticles.particles == nullptr) {
+    if (const runtime::SceneSimulation* simulation = runtime::SimulationOf(game)) {
+      withParticles.particles = &simulation->particles();
+    }
+  }
+  const SurfacePtr surface = RenderOffscreen(game.scene(), content, withParticles);
   return surface && IMG_SavePNG(surface.get(), pngPath.c_str()) == 0;
 }
 

@@ -258,6 +258,7 @@ void PhysicsWorld::Attach(ColliderEntry& entry, BodyEntry* carrier) {
   b2FixtureDef def;
   def.shape = &shape;
   def.density = 1.0F;
+  def.isSensor = entry.part->sensor;
   def.userData.pointer = reinterpret_cast<std::uintptr_t>(&entry);
   entry.fixture = CarrierOf(entry)->CreateFixture(&def);
 }

@@ -63,6 +63,7 @@ class Builder {
       collider.height = def.collider->height;
       collider.offsetX = def.collider->offsetX;
       collider.offsetY = def.collider->offsetY;
+      collider.sensor = def.collider->sensor;
       collider.SetEnabled(def.collider->enabled);
     }
     if (def.body) {

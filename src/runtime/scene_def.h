@@ -45,6 +45,7 @@ struct ColliderDef {
   float offsetX = 0.0F;
   float offsetY = 0.0F;
   bool enabled = true;
+  bool sensor = false;
 };
 
 struct BodyDef {

@@ -150,7 +150,7 @@ ButtonDef ReadButton(const Reader& in) {
 }
 
 ColliderDef ReadCollider(const Reader& in) {
-  in.AllowOnly({"size", "offset", "enabled"});
+  in.AllowOnly({"size", "offset", "enabled", "sensor"});
   ColliderDef collider;
   if (in.Has("size")) {
     const auto size = in.Numbers("size", 2);
@@ -163,6 +163,7 @@ ColliderDef ReadCollider(const Reader& in) {
     collider.offsetY = offset[1];
   }
   collider.enabled = in.Bool("enabled", true);
+  collider.sensor = in.Bool("sensor", false);
   return collider;
 }
 

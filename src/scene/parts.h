@@ -69,6 +69,9 @@ class BoxCollider : public Part {
   float height = 0.0F;
   float offsetX = 0.0F;
   float offsetY = 0.0F;
+  // A sensor reports what it touches but pushes nothing (a hand that takes a cup must not
+  // shove the child standing next to it).
+  bool sensor = false;
 
  private:
   bool enabled_ = true;

@@ -117,6 +117,18 @@ TEST(PhysicsContactTest, AFallingBoxLandsOnceAndBothSidesHearOfItAfterTheStep) {
   EXPECT_NEAR(box.position().y, -1.0F, 0.02F) << "and it rests there";
 }
 
+TEST(PhysicsContactTest, ASensorHearsTheTouchButHoldsNothingUp) {
+  TestWorld world;
+  LoadRoom(world, [](runtime::Scene& scene) {
+    BoxOverGround(scene);
+    Box(scene, "hand", 0.0F, -0.9F, 2.0F, 0.2F).findCollider()->sensor = true;
+  });
+  world.Step(2.0);
+  Object& box = *world.scene().FindPath("/box");
+  EXPECT_EQ(LogOf(box).contacts, (std::vector<std::string>{"/hand", "/ground"}));
+  EXPECT_NEAR(box.position().y, -1.0F, 0.02F) << "it fell through the sensor onto the ground";
+}
+
 TEST(PhysicsContactTest, AHandlerCanSnapTheBodyIntoASlotAndItStaysThere) {
   TestWorld world;
   LoadRoom(world, [](runtime::Scene& scene) {
