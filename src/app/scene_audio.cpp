@@ -84,7 +84,7 @@ void SceneAudio::OnChange(scene::Object& object, scene::Change change) {
   const int channel = ChannelOf(object);
   // Playing on a channel that sounds already cuts it and starts again from the beginning.
   Mix_HaltChannel(channel);
-  Mix_PlayChannel(channel, clip, 0);
+  Mix_PlayChannel(channel, clip, sound->loop ? -1 : 0);
   if (paused_) Mix_Pause(channel);
 }
 

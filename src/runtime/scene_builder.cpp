@@ -77,7 +77,11 @@ class Builder {
       animator.controller = def.animator->controller;
       animator.SetEnabled(def.animator->enabled);
     }
-    if (def.sound) object.AddSound().clip = def.sound->clip;
+    if (def.sound) {
+      scene::Sound& sound = object.AddSound();
+      sound.clip = def.sound->clip;
+      sound.loop = def.sound->loop;
+    }
     if (def.particles) object.AddParticles().preset = def.particles->preset;
     for (std::size_t i = 0; i < def.scripts.size(); ++i) {
       const scene::ScriptType* type = registry_.Find(def.scripts[i].type);

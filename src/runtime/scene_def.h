@@ -61,6 +61,7 @@ struct AnimatorDef {
 
 struct SoundDef {
   std::string clip;
+  bool loop = false;
 };
 
 struct ParticlesDef {

@@ -260,8 +260,8 @@ ObjectDef ReadObject(const json& node, const std::string& file, const std::strin
   }
   if (in.Has("sound")) {
     const Reader sound = in.Child("sound");
-    sound.AllowOnly({"clip"});
-    object.sound = SoundDef{sound.String("clip")};
+    sound.AllowOnly({"clip", "loop"});
+    object.sound = SoundDef{sound.String("clip"), sound.Bool("loop", false)};
   }
   if (in.Has("particles")) {
     const Reader particles = in.Child("particles");

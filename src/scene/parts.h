@@ -131,6 +131,8 @@ class Sound : public Part {
   bool playing() const { return playing_; }
 
   std::string clip;  // content path of the clip
+  // Plays on from the start until stopped (music, running water), instead of once.
+  bool loop = false;
 
  private:
   bool playing_ = false;

@@ -47,7 +47,7 @@ TEST(SceneFormatTest, BuildsObjectsPartsScriptsFieldsAndBindings) {
        "collider": {"size": [90, 40], "offset": [0, 5], "enabled": false},
        "body": {"type": "kinematic", "gravityScale": 0, "constraints": 7},
        "animator": {"controller": "anim/lamp.json", "enabled": false},
-       "sound": {"clip": "sounds/click.wav"}, "particles": {"preset": "fx/sparks.json"}},
+       "sound": {"clip": "sounds/click.wav", "loop": true}, "particles": {"preset": "fx/sparks.json"}},
       {"name": "switch", "button": {"enabled": false, "onClick": [
          {"target": "#brain", "script": "Probe", "handler": "Touch"}]}}
     ]},
@@ -69,6 +69,7 @@ TEST(SceneFormatTest, BuildsObjectsPartsScriptsFieldsAndBindings) {
   EXPECT_EQ(lamp.body().constraints(), 7);
   EXPECT_FALSE(lamp.animator().enabled());
   EXPECT_EQ(lamp.sound().clip, "sounds/click.wav");
+  EXPECT_TRUE(lamp.sound().loop);
   EXPECT_EQ(lamp.particles().preset, "fx/sparks.json");
 
   auto& probe = static_cast<Probe&>(*world.scene().FindNamed("brain")->scripts()[0]);
