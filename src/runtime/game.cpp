@@ -131,6 +131,7 @@ void Game::DragStart(Object& object, const scene::PointerEvent& pointer) {
 
 void Game::Drag(Object& object, const scene::PointerEvent& pointer) {
   ForEachScript(object, [&](Script& script) { script.OnDrag(pointer); });
+  if (watch_ != nullptr) watch_->OnDragMoved(object);
 }
 
 void Game::DragEnd(Object& object, const scene::PointerEvent& pointer) {

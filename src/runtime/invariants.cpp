@@ -91,10 +91,9 @@ void InvariantWatch::CheckFrame() {
     Violation("objects were lost from " + Quote(sceneName_));
   }
 
-  const std::vector<Object*> order = scene.DrawOrder();
-  for (Object* object : order) {
-    if (!scene.TakesDrags(*object)) continue;
-    for (Object* slot : SlotsOf(*object)) {
+  for (const scene::Script* script : scene.scripts()) {
+    if (!script->type().takesDrags()) continue;
+    for (Object* slot : SlotsOf(script->object())) {
       const scene::BoxCollider* collider = slot->findCollider();
       if (collider == nullptr) continue;
       if (slot->childCount() == 1 && collider->enabled()) {
@@ -102,12 +101,13 @@ void InvariantWatch::CheckFrame() {
       }
     }
   }
-  for (Object* dragged : game_.pointers().dragTargets()) {
-    for (Object* slot : SlotsOf(*dragged)) {
-      const scene::BoxCollider* collider = slot->findCollider();
-      if (collider != nullptr && slot->childCount() == 0 && !collider->enabled()) {
-        Violation("slot " + Quote(slot->Path()) + " stayed off after a drag move left it empty");
-      }
+}
+
+void InvariantWatch::OnDragMoved(Object& dragged) {
+  for (Object* slot : SlotsOf(dragged)) {
+    const scene::BoxCollider* collider = slot->findCollider();
+    if (collider != nullptr && slot->childCount() == 0 && !collider->enabled()) {
+      Violation("slot " + Quote(slot->Path()) + " stayed off after a drag move left it empty");
     }
   }
 }

@@ -34,6 +34,8 @@ class InvariantWatch final : public WorkWatch {
 
   void OnWorkStart(scene::Script& script) override;
   void OnWorkEnd(scene::Script& script) override;
+  // Right after a drag move, before contacts of the same frame move anything again.
+  void OnDragMoved(scene::Object& object) override;
 
  private:
   void CheckFrame();

@@ -1,6 +1,7 @@
 #include "runtime/monkey.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <cstdio>
 
 #include "runtime/camera.h"
@@ -45,10 +46,12 @@ std::string Monkey::NextEvent() {
   const std::vector<Object*> order = scene.DrawOrder();
   std::vector<Object*> pressable;
   std::vector<Object*> draggable;
+  // Only objects a path names uniquely, so the reproduction reaches the same object.
+  std::unordered_map<std::string, Object*> firstByPath;
+  for (Object* object : order) firstByPath.emplace(object->Path(), object);
   for (Object* object : order) {
     if (!object->activeInHierarchy() || object->findImage() == nullptr) continue;
-    // Only objects a path names uniquely, so the reproduction reaches the same object.
-    if (scene.FindPath(object->Path()) != object) continue;
+    if (firstByPath.at(object->Path()) != object) continue;
     if (object->findButton() != nullptr && object->findButton()->enabled()) {
       pressable.push_back(object);
     }

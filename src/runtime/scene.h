@@ -21,6 +21,8 @@ class WorkWatch {
  public:
   virtual void OnWorkStart(scene::Script& script) = 0;
   virtual void OnWorkEnd(scene::Script& script) = 0;
+  // After every script of `object` has handled one drag move.
+  virtual void OnDragMoved(scene::Object& /*object*/) {}
 
  protected:
   ~WorkWatch() = default;
