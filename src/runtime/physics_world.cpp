@@ -275,6 +275,13 @@ void PhysicsWorld::SyncBody(BodyEntry& entry) {
   b2Body& body = *entry.body;
   const scene::Body& part = *entry.part;
   const bool free = MovesOnItsOwn(part);
+  if (body.GetType() != ToBox2d(part.type())) {
+    for (b2ContactEdge* edge = body.GetContactList(); edge != nullptr; edge = edge->next) {
+      if (!edge->contact->IsTouching()) continue;
+      stillTouching_.insert(Key(*Callbacks::EntryOf(*edge->contact->GetFixtureA()).part,
+                                *Callbacks::EntryOf(*edge->contact->GetFixtureB()).part));
+    }
+  }
   body.SetType(ToBox2d(part.type()));
   body.SetGravityScale(free ? part.gravityScale() : 0.0F);
   body.SetFixedRotation(!free || (part.constraints() & scene::kFreezeRotation) != 0);
@@ -400,6 +407,7 @@ void PhysicsWorld::Step(double seconds, const ContactCallback& contact) {
   begun_.clear();
   begunPairs_.clear();
   world_->Step(static_cast<float>(seconds), kVelocityIterations, kPositionIterations);
+  stillTouching_.clear();
   WriteBack();
   const std::vector<std::pair<ColliderEntry*, ColliderEntry*>> begun = std::move(begun_);
   begun_.clear();
@@ -413,6 +421,7 @@ void PhysicsWorld::Step(double seconds, const ContactCallback& contact) {
 void PhysicsWorld::BeginContact(b2Fixture& a, b2Fixture& b) {
   ColliderEntry& first = Callbacks::EntryOf(a);
   ColliderEntry& second = Callbacks::EntryOf(b);
+  if (stillTouching_.erase(Key(*first.part, *second.part)) > 0) return;
   if (begunPairs_.insert(Key(*first.part, *second.part)).second) {
     begun_.emplace_back(&first, &second);
   }

@@ -109,6 +109,10 @@ class PhysicsWorld final : public SceneObserver {
   std::set<ColliderPair> ignored_;
   std::vector<std::pair<ColliderEntry*, ColliderEntry*>> begun_;
   std::set<ColliderPair> begunPairs_;
+  // Pairs that touched when their body changed type. Box2D drops and remakes a body's contacts
+  // on a type change; the remade ones are the same touch, not a new one, so they are not handed
+  // out again (a cup snapped into a hand would otherwise be taken again at the next step).
+  std::set<ColliderPair> stillTouching_;
 };
 
 }  // namespace toyroom::runtime
