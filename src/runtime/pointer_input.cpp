@@ -13,11 +13,26 @@ using scene::Object;
 
 namespace {
 
-bool Hits(const Object& object, scene::Vec3 world) {
+bool OwnImageHits(const Object& object, scene::Vec3 world) {
   const scene::Image* image = object.findImage();
   if (image == nullptr || !image->enabled()) return false;
   const scene::Vec3 local = object.worldPose().Unapply(world);
   return std::abs(local.x) <= image->width / 2 && std::abs(local.y) <= image->height / 2;
+}
+
+bool Receives(const Scene& scene, const Object& object) {
+  return object.findButton() != nullptr || scene.TakesDrags(object) ||
+         (object.findImage() != nullptr && object.findImage()->blocksPointer);
+}
+
+// The object's own picture, or a picture of a shown descendant that is no receiver itself: a
+// book that shows its open pages as a child picture is still taken by them.
+bool Hits(const Scene& scene, const Object& object, scene::Vec3 world) {
+  if (OwnImageHits(object, world)) return true;
+  for (const Object* child : object.children()) {
+    if (child->activeSelf() && !Receives(scene, *child) && Hits(scene, *child, world)) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -27,9 +42,9 @@ Object* PointerInput::Pick(const Scene& scene, float x, float y) {
   const std::vector<Object*> order = scene.DrawOrder();
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
     Object& object = **it;
-    const bool receives = object.findButton() != nullptr || scene.TakesDrags(object) ||
-                          (object.findImage() != nullptr && object.findImage()->blocksPointer);
-    if (receives && object.activeInHierarchy() && Hits(object, world)) return &object;
+    if (Receives(scene, object) && object.activeInHierarchy() && Hits(scene, object, world)) {
+      return &object;
+    }
   }
   return nullptr;
 }

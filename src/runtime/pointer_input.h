@@ -17,8 +17,9 @@ class Scene;
 // with its own drag.
 //
 // The pointer picks the topmost object under it, in drawing order, by the rectangle of its
-// image, among the objects that can receive the event: an active button, an object whose
-// scripts take drags, or a covering picture that blocks the pointer (and receives nothing).
+// image (or of a picture of its own that a child shows, such as a book's open pages), among
+// the objects that can receive the event: an active button, an object whose scripts take
+// drags, or a covering picture that blocks the pointer (and receives nothing).
 // Collider state plays no part, so seated members stay draggable. A button on an object that
 // takes no drags clicks as the finger goes down; on an object that also takes drags it clicks
 // on release, and only if no drag started. A drag starts once the pointer has moved 10 pixels

@@ -143,6 +143,18 @@ TEST_F(PointerInputTest, PickingUsesTheImageRectangleWhateverTheColliderState) {
   EXPECT_FALSE(drag.events.empty()) << "a seated member, collider off, stays draggable";
 }
 
+TEST_F(PointerInputTest, AnObjectShowingItsPictureThroughAChildIsStillTaken) {
+  scene::Object& book = Sprite(world, "book", 0, 0, 1);
+  book.findImage()->SetEnabled(false);  // held in a hand: the open pages show instead
+  scene::Object& pages = Sprite(world, "pages", 0, 0, 1);
+  pages.SetParent(book, false);
+  auto& drag = world.Attach<DragProbe>(book);
+  world.game.PointerDown(0, 640, 360);
+  world.game.PointerMove(0, 640, 400);
+  world.Step(1.0 / 60);
+  EXPECT_FALSE(drag.events.empty());
+}
+
 TEST_F(PointerInputTest, RotatedAndScaledImagesAreHitInTheirOwnSpace) {
   scene::Object& parent = world.Add("parent");
   parent.SetLocalScale(2.0F);
