@@ -11,18 +11,21 @@ namespace {
 
 using scene::Object;
 
-constexpr float kMargin = 0.5F;  // world units a toy may stick out past the screen's edge
-
 std::string Quote(const std::string& word) {
   return "\"" + word + "\"";
 }
 
-
+// Whether any of the object's picture (its centre, when it has none) is on the screen: a toy
+// that peeks in from the edge can still be seen and taken.
 bool InsideScreen(const Object& object) {
-  const scene::Vec3 at = object.position();
-  const float halfWidth = Camera::kScreenWidth / 2 / Camera::kPixelsPerUnit + kMargin;
-  const float halfHeight = Camera::kScreenHeight / 2 / Camera::kPixelsPerUnit + kMargin;
-  return std::abs(at.x) <= halfWidth && std::abs(at.y) <= halfHeight;
+  const scene::Pose pose = object.worldPose();
+  const scene::Image* image = object.findImage();
+  const float halfWidth = image == nullptr ? 0.0F : image->width * std::abs(pose.scale.x) / 2;
+  const float halfHeight = image == nullptr ? 0.0F : image->height * std::abs(pose.scale.y) / 2;
+  const float screenX = Camera::kScreenWidth / 2 / Camera::kPixelsPerUnit;
+  const float screenY = Camera::kScreenHeight / 2 / Camera::kPixelsPerUnit;
+  return std::abs(pose.position.x) - halfWidth <= screenX &&
+         std::abs(pose.position.y) - halfHeight <= screenY;
 }
 
 // The slots that the scripts of `object` name in their slot fields.
