@@ -25,10 +25,12 @@ bool Receives(const Scene& scene, const Object& object) {
          (object.findImage() != nullptr && object.findImage()->blocksPointer);
 }
 
-// The object's own picture, or a picture of a shown descendant that is no receiver itself: a
-// book that shows its open pages as a child picture is still taken by them.
+// The object's own picture; while that is switched off, a picture of a shown descendant that is
+// no receiver itself: a book that shows its open pages as a child picture is still taken by
+// them. (A picture that is on decides alone, so decorations on a button do not widen it.)
 bool Hits(const Scene& scene, const Object& object, scene::Vec3 world) {
-  if (OwnImageHits(object, world)) return true;
+  const scene::Image* own = object.findImage();
+  if (own != nullptr && own->enabled()) return OwnImageHits(object, world);
   for (const Object* child : object.children()) {
     if (child->activeSelf() && !Receives(scene, *child) && Hits(scene, *child, world)) return true;
   }
