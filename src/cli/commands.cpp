@@ -11,7 +11,9 @@
 
 namespace toyroom::cli {
 
-std::string DefaultContentFolder() { return TOYROOM_CONTENT_DIR; }
+std::string DefaultContentFolder() {
+  return TOYROOM_CONTENT_DIR;
+}
 
 // Loads and checks content; prints its faults and returns false when there are any.
 bool LoadChecked(const std::string& folder, const scene::ScriptRegistry& registry,
@@ -21,7 +23,8 @@ bool LoadChecked(const std::string& folder, const scene::ScriptRegistry& registr
     content.CheckScenes(registry);
     content.CheckFiles(DecodeCheck());
   }
-  for (const std::string& problem : content.problems()) std::fprintf(stderr, "%s\n", problem.c_str());
+  for (const std::string& problem : content.problems())
+    std::fprintf(stderr, "%s\n", problem.c_str());
   return content.problems().empty();
 }
 

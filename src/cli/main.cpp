@@ -7,13 +7,15 @@
 #include "cli/commands.h"
 
 int main(int argc, char** argv) {
-  CLI::App app{"Toyroom, a pretend-play game for small children.\n"
-               "Without a subcommand it plays the game."};
+  CLI::App app{
+      "Toyroom, a pretend-play game for small children.\n"
+      "Without a subcommand it plays the game."};
   app.require_subcommand(0, 1);
 
   toyroom::cli::PlayOptions play;
   auto* playCommand = app.add_subcommand("play", "play the game (the default)");
-  playCommand->add_option("--content", play.content, "content folder")->check(CLI::ExistingDirectory);
+  playCommand->add_option("--content", play.content, "content folder")
+      ->check(CLI::ExistingDirectory);
   playCommand->add_flag("--headless", play.headless, "run without a window");
   playCommand->add_option("--seconds", play.seconds, "headless: game time to run, in seconds")
       ->check(CLI::Range(0.0, 3600.0));

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "cli/headless_game.h"
 #include "game/script_catalog.h"
 #include "runtime/monkey.h"
 
@@ -12,12 +13,8 @@ int Monkey(const MonkeyOptions& options) {
   runtime::Content content;
   if (!LoadChecked(options.content, registry, content)) return 1;
 
-  runtime::Trace trace;
-  trace.SetKeep(false);
-  runtime::RecordingAds ads(trace);
-  runtime::RecordingDevice device(trace);
-  runtime::Game game(content.Factory(registry), {ads, device, content.settings().store}, trace);
-  InstallSystems(game, content);
+  HeadlessGame headless(content, registry);
+  headless.trace.SetKeep(false);
 
   runtime::Monkey::Options run;
   run.seed = options.seed;
@@ -34,14 +31,16 @@ int Monkey(const MonkeyOptions& options) {
       if (name != content.settings().firstScene) run.scenes.push_back(name);
     }
   }
-  runtime::Monkey monkey(game, ads, device, run);
+  runtime::Monkey monkey(headless.game, headless.ads, headless.device, run);
   if (const auto failure = monkey.Run()) {
-    std::printf("monkey: seed %llu, event %lld: %s\n", static_cast<unsigned long long>(options.seed),
+    std::printf("monkey: seed %llu, event %lld: %s\n",
+                static_cast<unsigned long long>(options.seed),
                 static_cast<long long>(failure->event), failure->violation.c_str());
     std::string script = "# seed " + std::to_string(options.seed) + ", event " +
                          std::to_string(failure->event) + ": " + failure->violation +
                          "\n# toyroom replay --invariants FILE reproduces it.\n";
-    for (const std::string& line : failure->script) script += line + "\n";
+    for (const std::string& line : failure->script)
+      script += line + "\n";
     std::printf("%s", script.c_str());
     if (!options.repro.empty()) {
       std::FILE* file = std::fopen(options.repro.c_str(), "w");

@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "app/screenshot.h"
 #include "cli/commands.h"
+#include "cli/headless_game.h"
 #include "game/script_catalog.h"
 #include "runtime/content.h"
 #include "runtime/game.h"
@@ -17,12 +18,9 @@ namespace {
 // behaves the same on every machine and reaches outside the process for nothing.
 int PlayHeadless(const PlayOptions& options, const runtime::Content& content,
                  const scene::ScriptRegistry& registry) {
-  runtime::Trace trace;
-  trace.SetKeep(false);
-  runtime::RecordingAds ads(trace);
-  runtime::RecordingDevice device(trace);
-  runtime::Game game(content.Factory(registry), {ads, device, content.settings().store}, trace);
-  InstallSystems(game, content);
+  HeadlessGame headless(content, registry);
+  headless.trace.SetKeep(false);
+  runtime::Game& game = headless.game;
   if (!game.Start(content.settings().firstScene)) {
     std::fprintf(stderr, "app.json: -: firstScene: scene \"%s\" cannot be started\n",
                  content.settings().firstScene.c_str());

@@ -5,6 +5,7 @@
 
 #include "app/screenshot.h"
 #include "cli/commands.h"
+#include "cli/headless_game.h"
 #include "game/script_catalog.h"
 #include "runtime/content.h"
 #include "runtime/game.h"
@@ -33,16 +34,13 @@ int Replay(const ReplayOptions& options) {
   runtime::Content content;
   if (!LoadChecked(options.content, registry, content)) return 1;
 
-  runtime::Trace trace;
+  HeadlessGame headless(content, registry);
   if (options.trace) {
-    trace.SetSink([](const runtime::Trace::Line& line) {
+    headless.trace.SetSink([](const runtime::Trace::Line& line) {
       std::printf("%s\n", runtime::Trace::Format(line).c_str());
     });
   }
-  runtime::RecordingAds ads(trace);
-  runtime::RecordingDevice device(trace);
-  runtime::Game game(content.Factory(registry), {ads, device, content.settings().store}, trace);
-  InstallSystems(game, content);
+  runtime::Game& game = headless.game;
   // A script that does not begin with its own scene starts where the app starts.
   if (lines.empty() || lines.front().words.front() != "scene") {
     game.Start(content.settings().firstScene);
@@ -50,7 +48,7 @@ int Replay(const ReplayOptions& options) {
 
   std::optional<runtime::InvariantWatch> watch;
   if (options.invariants) watch.emplace(game);
-  runtime::ReplayRunner runner(game, ads, device, std::cout);
+  runtime::ReplayRunner runner(game, headless.ads, headless.device, std::cout);
   const std::filesystem::path shots = options.screenshotDir;
   runner.SetScreenshot([shots, &content](runtime::Game& g, const std::string& file) {
     const std::filesystem::path path = shots.empty() ? std::filesystem::path(file) : shots / file;

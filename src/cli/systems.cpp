@@ -10,6 +10,8 @@ void InstallSystems(runtime::Game& game, const runtime::Content& content) {
   game.SetSystemsFactory(runtime::SceneSystemsFactory(content.folder()));
 }
 
-runtime::Content::FileCheck DecodeCheck() { return app::DecodeCheck(); }
+runtime::Content::FileCheck DecodeCheck() {
+  return app::DecodeCheck();
+}
 
 }  // namespace toyroom::cli

@@ -1,0 +1,12 @@
+#include "cli/headless_game.h"
+
+#include "cli/commands.h"
+
+namespace toyroom::cli {
+
+HeadlessGame::HeadlessGame(const runtime::Content& content, const scene::ScriptRegistry& registry)
+    : game(content.Factory(registry), {ads, device, content.settings().store}, trace) {
+  InstallSystems(game, content);
+}
+
+}  // namespace toyroom::cli
