@@ -46,10 +46,10 @@ bool PictureDecodes(const std::string& bytes, bool vector) {
 bool WavDecodes(const std::string& bytes) {
   Stream stream = Open(bytes);
   if (!stream) return false;
-  SDL_AudioSpec spec;
+  SDL_AudioSpec format;
   Uint8* samples = nullptr;
   Uint32 length = 0;
-  if (SDL_LoadWAV_RW(stream.get(), 0, &spec, &samples, &length) == nullptr) return false;
+  if (SDL_LoadWAV_RW(stream.get(), 0, &format, &samples, &length) == nullptr) return false;
   SDL_FreeWAV(samples);
   return length > 0;
 }
