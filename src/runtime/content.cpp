@@ -265,6 +265,8 @@ void Content::CheckScenes(const scene::ScriptRegistry& registry) {
 }
 
 void Content::CheckFiles(const FileCheck& check) {
+  // What `check` said of each file, so a picture that many objects show is decoded once.
+  std::map<std::pair<fs::path, FileKind>, std::optional<std::string>> verdicts;
   // One file that content names: inside the folder, there, and (when asked) decodable.
   auto checkFile = [&](const std::string& file, const std::string& path, const std::string& field,
                        FileKind kind, const std::string& relative) {
@@ -278,7 +280,11 @@ void Content::CheckFiles(const FileCheck& check) {
     } else if (!fs::is_regular_file(*full, error)) {
       problem("missing file \"" + relative + "\"");
     } else if (check) {
-      if (const auto wrong = check(*full, kind)) problem(*wrong);
+      auto at = verdicts.find({*full, kind});
+      if (at == verdicts.end()) {
+        at = verdicts.emplace(std::pair{*full, kind}, check(*full, kind)).first;
+      }
+      if (at->second) problem(*at->second);
     }
   };
   const std::function<void(const SceneDef&, const ObjectDef&, const std::string&)> visit =

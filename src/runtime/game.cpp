@@ -93,7 +93,7 @@ void Game::PointerUp(std::int32_t finger, float x, float y) {
 void Game::Click(Object& control) {
   const scene::Button* button = control.findButton();
   if (button == nullptr || !button->enabled() || !control.activeInHierarchy()) return;
-  trace_->Record("press " + control.Path());
+  if (trace_->recording()) trace_->Record("press " + control.Path());
   // Copied: a handler may bind nothing new, but the list must not move under the loop.
   const std::vector<Scene::Binding> bindings = scene_->BindingsOf(control);
   clicking_ = true;
@@ -119,13 +119,13 @@ void Game::Contact(Object& a, Object& b) {
     return object.activeInHierarchy() && (collider == nullptr || collider->enabled());
   };
   if (!takesPart(a) || !takesPart(b)) return;
-  trace_->Record("contact " + a.Path() + " " + b.Path());
+  if (trace_->recording()) trace_->Record("contact " + a.Path() + " " + b.Path());
   ForEachScript(a, [&](Script& script) { script.OnContact(b); });
   ForEachScript(b, [&](Script& script) { script.OnContact(a); });
 }
 
 void Game::DragStart(Object& object, const scene::PointerEvent& pointer) {
-  trace_->Record("drag start " + object.Path());
+  if (trace_->recording()) trace_->Record("drag start " + object.Path());
   ForEachScript(object, [&](Script& script) { script.OnDragStart(pointer); });
 }
 
@@ -135,7 +135,7 @@ void Game::Drag(Object& object, const scene::PointerEvent& pointer) {
 }
 
 void Game::DragEnd(Object& object, const scene::PointerEvent& pointer) {
-  trace_->Record("drag end " + object.Path());
+  if (trace_->recording()) trace_->Record("drag end " + object.Path());
   ForEachScript(object, [&](Script& script) { script.OnDragEnd(pointer); });
 }
 

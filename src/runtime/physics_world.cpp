@@ -313,6 +313,16 @@ void PhysicsWorld::SyncBody(BodyEntry& entry) {
 }
 
 void PhysicsWorld::SyncCollider(ColliderEntry& entry) {
+  if (entry.fixture != nullptr && !entry.object->activeInHierarchy()) {
+    // Out of the hierarchy a collider takes part in nothing; its carrier and its shape are
+    // brought up to date at the first step after it comes back.
+    if (entry.ownBody != nullptr) entry.ownBody->SetEnabled(false);
+    if (entry.takesPart) {
+      entry.takesPart = false;
+      entry.fixture->Refilter();
+    }
+    return;
+  }
   BodyEntry* carrier = NearestBody(*entry.object);
   if (carrier != entry.carrier || entry.fixture == nullptr) {
     // A re-parent put the collider under another body (or took it from under one).
@@ -448,7 +458,10 @@ void PhysicsWorld::StopContacts(const scene::Collider& a, const scene::Collider&
 }
 
 void PhysicsWorld::Moved(const Object& object) {
-  std::vector<const Object*> stack{&object};
+  if (bodies_.empty()) return;
+  // A member, reused: a drag moves its object several times a move.
+  std::vector<const Object*>& stack = walk_;
+  stack.assign(1, &object);
   while (!stack.empty()) {
     const Object* at = stack.back();
     stack.pop_back();

@@ -113,6 +113,8 @@ class PhysicsWorld final : public SceneObserver {
   // on a type change; the remade ones are the same touch, not a new one, so they are not handed
   // out again (a cup snapped into a hand would otherwise be taken again at the next step).
   std::set<ColliderPair> stillTouching_;
+  // The walk of Moved, kept so that it allocates once.
+  std::vector<const scene::Object*> walk_;
 };
 
 }  // namespace toyroom::runtime

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "runtime/camera.h"
 #include "runtime/game.h"
@@ -21,8 +22,10 @@ bool OwnImageHits(const Object& object, scene::Vec3 world) {
 }
 
 bool Receives(const Scene& scene, const Object& object) {
-  return object.findButton() != nullptr || scene.TakesDrags(object) ||
-         (object.findImage() != nullptr && object.findImage()->blocksPointer);
+  // Cheapest first: the scripts' test is a call through each script's type.
+  return object.findButton() != nullptr ||
+         (object.findImage() != nullptr && object.findImage()->blocksPointer) ||
+         scene.TakesDrags(object);
 }
 
 // The object's own picture; while that is switched off, a picture of a shown descendant that is
@@ -37,16 +40,27 @@ bool Hits(const Scene& scene, const Object& object, scene::Vec3 world) {
   return false;
 }
 
+// The topmost receiver under `world` among `object` and its descendants: the children (drawn
+// over their parent, the last one on top) before the object itself. A hidden object hides its
+// whole subtree, which is skipped without a look.
+Object* PickIn(const Scene& scene, Object& object, scene::Vec3 world) {
+  if (!object.activeSelf()) return nullptr;
+  const std::span<Object* const> children = object.children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    if (Object* found = PickIn(scene, **it, world)) return found;
+  }
+  return Receives(scene, object) && Hits(scene, object, world) ? &object : nullptr;
+}
+
 }  // namespace
 
 Object* PointerInput::Pick(const Scene& scene, float x, float y) {
   const scene::Vec3 world = Camera::ScreenToWorld({x, y, 0.0F});
-  const std::vector<Object*> order = scene.DrawOrder();
-  for (auto it = order.rbegin(); it != order.rend(); ++it) {
-    Object& object = **it;
-    if (Receives(scene, object) && object.activeInHierarchy() && Hits(scene, object, world)) {
-      return &object;
-    }
+  const Object& root = scene.root();
+  if (!root.activeSelf()) return nullptr;
+  const std::span<Object* const> children = root.children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    if (Object* found = PickIn(scene, **it, world)) return found;
   }
   return nullptr;
 }

@@ -12,6 +12,8 @@ struct Turn {
 };
 
 Turn TurnOf(float degrees) {
+  // Most poses are not turned: the values cos and sin give at 0 (and -0), without computing them.
+  if (degrees == 0.0F) return {1.0F, std::copysign(0.0F, degrees)};
   const double radians = static_cast<double>(degrees) * std::numbers::pi / 180.0;
   return {static_cast<float>(std::cos(radians)), static_cast<float>(std::sin(radians))};
 }
