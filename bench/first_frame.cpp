@@ -1,135 +1,139 @@
-// Time to the first presented frame: `toyroom play`'s start-up path beside a bare SDL program
-// that opens a window and presents one cleared frame, on the same display, in the same run.
+// Time from process start to the first presented frame: `toyroom play --windowed` beside
+// bare_window (SDL alone opening the same window and presenting one cleared frame), on the
+// same display, in the same run.
 //
-//   first_frame [RUNS]     runs each side RUNS times (default 10), alternating, each in a
-//                          fresh process, and prints the medians and their ratio
-//   first_frame --bare     one bare sample: microseconds on stdout
-//   first_frame --game     one sample of the game: content read and checked, window, audio,
-//                          first scene started, first frame drawn and presented
+//   first_frame [--content DIR] [RUNS]
 //
-// A sample runs from the start of main to the return of the first SDL_RenderPresent (with
-// vsync on, the buffer swap). Timings differ between machines; read the ratio, not the
-// numbers. Needs a display (a real one, or Xvfb: `xvfb-run -a first_frame`).
-#include <SDL.h>
+// Each side runs RUNS times (default 10), alternating, each in a fresh process. A sample runs
+// from just before the process is spawned to the return of its first SDL_RenderPresent (with
+// vsync, the buffer swap): present_probe, preloaded into both programs, reads the clock there,
+// reports it with the peak resident memory so far, and ends the process. So the game measured
+// is the shipped binary, start-up path unchanged: content read and checked (every picture and
+// sound decoded once), window, audio, first scene started, first frame drawn.
+//
+// Prints the medians, their ratio and the peak memory of both as rows for tools/bench.sh.
+// Needs a display: a real one, Xvfb (`xvfb-run -a first_frame`), or SDL's offscreen driver
+// (SDL_VIDEODRIVER=offscreen SDL_FRAMEBUFFER_ACCELERATION=0 SDL_RENDER_DRIVER=software).
 #include <spawn.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
-
-#include "app/app.h"
-#include "game/script_catalog.h"
-#include "runtime/content.h"
 
 extern char** environ;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+struct Sample {
+  long long nanoseconds = -1;
+  long peakKb = 0;
+};
 
-long long MicrosSince(Clock::time_point start) {
-  return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count();
+long long Now() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
-int Bare(Clock::time_point start) {
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
-  SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        1280, 720, SDL_WINDOW_SHOWN);
-  SDL_Renderer* renderer =
-      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  if (renderer == nullptr) return 1;
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
-  SDL_RenderPresent(renderer);
-  std::printf("%lld\n", MicrosSince(start));
-  SDL_DestroyRenderer(renderer);
-  SDL_DestroyWindow(window);
-  SDL_Quit();
-  return 0;
-}
-
-int Game(Clock::time_point start) {
-  const toyroom::scene::ScriptRegistry registry = toyroom::GameScripts();
-  toyroom::runtime::Content content = toyroom::runtime::Content::Load(TOYROOM_CONTENT_DIR);
-  if (content.problems().empty()) content.CheckScenes(registry);
-  if (!content.problems().empty()) return 1;
-  toyroom::app::AppOptions options;
-  options.windowed = true;
-  toyroom::app::App app(content, registry, options);
-  std::string message;
-  if (app.Open(message) != toyroom::app::App::Opened::kOk) {
-    std::fprintf(stderr, "%s\n", message.c_str());
-    return 1;
-  }
-  app.Frame();
-  std::printf("%lld\n", MicrosSince(start));
-  return 0;
-}
-
-// Runs this program with `mode` and reads the microseconds it prints; -1 when it fails.
-long long Sample(const char* self, const char* mode) {
+// Runs `argv` with the probe preloaded; a negative time when it fails or never presents.
+Sample Run(std::vector<std::string> argv) {
   int out[2];
-  if (pipe(out) != 0) return -1;
+  if (pipe(out) != 0) return {};
+  std::vector<std::string> env;
+  for (char** at = environ; *at != nullptr; ++at) {
+    const std::string_view entry(*at);
+    if (!entry.starts_with("LD_PRELOAD=") && !entry.starts_with("TOYROOM_PRESENT_FD=")) {
+      env.emplace_back(entry);
+    }
+  }
+  env.push_back(std::string("LD_PRELOAD=") + PRESENT_PROBE);
+  env.push_back("TOYROOM_PRESENT_FD=" + std::to_string(out[1]));
+  std::vector<char*> args;
+  for (std::string& arg : argv)
+    args.push_back(arg.data());
+  args.push_back(nullptr);
+  std::vector<char*> envp;
+  for (std::string& entry : env)
+    envp.push_back(entry.data());
+  envp.push_back(nullptr);
+
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&actions, out[0]);
-  char* argv[] = {const_cast<char*>(self), const_cast<char*>(mode), nullptr};
   pid_t child = 0;
-  const int spawned = posix_spawn(&child, self, &actions, nullptr, argv, environ);
+  const long long start = Now();
+  const int spawned = posix_spawn(&child, args[0], &actions, nullptr, args.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   close(out[1]);
   std::string text;
-  char buffer[64];
+  char buffer[128];
   for (ssize_t n = 0; (n = read(out[0], buffer, sizeof buffer)) > 0;)
     text.append(buffer, n);
   close(out[0]);
   int status = 0;
   if (spawned != 0 || waitpid(child, &status, 0) < 0 || !WIFEXITED(status) ||
-      WEXITSTATUS(status) != 0) {
-    return -1;
+      WEXITSTATUS(status) != 0 || text.empty()) {
+    return {};
   }
-  return std::atoll(text.c_str());
+  Sample sample;
+  long long presented = 0;
+  if (std::sscanf(text.c_str(), "%lld %ld", &presented, &sample.peakKb) != 2) return {};
+  sample.nanoseconds = presented - start;
+  return sample;
 }
 
-double MedianMillis(std::vector<long long> samples) {
-  std::sort(samples.begin(), samples.end());
-  return static_cast<double>(samples[samples.size() / 2]) / 1000.0;
+template <class T>
+T Median(std::vector<T> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const Clock::time_point start = Clock::now();
-  const std::string mode = argc > 1 ? argv[1] : "";
-  if (mode == "--bare") return Bare(start);
-  if (mode == "--game") return Game(start);
+  std::string content = TOYROOM_CONTENT_DIR;
+  int runs = 10;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg(argv[i]);
+    if (arg == "--content" && i + 1 < argc) {
+      content = argv[++i];
+    } else {
+      runs = std::max(1, std::atoi(argv[i]));
+    }
+  }
+  const std::vector<std::string> bare{BARE_WINDOW_BINARY};
+  const std::vector<std::string> game{TOYROOM_BINARY, "play", "--windowed", "--content", content};
 
-  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
-  std::vector<long long> bare;
-  std::vector<long long> game;
+  std::vector<long long> bareTimes;
+  std::vector<long long> gameTimes;
+  std::vector<long> barePeaks;
+  std::vector<long> gamePeaks;
   for (int i = 0; i < runs; ++i) {
     // Alternating, so a machine that warms up or slows down weighs on both sides alike.
-    const long long b = Sample(argv[0], "--bare");
-    const long long g = Sample(argv[0], "--game");
-    if (b < 0 || g < 0) {
+    const Sample b = Run(bare);
+    const Sample g = Run(game);
+    if (b.nanoseconds < 0 || g.nanoseconds < 0) {
       std::fprintf(stderr, "first_frame: a sample failed (is there a display?)\n");
       return 1;
     }
-    bare.push_back(b);
-    game.push_back(g);
+    bareTimes.push_back(b.nanoseconds);
+    gameTimes.push_back(g.nanoseconds);
+    barePeaks.push_back(b.peakKb);
+    gamePeaks.push_back(g.peakKb);
   }
-  const double bareMs = MedianMillis(bare);
-  const double gameMs = MedianMillis(game);
-  std::printf("first presented frame, median of %d runs\n", runs);
-  std::printf("  bare SDL program  %8.1f ms\n", bareMs);
-  std::printf("  toyroom play      %8.1f ms\n", gameMs);
-  std::printf("  ratio             %8.2f\n", gameMs / bareMs);
+  const double bareMs = static_cast<double>(Median(bareTimes)) / 1e6;
+  const double gameMs = static_cast<double>(Median(gameTimes)) / 1e6;
+  std::printf("# first presented frame, median of %d runs: bare %.1f ms, game %.1f ms, %.2fx\n",
+              runs, bareMs, gameMs, gameMs / bareMs);
+  std::printf("ROW;startup;first frame;game;%.6g;ms\n", gameMs);
+  std::printf("ROW;startup;first frame;baseline;%.6g;ms\n", bareMs);
+  std::printf("ROW;startup-memory;first frame;game;%ld;KB\n", Median(gamePeaks));
+  std::printf("ROW;startup-memory;first frame;baseline;%ld;KB\n", Median(barePeaks));
   return 0;
 }

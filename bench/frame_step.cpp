@@ -1,0 +1,233 @@
+// One frame of the busiest scene with everything falling, beside a bare Box2D world stepping
+// the same bodies and shapes.
+//
+//   frame_step [--content DIR] [Google Benchmark flags]          wall time, both sides
+//   valgrind --tool=callgrind --collect-atstart=no frame_step --instructions [--content DIR]
+//
+// The busiest scene is the one with the most objects a finger can drag (ties: the most physics
+// bodies). Each run starts it afresh, lifts every draggable object (family members,
+// items) into two rows above the floor, and then times kFrames frames of the game, each
+// Game::Step of exactly one fixed physics step (0.02 s): input, physics with the contacts
+// handed to the scripts, delayed calls and sequences, animators, particles; no drawing. At 60
+// frames a second a frame holds one such step or none, so this is the frame that costs most.
+//
+// The baseline is a bare b2World built from the same scene at the same moment: a body of the
+// same type, pose, gravity scale and fixed rotation for every body the game simulates, a box
+// fixture of the same size and place for every collider that takes part in contacts, the same
+// solver iterations, no sleeping (the game lets nothing sleep), and no contact filter or
+// listener.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "bench_support.h"
+#include "runtime/camera.h"
+#include "runtime/game.h"
+
+namespace {
+
+using toyroom::bench::CheckedContent;
+using toyroom::bench::HeadlessGame;
+using toyroom::scene::Object;
+
+constexpr int kFrames = 60;
+constexpr float kStep = static_cast<float>(toyroom::runtime::Game::kFixedStep);
+constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180.0F;
+
+// Every draggable object in one of two rows above the floor, spread across the screen.
+void Lift(toyroom::runtime::Game& game) {
+  const std::vector<Object*> draggables = toyroom::bench::Draggables(game);
+  const float halfWidth =
+      toyroom::runtime::Camera::kScreenWidth / 2 / toyroom::runtime::Camera::kPixelsPerUnit * 0.85F;
+  const auto count = static_cast<float>(draggables.size());
+  for (std::size_t i = 0; i < draggables.size(); ++i) {
+    Object& object = *draggables[i];
+    const float x = -halfWidth + 2 * halfWidth * (static_cast<float>(i) + 0.5F) / count;
+    const float y = i % 2 == 0 ? 1.5F : 3.5F;
+    object.SetPosition({x, y, object.position().z});
+  }
+}
+
+// The same bodies and shapes as the game's physics holds for the scene now, in a bare world.
+class BareWorld {
+ public:
+  explicit BareWorld(const toyroom::runtime::Scene& scene) : world_(b2Vec2(0.0F, -9.81F)) {
+    world_.SetAllowSleeping(false);
+    const std::vector<Object*> order = scene.DrawOrder();
+    for (Object* object : order) {
+      const toyroom::scene::Body* part = object->findBody();
+      if (part == nullptr || !object->activeInHierarchy()) continue;
+      const std::int32_t both = toyroom::scene::kFreezePositionX | toyroom::scene::kFreezePositionY;
+      const bool dynamic = part->type() == toyroom::scene::BodyType::kDynamic;
+      const bool free = dynamic && (part->constraints() & both) != both;
+      const toyroom::scene::Pose pose = object->worldPose();
+      b2BodyDef def;
+      def.type = dynamic ? b2_dynamicBody
+                         : (part->type() == toyroom::scene::BodyType::kKinematic ? b2_kinematicBody
+                                                                                 : b2_staticBody);
+      def.position = {pose.position.x, pose.position.y};
+      def.angle = pose.rotation * kRadiansPerDegree;
+      def.gravityScale = free ? part->gravityScale() : 0.0F;
+      def.fixedRotation = !free || (part->constraints() & toyroom::scene::kFreezeRotation) != 0;
+      bodies_[object] = world_.CreateBody(&def);
+      ++bodyCount_;
+    }
+    for (Object* object : order) {
+      const toyroom::scene::BoxCollider* collider = object->findCollider();
+      if (collider == nullptr || !collider->enabled() || !object->activeInHierarchy()) continue;
+      const Object* carrier = object;
+      while (carrier != nullptr && !bodies_.contains(carrier))
+        carrier = carrier->parent();
+      b2Body* body = nullptr;
+      if (carrier == nullptr) {
+        const toyroom::scene::Pose pose = object->worldPose();
+        b2BodyDef def;
+        def.position = {pose.position.x, pose.position.y};
+        def.angle = pose.rotation * kRadiansPerDegree;
+        body = world_.CreateBody(&def);
+        carrier = object;
+        ++bodyCount_;
+      } else {
+        body = bodies_.at(carrier);
+      }
+      const b2PolygonShape shape = ShapeOf(*object, *collider, *carrier);
+      b2FixtureDef def;
+      def.shape = &shape;
+      def.density = 1.0F;
+      body->CreateFixture(&def);
+      ++fixtureCount_;
+    }
+  }
+
+  void Step() { world_.Step(kStep, 8, 3); }
+  int bodyCount() const { return bodyCount_; }
+  int fixtureCount() const { return fixtureCount_; }
+  int dynamicCount() const {
+    int count = 0;
+    for (const b2Body* body = world_.GetBodyList(); body != nullptr; body = body->GetNext())
+      count += body->GetType() == b2_dynamicBody ? 1 : 0;
+    return count;
+  }
+
+ private:
+  // The collider's box in its carrier's frame, its size scaled by the collider's world scale.
+  static b2PolygonShape ShapeOf(const Object& object, const toyroom::scene::BoxCollider& collider,
+                                const Object& carrier) {
+    const toyroom::scene::Pose own = object.worldPose();
+    const toyroom::scene::Pose frame = carrier.worldPose();
+    const toyroom::scene::Vec3 center = own.Apply({collider.offsetX, collider.offsetY, 0.0F});
+    const float dx = center.x - frame.position.x;
+    const float dy = center.y - frame.position.y;
+    const float back = -frame.rotation * kRadiansPerDegree;
+    const float halfWidth = std::max(0.005F, std::fabs(collider.width * own.scale.x) / 2);
+    const float halfHeight = std::max(0.005F, std::fabs(collider.height * own.scale.y) / 2);
+    b2PolygonShape shape;
+    shape.SetAsBox(
+        halfWidth, halfHeight,
+        {std::cos(back) * dx - std::sin(back) * dy, std::sin(back) * dx + std::cos(back) * dy},
+        (own.rotation - frame.rotation) * kRadiansPerDegree);
+    return shape;
+  }
+
+  b2World world_;
+  std::map<const Object*, b2Body*> bodies_;
+  int bodyCount_ = 0;
+  int fixtureCount_ = 0;
+};
+
+void Fresh(HeadlessGame& headless, const std::string& scene) {
+  toyroom::bench::StartScene(headless.game(), scene);
+  Lift(headless.game());
+}
+
+void GameFrames(HeadlessGame& headless) {
+  for (int i = 0; i < kFrames; ++i)
+    headless.game().Step(toyroom::runtime::Game::kFixedStep);
+}
+
+void BareFrames(BareWorld& bare) {
+  for (int i = 0; i < kFrames; ++i)
+    bare.Step();
+}
+
+using Clock = std::chrono::steady_clock;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::filesystem::path folder = toyroom::bench::TakeContentFolder(argc, argv);
+  const bool instructions = toyroom::bench::TakeFlag(argc, argv, "--instructions");
+  const std::unique_ptr<CheckedContent> checked = toyroom::bench::LoadContent(folder);
+  HeadlessGame headless(*checked);
+  const std::string scene = toyroom::bench::Busiest(headless, *checked);
+
+  Fresh(headless, scene);
+  {
+    const BareWorld bare(headless.game().scene());
+    std::printf(
+        "# busiest scene %s: %zu objects to drag; the bare world holds %d bodies (%d "
+        "dynamic) and %d box fixtures; the game's physics %zu bodies\n",
+        scene.c_str(), toyroom::bench::Draggables(headless.game()).size(), bare.bodyCount(),
+        bare.dynamicCount(), bare.fixtureCount(), toyroom::bench::BodyCount(headless.game()));
+  }
+
+  if (instructions) {
+    // One run of each side first, so one-time costs of the process fall on neither side.
+    for (int pass = 0; pass < 2; ++pass) {
+      Fresh(headless, scene);
+      BareWorld bare(headless.game().scene());
+      auto game = [&] { GameFrames(headless); };
+      auto baseline = [&] { BareFrames(bare); };
+      if (pass == 0) {
+        game();
+        baseline();
+        continue;
+      }
+      toyroom::bench::CountInstructions("frame", scene, "baseline", kFrames, baseline);
+      toyroom::bench::CountInstructions("frame", scene, "game", kFrames, game);
+    }
+    return 0;
+  }
+
+  // Each iteration starts the scene afresh (not timed) and times kFrames frames; the time
+  // reported is one frame's.
+  benchmark::RegisterBenchmark(("frame/" + scene + "/game").c_str(),
+                               [&](benchmark::State& state) {
+                                 for (auto _ : state) {
+                                   Fresh(headless, scene);
+                                   const Clock::time_point start = Clock::now();
+                                   GameFrames(headless);
+                                   const std::chrono::duration<double> spent = Clock::now() - start;
+                                   state.SetIterationTime(spent.count() / kFrames);
+                                 }
+                               })
+      ->UseManualTime()
+      ->Iterations(40)
+      ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark(("frame/" + scene + "/baseline").c_str(),
+                               [&](benchmark::State& state) {
+                                 for (auto _ : state) {
+                                   Fresh(headless, scene);
+                                   BareWorld bare(headless.game().scene());
+                                   const Clock::time_point start = Clock::now();
+                                   BareFrames(bare);
+                                   const std::chrono::duration<double> spent = Clock::now() - start;
+                                   state.SetIterationTime(spent.count() / kFrames);
+                                 }
+                               })
+      ->UseManualTime()
+      ->Iterations(40)
+      ->Unit(benchmark::kMicrosecond);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

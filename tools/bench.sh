@@ -1,0 +1,266 @@
+#!/usr/bin/env bash
+# Measures the game beside its baselines and prints the table of docs/performance.md.
+#
+#   tools/bench.sh [--content DIR] [--runs N]
+#
+# Builds what it needs in build/bench (release), then runs every benchmark of bench/ with its
+# baseline in the same run: wall times (medians) and instruction counts under callgrind
+# (which repeat exactly). Headless figures use SDL's offscreen video driver with software
+# drawing and the dummy audio driver. Raw results stay in build/bench/results.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+
+content="$root/content"
+runs=15
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --content) content=$(cd "$2" && pwd); shift 2 ;;
+    --runs) runs="$2"; shift 2 ;;
+    *) echo "usage: tools/bench.sh [--content DIR] [--runs N]" >&2; exit 2 ;;
+  esac
+done
+for tool in valgrind python3 strip; do
+  command -v "$tool" >/dev/null || { echo "tools/bench.sh needs $tool" >&2; exit 1; }
+done
+
+build="$root/build/bench"
+out="$build/results"
+# GCC 12 reports a false -Wrestrict inside std::string at -O3 (GCC bug 105651); it stays a
+# warning here so that the release build goes through.
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTOYROOM_TESTS=OFF \
+  -DCMAKE_CXX_FLAGS="-Wno-error=restrict" >/dev/null
+if ! cmake --build "$build" -j "$(nproc)" --target benchmarks >"$build/build.log" 2>&1; then
+  grep -E "error" "$build/build.log" | head -20 >&2
+  echo "tools/bench.sh: the build failed; see $build/build.log" >&2
+  exit 1
+fi
+bin="$build/bench"
+# Every driver refuses content with problems, as the game does; say so once, up front.
+if ! "$build/toyroom" check --content "$content" >/dev/null 2>"$build/check.txt"; then
+  echo "tools/bench.sh: the content has problems; \`toyroom check\` says:" >&2
+  cat "$build/check.txt" >&2
+  exit 1
+fi
+rm -rf "$out"
+mkdir -p "$out"
+trap 'echo "tools/bench.sh: a step failed; the logs are in $out" >&2' ERR
+
+headless() {
+  env SDL_VIDEODRIVER=offscreen SDL_FRAMEBUFFER_ACCELERATION=0 SDL_RENDER_DRIVER=software \
+    SDL_AUDIODRIVER=dummy "$@"
+}
+# Instructions of a driver's labelled regions, into its own folder of dumps.
+counted() {
+  local name=$1
+  shift
+  mkdir -p "$out/$name"
+  headless valgrind --tool=callgrind --collect-atstart=no \
+    --callgrind-out-file="$out/$name/callgrind.%p" "$@" >"$out/$name.log" 2>&1
+}
+# Instructions from process start to the first present, into one dump.
+to_first_present() {
+  local name=$1
+  shift
+  mkdir -p "$out/$name"
+  LD_PRELOAD="$bin/libpresent_probe.so" headless valgrind --tool=callgrind \
+    --callgrind-out-file="$out/$name/callgrind.%p" "$@" >"$out/$name.log" 2>&1
+}
+gbench() {
+  local name=$1
+  shift
+  headless "$@" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+    --benchmark_out="$out/$name.json" --benchmark_out_format=json >"$out/$name-time.txt" 2>&1
+}
+
+echo "start-up ..." >&2
+if [ -n "${DISPLAY:-}" ]; then
+  "$bin/first_frame" --content "$content" "$runs" >"$out/startup-display.rows" 2>"$out/startup-display.log"
+elif command -v xvfb-run >/dev/null; then
+  xvfb-run -a -s "-screen 0 1280x720x24" "$bin/first_frame" --content "$content" "$runs" \
+    >"$out/startup-display.rows" 2>"$out/startup-display.log"
+fi
+headless "$bin/first_frame" --content "$content" "$runs" >"$out/startup-headless.rows" 2>"$out/startup-headless.log"
+to_first_present startup-game "$build/toyroom" play --windowed --content "$content"
+to_first_present startup-bare "$bin/bare_window"
+
+echo "scene switches ..." >&2
+gbench switch "$bin/scene_switch" --content "$content"
+counted switch "$bin/scene_switch" --instructions --content "$content"
+
+echo "a frame ..." >&2
+gbench frame "$bin/frame_step" --content "$content"
+counted frame "$bin/frame_step" --instructions --content "$content"
+
+echo "events ..." >&2
+counted events "$bin/event_dispatch" --content "$content"
+
+echo "memory and size ..." >&2
+headless "$bin/memory_peak" --content "$content" >"$out/memory.rows" 2>"$out/memory.log"
+strip -o "$out/toyroom.stripped" "$build/toyroom"
+strip -o "$out/bare_window.stripped" "$bin/bare_window"
+{
+  echo "ROW;size;stripped binary;game;$(stat -c %s "$out/toyroom.stripped");bytes"
+  echo "ROW;size;stripped binary;baseline;$(stat -c %s "$out/bare_window.stripped");bytes"
+  echo "ROW;size;content on disk;game;$(du -sb "$content" | cut -f1);bytes"
+  for part in "$content"/*; do
+    echo "ROW;content;$(basename "$part");game;$(du -sb "$part" | cut -f1);bytes"
+  done
+} >"$out/size.rows"
+
+python3 - "$out" "$content" <<'EOF'
+import glob, json, os, subprocess, sys
+
+out, content = sys.argv[1], sys.argv[2]
+rows = {}   # (figure, subject, side) -> (value, unit)
+notes = []
+
+def put(figure, subject, side, value, unit):
+    rows[(figure, subject, side)] = (value, unit)
+
+for path in sorted(glob.glob(os.path.join(out, "*.log"))):
+    notes += [line[2:].rstrip() for line in open(path, errors="replace") if line.startswith("# ")]
+for path in sorted(glob.glob(os.path.join(out, "*.rows"))):
+    tag = os.path.basename(path)[:-5]
+    for line in open(path):
+        if line.startswith("#"):
+            notes.append(line[2:].rstrip())
+            continue
+        if not line.startswith("ROW;"):
+            continue
+        _, figure, subject, side, value, unit = line.rstrip("\n").split(";")
+        if tag.startswith("startup-"):
+            figure = figure + (" (display)" if tag == "startup-display" else " (headless)")
+        put(figure, subject, side, float(value), unit)
+
+def dumps(folder):
+    """(label, path) of every callgrind dump in a folder; the label of the final dump is "end"."""
+    found = []
+    for path in glob.glob(os.path.join(out, folder, "callgrind.*")):
+        label = None
+        for line in open(path, errors="replace"):
+            if line.startswith("desc: Trigger:"):
+                label = line.split("Client Request: ", 1)[1].strip() if "Client Request" in line else "end"
+                break
+        found.append((label, path))
+    return found
+
+def totals(folder):
+    """(label, instructions) of every callgrind dump in a folder."""
+    found = []
+    for label, path in dumps(folder):
+        total = None
+        for line in open(path, errors="replace"):
+            if line.startswith("totals:") or line.startswith("summary:"):
+                total = int(line.split()[1])
+        if total is not None:
+            found.append((label, total))
+    return found
+
+# Regions: one count gives instructions / count; two give the difference over the counts.
+regions = {}
+for folder in ("switch", "frame", "events"):
+    for label, total in totals(folder):
+        if label in (None, "end"):
+            continue
+        figure, subject, side, count = label.rsplit(";", 3)
+        regions.setdefault((figure, subject, side), []).append((int(count), total))
+for (figure, subject, side), samples in regions.items():
+    samples.sort()
+    if len(samples) == 1:
+        value = samples[0][1] / samples[0][0]
+    else:
+        (c1, t1), (c2, t2) = samples[0], samples[-1]
+        value = (t2 - t1) / (c2 - c1)
+    put(figure + " instr", subject, side, value, "instructions")
+
+# How much of the game's frame is Box2D's own step, for reading the frame's ratio.
+for label, path in ((l, p) for l, p in dumps("frame") if l and l.startswith("frame;")):
+    figure, subject, side, count = label.rsplit(";", 3)
+    if side != "game":
+        continue
+    report = subprocess.run(["callgrind_annotate", "--inclusive=yes", path], capture_output=True,
+                            text=True).stdout
+    for line in report.splitlines():
+        if "b2World::Step(" in line:
+            put("frame instr, Box2D step inside the game", subject, "game",
+                int(line.split()[0].replace(",", "")) / int(count), "instructions")
+            break
+
+for side, folder in (("game", "startup-game"), ("baseline", "startup-bare")):
+    for label, total in totals(folder):
+        put("startup instr", "process start to first present (headless)", side, total, "instructions")
+
+def medians(name, figure):
+    path = os.path.join(out, name + ".json")
+    if not os.path.exists(path):
+        return
+    for bench in json.load(open(path))["benchmarks"]:
+        if bench.get("aggregate_name") != "median":
+            continue
+        _, subject, side = bench["run_name"].split("/")[:3]
+        scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0}[bench["time_unit"]]
+        put(figure, subject, side, bench["real_time"] * scale, "ms")
+
+medians("switch", "switch time")
+medians("frame", "frame time")
+
+# Targets: a ratio at most, or an absolute bound.
+def target(figure, game, base):
+    if figure in ("startup (display)", "startup (headless)", "startup instr"):
+        return 2.0 * base, "<= 2x"
+    if figure in ("switch time", "switch instr"):
+        return 1.5 * base, "<= 1.5x"
+    if figure in ("frame time", "frame instr"):
+        return 1.5 * base, "<= 1.5x"
+    if figure.split()[0] in ("press", "drag-move", "contact") and figure.endswith("instr"):
+        return 20000, "< 20,000"
+    if figure == "memory":
+        return 150 * 1024, "< 150 MB"
+    return None, ""
+
+def fmt(value, unit):
+    if unit == "instructions":
+        return f"{value:,.0f}"
+    if unit == "ms":
+        return f"{value:.3f} ms" if value < 1 else f"{value:.1f} ms"
+    if unit == "KB":
+        return f"{value / 1024:.1f} MB"
+    if unit == "bytes":
+        return f"{value / 1e6:.2f} MB"
+    return f"{value:g} {unit}"
+
+order = ["startup (display)", "startup (headless)", "startup instr", "switch time",
+         "switch instr", "switch-build instr", "switch-draw instr", "frame time", "frame instr",
+         "frame instr, Box2D step inside the game", "press instr", "drag-move instr",
+         "contact instr", "memory", "startup-memory (display)", "startup-memory (headless)",
+         "size", "content"]
+def rank(key):
+    figure = key[0]
+    return (order.index(figure) if figure in order else len(order), key[1])
+
+# The memory figure's baseline is SDL alone with the same window (first_frame's bare peak).
+bare = rows.get(("startup-memory (headless)", "first frame", "baseline"))
+if bare and ("memory", "every scene visited", "game") in rows:
+    put("memory", "every scene visited", "baseline", *bare)
+
+lines = ["| figure | subject | game | baseline | ratio | target | met |",
+         "| --- | --- | ---: | ---: | ---: | --- | --- |"]
+keys = sorted({(f, s) for (f, s, _) in rows}, key=rank)
+for figure, subject in keys:
+    game = rows.get((figure, subject, "game"))
+    base = rows.get((figure, subject, "baseline"))
+    if game is None:
+        continue
+    ratio = f"{game[0] / base[0]:.2f}x" if base and base[0] else ""
+    bound, text = target(figure, game[0], base[0] if base else 0)
+    met = "" if bound is None else ("yes" if game[0] <= bound else "NO")
+    lines.append(f"| {figure} | {subject} | {fmt(*game)} | {fmt(*base) if base else ''} | "
+                 f"{ratio} | {text} | {met} |")
+table = "\n".join(lines)
+open(os.path.join(out, "table.md"), "w").write(table + "\n")
+print(table)
+print()
+for note in notes:
+    print("  " + note)
+EOF
