@@ -18,11 +18,13 @@ constexpr const char* kPartKeys[] = {"image",    "button", "collider", "body",
 
 class Expander {
  public:
-  Expander(const std::string& file, const ContentReader& read) : file_(file), read_(read) {}
+  Expander(const std::string& file, const ContentReader& read, const ContentLimits& limits)
+      : file_(file), read_(read), limits_(limits) {}
 
-  void ExpandList(json& objects, const std::string& parentPath) {
+  void ExpandList(json& objects, const std::string& parentPath, int depth) {
     if (!objects.is_array()) return;  // the scene reader reports the wrong kind
-    for (json& object : objects) Expand(object, parentPath);
+    for (json& object : objects)
+      Expand(object, parentPath, depth);
   }
 
  private:
@@ -37,24 +39,52 @@ class Expander {
                : std::string("?");
   }
 
-  void Expand(json& object, const std::string& parentPath) {
+  // Every object is expanded exactly once, where it first appears: a prefab's own tree before
+  // the instance's patch is laid over it, an instance's added children as they are added. So
+  // the work is proportional to the objects made, and the object limit stops a fan-out of
+  // prefabs before it has made them.
+  void Expand(json& object, const std::string& parentPath, int depth) {
     if (!object.is_object()) return;
-    if (object.contains("prefab")) object = Instance(object, parentPath);
     const std::string path = parentPath + "/" + NameOf(object);
-    if (object.contains("children")) ExpandList(object["children"], path);
+    if (depth > limits_.objectDepth) {
+      Fail(path, "children",
+           "objects nest deeper than " + std::to_string(limits_.objectDepth) + " levels");
+    }
+    if (object.contains("prefab")) {
+      object = Instance(object, parentPath, depth);
+      return;
+    }
+    if (++objects_ > limits_.sceneObjects) {
+      Fail(path, "",
+           "the scene makes more than " + std::to_string(limits_.sceneObjects) + " objects");
+    }
+    if (object.contains("children")) ExpandList(object["children"], path, depth + 1);
   }
 
-  json Instance(const json& instance, const std::string& parentPath) {
+  json Instance(const json& instance, const std::string& parentPath, int depth) {
     const std::string spot = parentPath + "/" + NameOf(instance);
     if (!instance["prefab"].is_string()) Fail(spot, "prefab", "expected a prefab file name");
     const std::string prefab = instance["prefab"].get<std::string>();
     if (std::find(stack_.begin(), stack_.end(), prefab) != stack_.end()) {
       std::string cycle;
-      for (const std::string& entry : stack_) cycle += entry + " -> ";
+      for (const std::string& entry : stack_)
+        cycle += entry + " -> ";
       Fail(spot, "prefab", "prefab cycle " + cycle + prefab);
+    }
+    if (static_cast<int>(stack_.size()) >= limits_.objectDepth) {
+      Fail(spot, "prefab",
+           "prefabs nest deeper than " + std::to_string(limits_.objectDepth) + " levels");
     }
     const std::optional<std::string> text = read_(prefab);
     if (!text) Fail(spot, "prefab", "cannot read prefab \"" + prefab + "\"");
+    // Each instance is a copy of its file: bounding the bytes copied bounds what a few small
+    // files that instance each other many times can make.
+    prefabBytes_ += text->size();
+    if (prefabBytes_ > limits_.prefabBytes) {
+      Fail(spot, "prefab",
+           "the scene's prefab instances copy more than " + std::to_string(limits_.prefabBytes) +
+               " bytes");
+    }
     std::string malformed;
     std::optional<json> parsed = TryParseJson(*text, malformed);
     if (!parsed) Fail(spot, "prefab", "prefab \"" + prefab + "\": " + malformed);
@@ -63,7 +93,7 @@ class Expander {
     // Nested prefabs are named by where they stand, so their faults read as the tree does.
     if (instance.contains("name")) base["name"] = instance["name"];
     stack_.push_back(prefab);
-    Expand(base, parentPath);
+    Expand(base, parentPath, depth);
     stack_.pop_back();
 
     json patch = instance;
@@ -74,18 +104,25 @@ class Expander {
       patch.erase("overrides");
       if (!overrides.is_object()) Fail(spot, "overrides", "expected an object of child paths");
     }
-    Lay(base, patch, spot);
+    Lay(base, patch, spot, depth);
     for (const auto& [childPath, childPatch] : overrides.items()) {
-      json* target = Descendant(base, childPath);
+      int childDepth = depth;
+      json* target = Descendant(base, childPath, childDepth);
       if (target == nullptr) {
         Fail(spot, "overrides." + childPath, "prefab \"" + prefab + "\" has no such child");
       }
-      Lay(*target, childPatch, spot + "/" + childPath);
+      const std::string childSpot = spot + "/" + childPath;
+      Lay(*target, childPatch, childSpot, childDepth);
+      // An override may make the child an instance of another prefab.
+      if (target->contains("prefab")) {
+        Expand(*target, childSpot.substr(0, childSpot.rfind('/')), childDepth);
+      }
     }
     return base;
   }
 
-  static json* Descendant(json& root, const std::string& path) {
+  // The descendant of `root` at the names of `path`, and its depth; null when there is none.
+  static json* Descendant(json& root, const std::string& path, int& depth) {
     json* at = &root;
     std::size_t start = 0;
     while (start <= path.size()) {
@@ -94,36 +131,56 @@ class Expander {
       if (!at->contains("children") || !(*at)["children"].is_array()) return nullptr;
       json* next = nullptr;
       for (json& child : (*at)["children"]) {
-        if (NameOf(child) == name) {
+        if (child.is_object() && NameOf(child) == name) {
           next = &child;
           break;
         }
       }
       if (next == nullptr) return nullptr;
       at = next;
+      ++depth;
       start = end + 1;
     }
     return at;
   }
 
-  void Lay(json& base, const json& patch, const std::string& spot) {
+  // Lays `patch` over the object `base` (at `depth`) and expands the children it adds.
+  void Lay(json& base, const json& patch, const std::string& spot, int depth) {
     if (!patch.is_object()) Fail(spot, "", "an override must be an object");
     for (const auto& [key, value] : patch.items()) {
-      const bool isPart = std::find(std::begin(kPartKeys), std::end(kPartKeys), key) !=
-                          std::end(kPartKeys);
+      const bool isPart =
+          std::find(std::begin(kPartKeys), std::end(kPartKeys), key) != std::end(kPartKeys);
       if (isPart && value.is_object() && base.contains(key) && base[key].is_object()) {
-        for (const auto& [partKey, partValue] : value.items()) base[key][partKey] = partValue;
+        for (const auto& [partKey, partValue] : value.items())
+          base[key][partKey] = partValue;
       } else if (key == "children") {
         if (!value.is_array()) Fail(spot, "children", "expected an array");
-        for (const json& child : value) base["children"].push_back(child);
+        json& children = ListOf(base, "children", spot);
+        const std::size_t first = children.size();
+        for (const json& child : value)
+          children.push_back(child);
+        for (std::size_t i = first; i < children.size(); ++i) {
+          Expand(children[i], spot, depth + 1);
+        }
       } else if (key == "scripts" && value.is_object()) {
         LayScripts(base, value, spot);
       } else if (key == "scripts" && value.is_array()) {
-        for (const json& script : value) base["scripts"].push_back(script);
+        json& scripts = ListOf(base, "scripts", spot);
+        for (const json& script : value)
+          scripts.push_back(script);
       } else {
         base[key] = value;
       }
     }
+  }
+
+  // The prefab's list at `key`, made when it has none; a prefab's list of the wrong kind
+  // cannot take the instance's additions.
+  json& ListOf(json& base, const char* key, const std::string& spot) {
+    json& list = base[key];
+    if (list.is_null()) list = json::array();
+    if (!list.is_array()) Fail(spot, key, "the prefab's " + std::string(key) + " is not an array");
+    return list;
   }
 
   void LayScripts(json& base, const json& byType, const std::string& spot) {
@@ -131,7 +188,8 @@ class Expander {
       json* script = nullptr;
       if (base.contains("scripts") && base["scripts"].is_array()) {
         for (json& candidate : base["scripts"]) {
-          if (candidate.is_object() && candidate.value("type", "") == type) {
+          if (candidate.is_object() && candidate.contains("type") &&
+              candidate["type"].is_string() && candidate["type"].get<std::string>() == type) {
             script = &candidate;
             break;
           }
@@ -141,21 +199,30 @@ class Expander {
       if (!patch.is_object() || (patch.contains("fields") && !patch["fields"].is_object())) {
         Fail(spot, "scripts." + type, "expected {\"fields\": {...}}");
       }
-      if (patch.contains("fields")) {
-        for (const auto& [name, value] : patch["fields"].items()) (*script)["fields"][name] = value;
+      if (!patch.contains("fields")) continue;
+      json& fields = (*script)["fields"];
+      if (fields.is_null()) fields = json::object();
+      if (!fields.is_object()) {
+        Fail(spot, "scripts." + type + ".fields", "the prefab's fields are not an object");
       }
+      for (const auto& [name, value] : patch["fields"].items())
+        fields[name] = value;
     }
   }
 
   const std::string& file_;
   const ContentReader& read_;
+  const ContentLimits& limits_;
   std::vector<std::string> stack_;
+  int objects_ = 0;
+  std::size_t prefabBytes_ = 0;
 };
 
 }  // namespace
 
-void ExpandPrefabs(json& objects, const std::string& file, const ContentReader& read) {
-  Expander(file, read).ExpandList(objects, "");
+void ExpandPrefabs(json& objects, const std::string& file, const ContentReader& read,
+                   const ContentLimits& limits) {
+  Expander(file, read, limits).ExpandList(objects, "", 0);
 }
 
 }  // namespace toyroom::runtime

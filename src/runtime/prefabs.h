@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "runtime/content_limits.h"
+
 namespace toyroom::runtime {
 
 // Reads a content file's text by its content-relative path; nothing when it cannot (missing,
@@ -21,8 +23,10 @@ using ContentReader = std::function<std::optional<std::string>(const std::string
 //    set fields of the prefab's first script of that type;
 //  - "overrides" {"CHILD/PATH": {...}} lays the same kind of patch over a descendant, by the
 //    names on the path below the prefab's root.
-// Prefabs may hold prefabs; a prefab that comes back to itself is an error. Faults throw
-// ContentError naming `file` and the spot.
-void ExpandPrefabs(nlohmann::json& objects, const std::string& file, const ContentReader& read);
+// Prefabs may hold prefabs; a prefab that comes back to itself is an error, and so is a tree
+// beyond the limits' object count or depth. Faults throw ContentError naming `file` and the
+// spot. The work is linear in the objects made.
+void ExpandPrefabs(nlohmann::json& objects, const std::string& file, const ContentReader& read,
+                   const ContentLimits& limits = {});
 
 }  // namespace toyroom::runtime

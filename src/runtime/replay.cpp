@@ -74,18 +74,90 @@ std::vector<std::string> SplitWords(std::string_view text, bool& unterminated) {
   return words;
 }
 
-double Number(const std::string& word, const std::string& what) {
+// Every number a script gives is bounded, so no line asks for more frames, fingers or
+// distance than a test can mean, and no value is beyond what a float holds.
+struct NumberRange {
+  double min;
+  double max;
+  bool whole;
+};
+
+// Points on the screen, with room for drags far past its edges.
+constexpr NumberRange kCoordinate{-10000, 10000, false};
+// As long as a wait may be, drags included.
+constexpr NumberRange kSeconds{0, 3600, false};
+// The mouse is 0, each touching finger has its own number.
+constexpr NumberRange kFinger{0, 10, true};
+// Anything else: expected positions, scales, counts and tolerances.
+constexpr NumberRange kAnyNumber{-1e6, 1e6, false};
+
+struct NumberWord {
+  std::string_view command;
+  std::size_t at;  // the command is word 0
+  std::string_view what;
+  NumberRange range;
+};
+
+// The numbers of the commands that act, checked before anything runs.
+constexpr std::array<NumberWord, 15> kNumberWords{{
+    {"tap", 1, "x", kCoordinate},
+    {"tap", 2, "y", kCoordinate},
+    {"drag", 3, "x", kCoordinate},
+    {"drag", 4, "y", kCoordinate},
+    {"drag", 6, "the seconds", kSeconds},
+    {"down", 1, "x", kCoordinate},
+    {"down", 2, "y", kCoordinate},
+    {"down", 3, "the finger", kFinger},
+    {"move", 1, "x", kCoordinate},
+    {"move", 2, "y", kCoordinate},
+    {"move", 3, "the finger", kFinger},
+    {"up", 1, "x", kCoordinate},
+    {"up", 2, "y", kCoordinate},
+    {"up", 3, "the finger", kFinger},
+    {"wait", 1, "the seconds", kSeconds},
+}};
+
+// Far more than any story or reproduction needs; a script is read whole before it runs.
+constexpr std::size_t kMaxScriptBytes = 4U << 20U;
+
+std::string FormatBound(double value) {
+  std::string text = std::to_string(value);
+  text.erase(text.find_last_not_of('0') + 1);
+  if (text.back() == '.') text.pop_back();
+  return text;
+}
+
+double Number(const std::string& word, std::string_view what, NumberRange range = kAnyNumber) {
   double value = 0;
   const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
   if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) {
-    Fail("expected a number for " + what + ", found \"" + word + "\"");
+    Fail("expected a number for " + std::string(what) + ", found \"" + word + "\"");
+  }
+  if (value < range.min || value > range.max || (range.whole && value != std::floor(value))) {
+    Fail(std::string(what) + " must be " + (range.whole ? "a whole number " : "") +
+         FormatBound(range.min) + " to " + FormatBound(range.max) + ", found \"" + word + "\"");
   }
   return value;
+}
+
+// Word `at` of an acting command's line as the number it must be.
+double WordNumber(const std::vector<std::string>& words, std::size_t at) {
+  for (const NumberWord& number : kNumberWords) {
+    if (number.command == words[0] && number.at == at) {
+      return Number(words[at], number.what, number.range);
+    }
+  }
+  return Number(words[at], "a number");
 }
 
 }  // namespace
 
 std::vector<ReplayLine> ParseReplay(std::string_view text, const std::string& file) {
+  if (text.size() > kMaxScriptBytes) {
+    const auto line = std::count(text.begin(), text.begin() + kMaxScriptBytes, '\n') + 1;
+    Fail(file + ":" + std::to_string(line) + ": the script goes on past " +
+         std::to_string(kMaxScriptBytes) + " bytes");
+  }
   std::vector<ReplayLine> lines;
   std::int32_t number = 0;
   std::size_t start = 0;
@@ -105,6 +177,14 @@ std::vector<ReplayLine> ParseReplay(std::string_view text, const std::string& fi
              (shape->maxWords > shape->minWords ? " to " + std::to_string(shape->maxWords - 1) : "") +
              (shape->maxWords == 2 ? " word" : " words") + ", found " +
              std::to_string(words.size() - 1));
+      }
+      for (const NumberWord& word : kNumberWords) {
+        if (word.command != words[0] || word.at >= words.size()) continue;
+        try {
+          WordNumber(words, word.at);
+        } catch (const ReplayError& error) {
+          Fail(at + error.message);
+        }
       }
       lines.push_back({number, std::move(words)});
     }
@@ -162,7 +242,7 @@ void ReplayRunner::Execute(const ReplayLine& line) {
   const auto& w = line.words;
   const std::string& command = w[0];
   auto finger = [&](std::size_t at) {
-    return w.size() > at ? static_cast<std::int32_t>(Number(w[at], "the finger")) : 0;
+    return w.size() > at ? static_cast<std::int32_t>(WordNumber(w, at)) : 0;
   };
   if (command == "scene") {
     if (!game_.Start(w[1])) Fail("no scene named \"" + w[1] + "\"");
@@ -170,20 +250,20 @@ void ReplayRunner::Execute(const ReplayLine& line) {
     game_.Click(FindPressable(w[1]));
     Frames(kFrame);
   } else if (command == "tap") {
-    const auto x = static_cast<float>(Number(w[1], "x"));
-    const auto y = static_cast<float>(Number(w[2], "y"));
+    const auto x = static_cast<float>(WordNumber(w, 1));
+    const auto y = static_cast<float>(WordNumber(w, 2));
     game_.PointerDown(0, x, y);
     game_.PointerUp(0, x, y);
     Frames(kFrame);
   } else if (command == "drag") {
     if (w[2] != "to") Fail("expected \"drag OBJECT to X Y [over SECONDS]\"");
     const Object& object = Find(w[1]);
-    const auto x = static_cast<float>(Number(w[3], "x"));
-    const auto y = static_cast<float>(Number(w[4], "y"));
+    const auto x = static_cast<float>(WordNumber(w, 3));
+    const auto y = static_cast<float>(WordNumber(w, 4));
     double over = 0.25;
     if (w.size() > 5) {
       if (w.size() != 7 || w[5] != "over") Fail("expected \"over SECONDS\" after the point");
-      over = Number(w[6], "the seconds");
+      over = WordNumber(w, 6);
     }
     const scene::Vec3 from = Camera::WorldToScreen(object.position());
     const long moves = std::max<long>(1, std::lround(over / kFrame));
@@ -196,15 +276,14 @@ void ReplayRunner::Execute(const ReplayLine& line) {
     game_.PointerUp(0, x, y);
     Frames(kFrame);
   } else if (command == "down" || command == "move" || command == "up") {
-    const auto x = static_cast<float>(Number(w[1], "x"));
-    const auto y = static_cast<float>(Number(w[2], "y"));
+    const auto x = static_cast<float>(WordNumber(w, 1));
+    const auto y = static_cast<float>(WordNumber(w, 2));
     if (command == "down") game_.PointerDown(finger(3), x, y);
     if (command == "move") game_.PointerMove(finger(3), x, y);
     if (command == "up") game_.PointerUp(finger(3), x, y);
     Frames(kFrame);
   } else if (command == "wait") {
-    const double seconds = Number(w[1], "the seconds");
-    if (seconds < 0 || seconds > 3600) Fail("wait takes 0 to 3600 seconds");
+    const double seconds = WordNumber(w, 1);
     if (seconds > 0) Frames(seconds);
   } else if (command == "online" || command == "offline") {
     device_.SetReachability(command == "online" ? scene::Reachability::kViaLocalArea

@@ -230,6 +230,96 @@ TEST(PrefabTest, CyclesAndMissingFilesAreReportedWhereTheyAreInstanced) {
   }
 }
 
+TEST(PrefabTest, PatchesOverPrefabPartsOfTheWrongKindAreContentFaults) {
+  const auto reader = Prefabs({
+      {"prefabs/fields.json", R"({"name": "p", "scripts": [{"type": "Probe", "fields": 7}]})"},
+      {"prefabs/children.json", R"({"name": "p", "children": 5})"},
+      {"prefabs/scripts.json", R"({"name": "p", "scripts": "x"})"},
+      {"prefabs/type.json", R"({"name": "p", "scripts": [{"type": 3}], "children": [4]})"},
+  });
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"objects": [{"prefab": "prefabs/fields.json", "scripts": {"Probe": {"fields": {"count": 1}}}}]})",
+       "scenes/room.json: /?: scripts.Probe.fields: the prefab's fields are not an object"},
+      {R"({"objects": [{"prefab": "prefabs/children.json", "name": "x", "children": [{"name": "c"}]}]})",
+       "scenes/room.json: /x: children: the prefab's children is not an array"},
+      {R"({"objects": [{"prefab": "prefabs/scripts.json", "name": "x", "scripts": [{"type": "Probe"}]}]})",
+       "scenes/room.json: /x: scripts: the prefab's scripts is not an array"},
+      {R"({"objects": [{"prefab": "prefabs/type.json", "name": "x", "scripts": {"Probe": {}}}]})",
+       "scenes/room.json: /x: scripts.Probe: the prefab has no Probe script"},
+      {R"({"objects": [{"prefab": "prefabs/type.json", "name": "x", "overrides": {"?": {"tag": "t"}}}]})",
+       "scenes/room.json: /x: overrides.?: prefab \"prefabs/type.json\" has no such child"},
+  };
+  for (const auto& [json, line] : cases) {
+    try {
+      runtime::ParseScene(json, "scenes/room.json", "room", reader);
+      ADD_FAILURE() << "no error for " << json;
+    } catch (const runtime::ContentError& error) {
+      EXPECT_EQ(std::string(error.what()), line);
+    }
+  }
+}
+
+// A prefab made of `fanOut` instances of `next` (or a leaf when there is none).
+std::string FanOut(int fanOut, const std::string& next) {
+  std::string children;
+  for (int i = 0; i < fanOut; ++i) {
+    children += (i > 0 ? ", " : "") + std::string(R"({"name": "n)") + std::to_string(i) + "\"" +
+                (next.empty() ? "" : R"(, "prefab": ")" + next + "\"") + "}";
+  }
+  return R"({"name": "level", "children": [)" + children + "]}";
+}
+
+TEST(PrefabTest, ExpansionStopsAtTheLimitsOfObjectsDepthAndCopiedBytes) {
+  // Seven levels of ten would make ten million objects.
+  std::map<std::string, std::string> fan;
+  for (int level = 0; level < 7; ++level) {
+    fan["p" + std::to_string(level)] = FanOut(10, level < 6 ? "p" + std::to_string(level + 1) : "");
+  }
+  // Children nested in the scene itself, 150 deep.
+  std::string nested = R"({"name": "leaf"})";
+  for (int level = 0; level < 150; ++level) nested = R"({"name": "n", "children": [)" + nested + "]}";
+  // A chain of prefabs whose root is the next one's instance: no children, no depth.
+  std::map<std::string, std::string> roots;
+  for (int level = 0; level < 150; ++level) {
+    roots["r" + std::to_string(level)] = R"({"prefab": "r)" + std::to_string(level + 1) + "\"}";
+  }
+  roots["r150"] = R"({"name": "leaf"})";
+  const std::string big = R"({"name": "big", "tag": ")" + std::string(1U << 20U, 'x') + "\"}";
+  std::string manyBig = R"({"objects": [)";
+  for (int i = 0; i < 40; ++i) manyBig += std::string(i > 0 ? ", " : "") + R"({"prefab": "big"})";
+  manyBig += "]}";
+
+  const struct {
+    std::map<std::string, std::string> files;
+    std::string scene;
+    const char* line;
+  } cases[] = {
+      {fan, R"({"objects": [{"prefab": "p0", "name": "top"}]})",
+       "scenes/room.json: /top/n0/n0/n1/n7/n9/n9/n7: -: the scene makes more than 20000 objects"},
+      {{}, R"({"objects": [)" + nested + "]}", nullptr},
+      {roots, R"({"objects": [{"prefab": "r0", "name": "top"}]})",
+       "scenes/room.json: /top: prefab: prefabs nest deeper than 100 levels"},
+      {{{"big", big}}, manyBig,
+       "scenes/room.json: /?: prefab: the scene's prefab instances copy more than 33554432 bytes"},
+  };
+  std::string deepPath;
+  for (int level = 0; level <= 101; ++level) deepPath += "/n";
+  const std::string deepLine =
+      "scenes/room.json: " + deepPath + ": children: objects nest deeper than 100 levels";
+  for (const auto& [files, json, line] : cases) {
+    try {
+      runtime::ParseScene(json, "scenes/room.json", "room", Prefabs(files));
+      ADD_FAILURE() << "no error for " << json.substr(0, 80);
+    } catch (const runtime::ContentError& error) {
+      EXPECT_EQ(std::string(error.what()), line != nullptr ? line : deepLine);
+    }
+  }
+  // Just within the limits, the same shapes read.
+  roots["r99"] = R"({"name": "leaf"})";
+  EXPECT_NO_THROW(runtime::ParseScene(R"({"objects": [{"prefab": "r0"}]})", "scenes/room.json",
+                                      "room", Prefabs(roots)));
+}
+
 TEST(ContentFolderTest, PathsMustStayInsideTheContentFolder) {
   namespace fs = std::filesystem;
   const fs::path folder = fs::temp_directory_path() / "toyroom-content-test";
