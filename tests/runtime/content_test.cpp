@@ -277,7 +277,8 @@ TEST(PrefabTest, ExpansionStopsAtTheLimitsOfObjectsDepthAndCopiedBytes) {
   }
   // Children nested in the scene itself, 150 deep.
   std::string nested = R"({"name": "leaf"})";
-  for (int level = 0; level < 150; ++level) nested = R"({"name": "n", "children": [)" + nested + "]}";
+  for (int level = 0; level < 150; ++level)
+    nested = R"({"name": "n", "children": [)" + nested + "]}";
   // A chain of prefabs whose root is the next one's instance: no children, no depth.
   std::map<std::string, std::string> roots;
   for (int level = 0; level < 150; ++level) {
@@ -286,7 +287,8 @@ TEST(PrefabTest, ExpansionStopsAtTheLimitsOfObjectsDepthAndCopiedBytes) {
   roots["r150"] = R"({"name": "leaf"})";
   const std::string big = R"({"name": "big", "tag": ")" + std::string(1U << 20U, 'x') + "\"}";
   std::string manyBig = R"({"objects": [)";
-  for (int i = 0; i < 40; ++i) manyBig += std::string(i > 0 ? ", " : "") + R"({"prefab": "big"})";
+  for (int i = 0; i < 40; ++i)
+    manyBig += std::string(i > 0 ? ", " : "") + R"({"prefab": "big"})";
   manyBig += "]}";
 
   const struct {
@@ -299,11 +301,13 @@ TEST(PrefabTest, ExpansionStopsAtTheLimitsOfObjectsDepthAndCopiedBytes) {
       {{}, R"({"objects": [)" + nested + "]}", nullptr},
       {roots, R"({"objects": [{"prefab": "r0", "name": "top"}]})",
        "scenes/room.json: /top: prefab: prefabs nest deeper than 100 levels"},
-      {{{"big", big}}, manyBig,
+      {{{"big", big}},
+       manyBig,
        "scenes/room.json: /?: prefab: the scene's prefab instances copy more than 33554432 bytes"},
   };
   std::string deepPath;
-  for (int level = 0; level <= 101; ++level) deepPath += "/n";
+  for (int level = 0; level <= 101; ++level)
+    deepPath += "/n";
   const std::string deepLine =
       "scenes/room.json: " + deepPath + ": children: objects nest deeper than 100 levels";
   for (const auto& [files, json, line] : cases) {
