@@ -1,14 +1,13 @@
 #include "app/content_decoding.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cctype>
 #include <memory>
 #include <string_view>
 
-#include "app/svg_header.h"
+#include "app/picture.h"
+#include "runtime/content_limits.h"
 
 namespace toyroom::app {
 
@@ -28,19 +27,6 @@ using Stream = std::unique_ptr<SDL_RWops, StreamCloser>;
 
 Stream Open(const std::string& bytes) {
   return Stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
-}
-
-bool PictureDecodes(const std::string& bytes, bool vector) {
-  Stream stream = Open(bytes);
-  if (!stream) return false;
-  // Not handed to the PNG reader unless it is one: the reader would print its own complaint.
-  if (!vector && IMG_isPNG(stream.get()) == 0) return false;
-  // A small size is enough to know that the drawing parses.
-  SDL_Surface* surface =
-      vector ? IMG_LoadSizedSVG_RW(stream.get(), 16, 16) : IMG_LoadPNG_RW(stream.get());
-  if (surface == nullptr) return false;
-  SDL_FreeSurface(surface);
-  return true;
 }
 
 bool WavDecodes(const std::string& bytes) {
@@ -72,10 +58,10 @@ std::optional<std::string> CheckDecodes(const std::filesystem::path& file,
   if (!bytes) return "cannot read the file";
   if (kind == Kind::kImage) {
     if (extension != ".svg" && extension != ".png") return "a picture must be an SVG or PNG file";
-    if (extension == ".svg" && !SvgHasSize(*bytes)) {
-      return "an SVG picture needs an <svg> element with a width and height or a viewBox";
-    }
-    if (!PictureDecodes(*bytes, extension == ".svg")) return "the picture does not decode";
+    // A small size is enough to know that a drawing parses.
+    const DecodedPicture picture =
+        DecodePicture(*bytes, extension == ".svg", 16, 16, runtime::ContentLimits{}.pictureSide);
+    if (!picture.surface) return picture.problem;
     return std::nullopt;
   }
   if (extension == ".wav") {

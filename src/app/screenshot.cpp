@@ -2,13 +2,25 @@
 
 #include "runtime/scene_simulation.h"
 
-#include <SDL_image.h>
-
+#include <cstdio>
 #include <cstring>
+#include <optional>
+
+#include "app/picture.h"
 
 namespace toyroom::app {
 
 namespace {
+
+// Every write is checked, the closing one too: a full disk fails only when the buffered bytes
+// reach it.
+bool WriteWhole(const std::string& path, const std::string& bytes) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) return false;
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  const bool flushed = std::fflush(file) == 0;
+  return std::fclose(file) == 0 && written && flushed;
+}
 
 struct RendererDeleter {
   void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
@@ -44,7 +56,9 @@ bool SaveScreenshot(runtime::Game& game, const std::filesystem::path& content,
     }
   }
   const SurfacePtr surface = RenderOffscreen(game.scene(), content, withParticles);
-  return surface && IMG_SavePNG(surface.get(), pngPath.c_str()) == 0;
+  if (!surface) return false;
+  const std::optional<std::string> png = EncodePng(*surface);
+  return png && WriteWhole(pngPath, *png);
 }
 
 SDL_Color PixelAt(const SDL_Surface& surface, int x, int y) {

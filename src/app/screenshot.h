@@ -7,15 +7,11 @@
 #include <string>
 
 #include "app/frame_renderer.h"
+#include "app/surface.h"
 #include "runtime/game.h"
 #include "runtime/scene.h"
 
 namespace toyroom::app {
-
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 // Draws `scene` as the window would show it on a `width` x `height` screen, with the software
 // renderer on a surface: no window, display or GPU needed. Null when SDL cannot make a surface.
@@ -23,7 +19,7 @@ SurfacePtr RenderOffscreen(const runtime::Scene& scene, const std::filesystem::p
                            const Overlays& overlays = {}, int width = 1280, int height = 720);
 
 // Writes the game's current frame at 1280 x 720 to a PNG file. False when there is no scene or
-// the file cannot be written.
+// any write to the file fails (a full disk included).
 bool SaveScreenshot(runtime::Game& game, const std::filesystem::path& content,
                     const std::string& pngPath, const Overlays& overlays = {});
 

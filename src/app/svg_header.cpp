@@ -33,13 +33,16 @@ std::optional<std::string> Attribute(std::string_view tag, std::string_view name
   return std::nullopt;
 }
 
-bool Positive(const std::optional<std::string>& value) {
-  return value && std::strtod(value->c_str(), nullptr) > 0.0;
+std::optional<double> Positive(const std::optional<std::string>& value) {
+  if (!value) return std::nullopt;
+  const double number = std::strtod(value->c_str(), nullptr);
+  if (!(number > 0.0)) return std::nullopt;
+  return number;
 }
 
 // "min-x min-y width height", separated by spaces or commas.
-bool PositiveViewBox(const std::optional<std::string>& value) {
-  if (!value) return false;
+std::optional<SvgSize> PositiveViewBox(const std::optional<std::string>& value) {
+  if (!value) return std::nullopt;
   std::string text = *value;
   for (char& c : text) {
     if (c == ',') c = ' ';
@@ -49,27 +52,55 @@ bool PositiveViewBox(const std::optional<std::string>& value) {
   for (double& number : numbers) {
     char* end = nullptr;
     number = std::strtod(at, &end);
-    if (end == at) return false;
+    if (end == at) return std::nullopt;
     at = end;
   }
-  return numbers[2] > 0.0 && numbers[3] > 0.0;
+  if (!(numbers[2] > 0.0 && numbers[3] > 0.0)) return std::nullopt;
+  return SvgSize{numbers[2], numbers[3]};
+}
+
+// Whether a stroke-dasharray, as an attribute or a style property, gives anything but "none".
+bool UsesDashes(std::string_view bytes) {
+  constexpr std::string_view kName = "stroke-dasharray";
+  for (std::size_t at = bytes.find(kName); at != std::string_view::npos;
+       at = bytes.find(kName, at + 1)) {
+    std::size_t i = at + kName.size();
+    while (i < bytes.size() && (Space(bytes[i]) || bytes[i] == '=' || bytes[i] == ':' ||
+                                bytes[i] == '"' || bytes[i] == '\'')) {
+      ++i;
+    }
+    if (bytes.substr(i, 4) != "none") return true;
+  }
+  return false;
 }
 
 }  // namespace
 
-bool SvgHasSize(std::string_view bytes) {
+std::optional<SvgSize> SvgDeclaredSize(std::string_view bytes) {
   std::size_t start = bytes.find("<svg");
   while (start != std::string_view::npos) {
     const char after = start + 4 < bytes.size() ? bytes[start + 4] : '\0';
     if (Space(after) || after == '>') break;
     start = bytes.find("<svg", start + 1);
   }
-  if (start == std::string_view::npos) return false;
+  if (start == std::string_view::npos) return std::nullopt;
   const std::size_t end = bytes.find('>', start);
-  if (end == std::string_view::npos) return false;
+  if (end == std::string_view::npos) return std::nullopt;
   const std::string_view tag = bytes.substr(start, end - start);
-  if (PositiveViewBox(Attribute(tag, "viewBox"))) return true;
-  return Positive(Attribute(tag, "width")) && Positive(Attribute(tag, "height"));
+  const std::optional<double> width = Positive(Attribute(tag, "width"));
+  const std::optional<double> height = Positive(Attribute(tag, "height"));
+  if (width && height) return SvgSize{*width, *height};
+  return PositiveViewBox(Attribute(tag, "viewBox"));
+}
+
+std::optional<std::string> SvgProblem(std::string_view bytes) {
+  if (!SvgDeclaredSize(bytes)) {
+    return "an SVG picture needs an <svg> element with a width and height or a viewBox";
+  }
+  if (UsesDashes(bytes)) {
+    return "the picture has a dash pattern (stroke-dasharray), which the game does not draw";
+  }
+  return std::nullopt;
 }
 
 }  // namespace toyroom::app

@@ -1,13 +1,24 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace toyroom::app {
 
-// Whether `bytes` open an <svg> element that gives its size (width and height, or a viewBox).
-//
-// SDL2_image's SVG loader (2.6) leaks the parsed drawing when it finds no size, so text that
-// fails this test never reaches it: it is no picture we can draw.
-bool SvgHasSize(std::string_view bytes);
+struct SvgSize {
+  double width;
+  double height;
+};
+
+// The size the <svg> element declares: its width and height when both are positive, else its
+// viewBox's; nothing when it gives neither.
+std::optional<SvgSize> SvgDeclaredSize(std::string_view bytes);
+
+// Why a drawing must not reach SDL2_image's SVG loader, or nothing:
+//  - no declared size: the loader (2.6) leaks the parsed drawing when it finds none;
+//  - a dash pattern: the rasteriser walks a dashed stroke one dash at a time, with nothing to
+//    stop it, so a tiny pattern keeps it busy for minutes.
+std::optional<std::string> SvgProblem(std::string_view bytes);
 
 }  // namespace toyroom::app

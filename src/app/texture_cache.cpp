@@ -1,12 +1,11 @@
 #include "app/texture_cache.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cctype>
 
-#include "app/svg_header.h"
+#include "app/picture.h"
 #include "runtime/content.h"
+#include "runtime/content_limits.h"
 
 namespace toyroom::app {
 
@@ -28,10 +27,6 @@ bool IsSvg(const std::string& source) {
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return tail == ".svg";
 }
-
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
 
 }  // namespace
 
@@ -75,14 +70,10 @@ const std::optional<std::string>& TextureCache::Bytes(const std::string& source)
 SDL_Texture* TextureCache::Load(const std::string& source, int width, int height, bool vector) {
   const std::optional<std::string>& bytes = Bytes(source);
   if (!bytes || bytes->empty()) return nullptr;
-  if (vector && !SvgHasSize(*bytes)) return nullptr;
-  SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-  if (stream == nullptr) return nullptr;
-  std::unique_ptr<SDL_Surface, SurfaceDeleter> surface(
-      vector ? IMG_LoadSizedSVG_RW(stream, width, height) : IMG_Load_RW(stream, 0));
-  SDL_RWclose(stream);
-  if (!surface) return nullptr;
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface.get());
+  const DecodedPicture picture =
+      DecodePicture(*bytes, vector, width, height, runtime::ContentLimits{}.pictureSide);
+  if (!picture.surface) return nullptr;
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, picture.surface.get());
   if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   return texture;
 }

@@ -3,6 +3,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
+#include "app/picture.h"
 #include "app/screenshot.h"
 #include "app/svg_header.h"
 #include "temp_content.h"
@@ -12,6 +15,17 @@ namespace {
 
 using Kind = runtime::Content::FileKind;
 using testing::TempContent;
+
+// The CRC-32 of PNG chunks, before its final inversion.
+std::uint32_t Crc(const std::string& bytes) {
+  std::uint32_t crc = 0xFFFFFFFFU;
+  for (const char byte : bytes) {
+    crc ^= static_cast<std::uint8_t>(byte);
+    for (int bit = 0; bit < 8; ++bit)
+      crc = (crc >> 1U) ^ (0xEDB88320U & (0U - (crc & 1U)));
+  }
+  return crc;
+}
 
 TEST(ContentDecodingTest, PicturesAndSoundsMustDecodeAsThePlayerWillDecodeThem) {
   TempContent content;
@@ -72,7 +86,45 @@ TEST(ContentDecodingTest, AnSvgMustSayHowLargeItIs) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(SvgHasSize(c.text), c.sized);
+    EXPECT_EQ(SvgDeclaredSize(c.text).has_value(), c.sized);
+  }
+}
+
+// A PNG header chunk and an empty data chunk: enough for the reader to know its size, nothing
+// to decode.
+std::string PngHeader(std::uint32_t width, std::uint32_t height) {
+  std::string ihdr = "IHDR";
+  for (const std::uint32_t side : {width, height}) {
+    for (int shift = 24; shift >= 0; shift -= 8)
+      ihdr += static_cast<char>(side >> shift);
+  }
+  ihdr += std::string("\x08\x06\0\0\0", 5);
+  const std::uint32_t crc = ~Crc(ihdr);
+  std::string chunk = std::string("\0\0\0\x0d", 4) + ihdr;
+  for (int shift = 24; shift >= 0; shift -= 8)
+    chunk += static_cast<char>(crc >> shift);
+  return "\x89PNG\r\n\x1a\n" + chunk + std::string("\0\0\0\0IDAT\x35\xaf\x06\x1e", 12);
+}
+
+TEST(ContentDecodingTest, PicturesAreRefusedByTheirHeaderBeyondTheSizeLimit) {
+  const std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' ";
+  const std::pair<std::string, const char*> cases[] = {
+      {PngHeader(4097, 16), "the picture is 4097 x 16 pixels; at most 4096 a side"},
+      {PngHeader(16, 65535), "the picture is 16 x 65535 pixels; at most 4096 a side"},
+      {PngHeader(16, 16), "the picture does not decode"},
+      {svg + "width='4097' height='10'/>", "the picture is 4097 x 10 pixels; at most 4096 a side"},
+      {svg + "viewBox='0 0 10 1e9'/>",
+       "the picture is 10 x 1000000000 pixels; at most 4096 a side"},
+      {svg + "width='4096' height='4096'/>", ""},
+      {svg + "width='9' height='9'><path d='M0 0L9 9' style='stroke-dasharray: 1 2'/></svg>",
+       "the picture has a dash pattern (stroke-dasharray), which the game does not draw"},
+      {svg + "width='9' height='9'><path d='M0 0L9 9' stroke-dasharray='none'/></svg>", ""},
+  };
+  for (const auto& [bytes, problem] : cases) {
+    SCOPED_TRACE(bytes);
+    const DecodedPicture picture = DecodePicture(bytes, bytes.starts_with("<svg"), 8, 8, 4096);
+    EXPECT_EQ(picture.problem, problem);
+    EXPECT_EQ(picture.surface != nullptr, std::string(problem).empty());
   }
 }
 
