@@ -4,10 +4,12 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "app/house_ads.h"
 #include "app/parental_gate.h"
+#include "app/visible_part.h"
 #include "runtime/camera.h"
 
 namespace toyroom::app {
@@ -42,6 +44,26 @@ SDL_Color Mix(SDL_Color from, SDL_Color to, float amount) {
 
 SDL_FRect ToSdl(const ScreenRect& rect) {
   return {rect.x, rect.y, rect.w, rect.h};
+}
+
+bool Drawable(float pixels) {
+  return pixels > 0.0F && std::isfinite(pixels);
+}
+
+// The size to ask of the texture cache, which makes nothing larger than a GPU takes anyway.
+int TextureSide(float pixels) {
+  return static_cast<int>(std::ceil(std::min(pixels, 16384.0F)));
+}
+
+// The part of `texture` that shows when drawn `width` x `height` about `at`.
+std::optional<VisiblePart> Visible(SDL_Texture& texture, SDL_FPoint at, float width, float height,
+                                   double degrees, SDL_RendererFlip flip, const Letterbox& box) {
+  int textureWidth = 0;
+  int textureHeight = 0;
+  if (SDL_QueryTexture(&texture, nullptr, nullptr, &textureWidth, &textureHeight) != 0) {
+    return std::nullopt;
+  }
+  return VisibleOf(at, width, height, degrees, flip, textureWidth, textureHeight, box.viewport());
 }
 
 }  // namespace
@@ -87,14 +109,13 @@ void FrameRenderer::DrawObject(const scene::Object& object, const Letterbox& box
   const float scale = box.scale() * Camera::kPixelsPerUnit;
   const float width = image->width * std::abs(pose.scale.x) * scale;
   const float height = image->height * std::abs(pose.scale.y) * scale;
-  if (width <= 0.0F || height <= 0.0F) return;
-  const ScreenRect rect{box.viewport().x + centre.x * box.scale() - width / 2,
-                        box.viewport().y + centre.y * box.scale() - height / 2, width, height};
+  if (!Drawable(width) || !Drawable(height)) return;
+  const SDL_FPoint at{box.viewport().x + centre.x * box.scale(),
+                      box.viewport().y + centre.y * box.scale()};
 
   SDL_Texture* texture = nullptr;
   if (!image->source.empty()) {
-    texture = textures_.Get(image->source, static_cast<int>(std::ceil(width)),
-                            static_cast<int>(std::ceil(height)));
+    texture = textures_.Get(image->source, TextureSide(width), TextureSide(height));
   }
   if (texture == nullptr) texture = textures_.white();
   if (texture == nullptr) return;
@@ -105,11 +126,14 @@ void FrameRenderer::DrawObject(const scene::Object& object, const Letterbox& box
   int flip = SDL_FLIP_NONE;
   if (pose.scale.x < 0.0F) flip |= SDL_FLIP_HORIZONTAL;
   if (pose.scale.y < 0.0F) flip |= SDL_FLIP_VERTICAL;
-  const SDL_FRect target = ToSdl(rect);
   // World rotations turn counter-clockwise with y up; the renderer's angle turns clockwise
   // on a y-down screen, which is the same turn seen from the other side.
-  SDL_RenderCopyExF(renderer_, texture, nullptr, &target, -static_cast<double>(pose.rotation),
-                    nullptr, static_cast<SDL_RendererFlip>(flip));
+  const double degrees = -static_cast<double>(pose.rotation);
+  const auto flipped = static_cast<SDL_RendererFlip>(flip);
+  const std::optional<VisiblePart> part =
+      Visible(*texture, at, width, height, degrees, flipped, box);
+  if (!part) return;
+  SDL_RenderCopyExF(renderer_, texture, &part->source, &part->target, degrees, nullptr, flipped);
 }
 
 void FrameRenderer::DrawParticles(const scene::Object& emitter,
@@ -120,21 +144,22 @@ void FrameRenderer::DrawParticles(const scene::Object& emitter,
   const float scale = box.scale() * Camera::kPixelsPerUnit;
   for (const runtime::ParticleSprite& sprite : particles.Sprites(emitter)) {
     const float side = sprite.size * scale;
-    if (side <= 0.0F) continue;
+    if (!Drawable(side)) continue;
     const scene::Vec3 centre = Camera::WorldToScreen(sprite.position);
     SDL_Texture* texture = nullptr;
     if (!preset->image.empty()) {
-      texture = textures_.Get(preset->image, static_cast<int>(std::ceil(side)),
-                              static_cast<int>(std::ceil(side)));
+      texture = textures_.Get(preset->image, TextureSide(side), TextureSide(side));
     }
     if (texture == nullptr) texture = textures_.white();
     if (texture == nullptr) return;
     SDL_SetTextureColorMod(texture, Channel(sprite.color.r), Channel(sprite.color.g),
                            Channel(sprite.color.b));
     SDL_SetTextureAlphaMod(texture, Channel(sprite.color.a));
-    const SDL_FRect target{box.viewport().x + centre.x * box.scale() - side / 2,
-                           box.viewport().y + centre.y * box.scale() - side / 2, side, side};
-    SDL_RenderCopyF(renderer_, texture, nullptr, &target);
+    const SDL_FPoint at{box.viewport().x + centre.x * box.scale(),
+                        box.viewport().y + centre.y * box.scale()};
+    const std::optional<VisiblePart> part =
+        Visible(*texture, at, side, side, 0.0, SDL_FLIP_NONE, box);
+    if (part) SDL_RenderCopyF(renderer_, texture, &part->source, &part->target);
   }
 }
 

@@ -236,6 +236,18 @@ TEST_F(FrameRendererTest, AdsDrawAboveTheGameAndTheGateAboveTheAds) {
                         static_cast<int>(ParentalGate::kPanel.y + 20), {250, 246, 235, 255}));
 }
 
+TEST_F(FrameRendererTest, APictureFarLargerThanTheScreenDrawsWhatTheScreenShows) {
+  content.Write("halves.svg", kHalvesSvg);
+  // 100,000 px across, turned a little: its left half red, its right half blue.
+  scene::Object& huge = Box("huge", {}, 100000.0F / 72, 100000.0F / 72, kWhite);
+  huge.findImage()->source = "halves.svg";
+  huge.SetLocalRotation(2);
+  SurfacePtr shot = Shot();
+  EXPECT_TRUE(ColorNear(*shot, 600, 360, {255, 0, 0, 255}, 40));
+  EXPECT_TRUE(ColorNear(*shot, 680, 360, {0, 0, 255, 255}, 40));
+  EXPECT_TRUE(ColorNear(*shot, 5, 5, {255, 0, 0, 255}, 40));
+}
+
 TEST_F(FrameRendererTest, ScreenshotWritesTheFrameAsAPng) {
   Background();
   Box("red", {}, 2, 2, kRed);
