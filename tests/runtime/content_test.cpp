@@ -163,6 +163,16 @@ runtime::ContentReader Prefabs(std::map<std::string, std::string> files) {
   };
 }
 
+// The fault line reading `json` as scenes/room.json gives, or "no fault".
+std::string SceneFault(const std::string& json, const runtime::ContentReader& reader) {
+  try {
+    runtime::ParseScene(json, "scenes/room.json", "room", reader);
+  } catch (const runtime::ContentError& error) {
+    return error.what();
+  }
+  return "no fault";
+}
+
 const char* const kMember = R"({"name": "member", "tag": "Player",
   "image": {"size": [10, 20], "color": [1, 1, 1, 1]},
   "scripts": [{"type": "Probe", "fields": {"first": "./sitting", "second": "./stand/hat",
@@ -220,14 +230,7 @@ TEST(PrefabTest, CyclesAndMissingFilesAreReportedWhereTheyAreInstanced) {
       {R"({"objects": [{"prefab": "prefabs/b.json", "name": "x", "overrides": {"nope": {}}}]})",
        "scenes/room.json: /x/a/b: prefab: prefab cycle prefabs/b.json -> prefabs/a.json -> prefabs/b.json"},
   };
-  for (const auto& [json, line] : cases) {
-    try {
-      runtime::ParseScene(json, "scenes/room.json", "room", reader);
-      ADD_FAILURE() << "no error for " << json;
-    } catch (const runtime::ContentError& error) {
-      EXPECT_EQ(std::string(error.what()), line);
-    }
-  }
+  for (const auto& [json, line] : cases) EXPECT_EQ(SceneFault(json, reader), line);
 }
 
 TEST(PrefabTest, PatchesOverPrefabPartsOfTheWrongKindAreContentFaults) {
@@ -249,14 +252,7 @@ TEST(PrefabTest, PatchesOverPrefabPartsOfTheWrongKindAreContentFaults) {
       {R"({"objects": [{"prefab": "prefabs/type.json", "name": "x", "overrides": {"?": {"tag": "t"}}}]})",
        "scenes/room.json: /x: overrides.?: prefab \"prefabs/type.json\" has no such child"},
   };
-  for (const auto& [json, line] : cases) {
-    try {
-      runtime::ParseScene(json, "scenes/room.json", "room", reader);
-      ADD_FAILURE() << "no error for " << json;
-    } catch (const runtime::ContentError& error) {
-      EXPECT_EQ(std::string(error.what()), line);
-    }
-  }
+  for (const auto& [json, line] : cases) EXPECT_EQ(SceneFault(json, reader), line);
 }
 
 // A prefab made of `fanOut` instances of `next` (or a leaf when there is none).
@@ -311,12 +307,7 @@ TEST(PrefabTest, ExpansionStopsAtTheLimitsOfObjectsDepthAndCopiedBytes) {
   const std::string deepLine =
       "scenes/room.json: " + deepPath + ": children: objects nest deeper than 100 levels";
   for (const auto& [files, json, line] : cases) {
-    try {
-      runtime::ParseScene(json, "scenes/room.json", "room", Prefabs(files));
-      ADD_FAILURE() << "no error for " << json.substr(0, 80);
-    } catch (const runtime::ContentError& error) {
-      EXPECT_EQ(std::string(error.what()), line != nullptr ? line : deepLine);
-    }
+    EXPECT_EQ(SceneFault(json, Prefabs(files)), line != nullptr ? line : deepLine);
   }
   // Just within the limits, the same shapes read.
   roots["r99"] = R"({"name": "leaf"})";
