@@ -15,6 +15,12 @@ int main(int argc, char* argv[]) {
       "Without a subcommand it plays the game."};
   app.require_subcommand(0, 1);
   app.set_version_flag("--version", std::string("toyroom ") + TOYROOM_VERSION);
+  app.footer(
+      "`toyroom SUBCOMMAND --help` lists a subcommand's options.\n"
+      "The content folder is the one given with --content, else the one in the TOYROOM_CONTENT\n"
+      "environment variable, else ../share/toyroom/content beside the binary.\n"
+      "In the game F11 toggles full screen and Escape leaves it; the window's close button\n"
+      "quits.");
 
   toyroom::cli::PlayOptions play;
   auto* playCommand = app.add_subcommand("play", "play the game (the default)");
