@@ -20,7 +20,7 @@ header = open(sys.argv[1], "rb").read(24)
 assert header[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG"
 assert struct.unpack(">II", header[16:24]) == (256, 256), "not 256 x 256"
 PY
-grep -q "pretend-play" "$root/share/man/man6/toyroom.6"
+gzip -dc "$root/share/man/man6/toyroom.6.gz" | grep -q "pretend-play"
 
 mv "$work/stage" "$work/moved"
 root="$work/moved/opt/toyroom"

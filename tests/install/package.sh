@@ -16,6 +16,11 @@ for library in libsdl2-2.0 libsdl2-image libsdl2-mixer libbox2d; do
   echo "$depends" | grep -q "$library" || { echo "Depends lacks $library: $depends"; exit 1; }
 done
 dpkg-deb -x "$deb" "$work/root"
+for file in usr/share/applications/com.example.toyroom.desktop \
+  usr/share/metainfo/com.example.toyroom.metainfo.xml usr/share/man/man6/toyroom.6.gz \
+  usr/share/icons/hicolor/256x256/apps/com.example.toyroom.png usr/share/toyroom/content/app.json; do
+  test -s "$work/root/$file" || { echo "the package lacks $file"; exit 1; }
+done
 cd "$work"
 unset TOYROOM_CONTENT
 "$work/root/usr/bin/toyroom" check
