@@ -207,7 +207,7 @@ void App::HandleKey(const SDL_KeyboardEvent& event) {
       break;
     case KeyAction::kGoHome: {
       // Under an interstitial or the parental gate the game is held; the key waits for it.
-      if (held() || !game_->pendingLoad().empty()) break;
+      if (held()) break;
       const std::string_view home =
           BackTarget(game_->scene().name(), content_->settings().firstScene, options_.homeScene);
       if (!home.empty()) game_->LoadScene(home);
