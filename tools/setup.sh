@@ -13,7 +13,7 @@ if [ "${1:-}" != play ]; then
   packages+=(
     clang-format python3 libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xdotool imagemagick valgrind
-    help2man desktop-file-utils appstream dpkg-dev
+    help2man desktop-file-utils appstream dpkg-dev file
   )
 fi
 
