@@ -25,6 +25,8 @@ constexpr std::array<KindRow, 3> kKinds{{
     {ContentKind::kPicture, "picture", 32 * kMegabyte},
     {ContentKind::kSound, "sound", 64 * kMegabyte},
 }};
+static_assert(kKinds.size() == static_cast<std::size_t>(ContentKind::kSound) + 1,
+              "a row for every kind of content file");
 
 const KindRow& RowOf(ContentKind kind) {
   return *std::find_if(kKinds.begin(), kKinds.end(),

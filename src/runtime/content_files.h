@@ -12,6 +12,7 @@
 namespace toyroom::runtime {
 
 // What a content file is read as. Each kind has its own size limit.
+// kSound stays last: the limits table is checked against it.
 enum class ContentKind : std::uint8_t { kJson, kPicture, kSound };
 
 // The largest file of `kind` that is read, in bytes: far above anything a place needs, low
