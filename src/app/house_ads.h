@@ -16,9 +16,11 @@ namespace toyroom::app {
 // interstitial through its close button.
 //
 // Time is passed in (Advance), so loading, the cool-down and the close button's delay run the
-// same under a test's clock as under the frame loop. "Loading" is a short timer: one
-// interstitial is preloaded at start; a request with none ready shows nothing (one is already
-// on its way); after a shown one is closed the next starts loading only after the cool-down.
+// same under a test's clock as under the frame loop. "Loading" is a short timer. The first
+// interstitial starts loading once the first minutes of play after launch are over; a request
+// with none ready shows nothing (one is already on its way); after a shown one is closed the
+// next starts loading only after the cool-down. Only play time counts: the front end does not
+// advance the service while the app is in the background.
 //
 // While an interstitial is up the front end neither steps the game nor plays its sound, and
 // the banner is not drawn. Closing it counts as a return to the foreground.
@@ -64,9 +66,11 @@ class HouseAds final : public scene::Ads {
   const AdsSettings& settings() const { return settings_; }
 
  private:
-  enum class State : std::uint8_t { kIdle, kLoading, kReady, kShowing, kCoolingDown };
+  enum class State : std::uint8_t { kIdle, kWaiting, kLoading, kReady, kShowing };
 
   void StartLoading();
+  // Loading starts once `seconds` more have passed (at once for none).
+  void WaitThenLoad(double seconds);
   void Show();
   void Close();
 

@@ -79,8 +79,8 @@ void ReadAdsAndDevice(const json& app, AppSettings& settings,
   if (const json* ads = object("ads")) {
     for (const auto& [key, value] : ads->items()) {
       static constexpr std::string_view kKeys[] = {
-          "enabled", "appOpenAds",   "loadSeconds", "cooldownSeconds", "closeButtonSeconds",
-          "banner",  "interstitials"};
+          "enabled",         "appOpenAds",         "loadSeconds", "firstAdSeconds",
+          "cooldownSeconds", "closeButtonSeconds", "banner",      "interstitials"};
       if (std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys)) {
         problem("ads." + key, "unknown key");
       }
@@ -89,6 +89,7 @@ void ReadAdsAndDevice(const json& app, AppSettings& settings,
     flag(*ads, "ads", "enabled", out.enabled);
     flag(*ads, "ads", "appOpenAds", out.appOpenAds);
     seconds(*ads, "ads", "loadSeconds", 60, out.loadSeconds);
+    seconds(*ads, "ads", "firstAdSeconds", 86400, out.firstAdSeconds);
     seconds(*ads, "ads", "cooldownSeconds", 86400, out.cooldownSeconds);
     // The close button never waits more than 3 seconds.
     seconds(*ads, "ads", "closeButtonSeconds", 3, out.closeButtonSeconds);
