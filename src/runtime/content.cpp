@@ -131,6 +131,28 @@ void ReadAdsAndDevice(const json& app, AppSettings& settings,
   }
 }
 
+// The "touchSounds" object of app.json: a clip path (or "" for silence) for each touch kind.
+void ReadTouchSounds(const json& app, TouchSounds& out,
+                     const std::function<void(const std::string&, const std::string&)>& problem) {
+  if (!app.contains("touchSounds")) return;
+  const json& sounds = app["touchSounds"];
+  if (!sounds.is_object()) {
+    problem("touchSounds", "expected an object");
+    return;
+  }
+  for (const auto& [key, value] : sounds.items()) {
+    const auto touch = std::find_if(std::begin(kTouches), std::end(kTouches),
+                                    [&](Touch each) { return TouchName(each) == key; });
+    if (touch == std::end(kTouches)) {
+      problem("touchSounds." + key, "unknown key");
+    } else if (!value.is_string()) {
+      problem("touchSounds." + key, "expected a sound path, or \"\" for none");
+    } else {
+      out.Of(*touch) = value.get<std::string>();
+    }
+  }
+}
+
 }  // namespace
 
 std::optional<std::string> ReadFile(const fs::path& path) {
@@ -183,11 +205,12 @@ Content Content::Load(const fs::path& folder) {
   }
   for (const auto& [key, value] : app.items()) {
     if (key != "firstScene" && key != "scenes" && key != "store" && key != "ads" &&
-        key != "device") {
+        key != "device" && key != "touchSounds") {
       problem(key, "unknown key");
     }
   }
   ReadAdsAndDevice(app, content.settings_, problem);
+  ReadTouchSounds(app, content.settings_.touchSounds, problem);
   if (!app.contains("firstScene") || !app["firstScene"].is_string()) {
     problem("firstScene", "expected the name of the first scene");
   } else {
@@ -297,6 +320,9 @@ void Content::CheckFiles(const FileCheck& check) {
         if (object.sound) {
           checkFile(scene.file, path, "sound.clip", FileKind::kSound, object.sound->clip);
         }
+        if (object.pressSound && !object.pressSound->empty()) {
+          checkFile(scene.file, path, "pressSound", FileKind::kSound, *object.pressSound);
+        }
         if (object.animator && !object.animator->controller.empty()) {
           checkFile(scene.file, path, "animator.controller", FileKind::kController,
                     object.animator->controller);
@@ -309,8 +335,18 @@ void Content::CheckFiles(const FileCheck& check) {
           visit(scene, child, path);
       };
   for (const auto& [name, scene] : scenes_) {
+    if (scene.pressSound && !scene.pressSound->empty()) {
+      checkFile(scene.file, "", "pressSound", FileKind::kSound, *scene.pressSound);
+    }
     for (const ObjectDef& object : scene.objects)
       visit(scene, object, "");
+  }
+  for (const Touch touch : kTouches) {
+    const std::string& clip = settings_.touchSounds.Of(touch);
+    if (!clip.empty()) {
+      checkFile("app.json", "", "touchSounds." + std::string(TouchName(touch)), FileKind::kSound,
+                clip);
+    }
   }
   // With ads off the creatives are never shown, so they need not be shipped.
   if (settings_.ads.enabled) {
@@ -333,6 +369,7 @@ SceneFactory Content::Factory(const scene::ScriptRegistry& registry) const {
     const SceneDef* def = Find(name);
     if (def == nullptr) return false;
     std::vector<std::string> problems;
+    scene.SetTouchSounds(settings_.touchSounds);
     BuildScene(*def, registry, scene, problems);
     // Content is checked before play; a scene that still fails to build is not entered.
     return problems.empty();
