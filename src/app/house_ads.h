@@ -6,6 +6,7 @@
 
 #include "app/app_settings.h"
 #include "app/screen_rect.h"
+#include "runtime/banner_band.h"
 #include "runtime/trace.h"
 #include "scene/services.h"
 
@@ -29,8 +30,8 @@ namespace toyroom::app {
 // service, so a trace reads the same whichever service ran.
 class HouseAds final : public scene::Ads {
  public:
-  // Top edge, centred: small children rest their wrists on the bottom edge.
-  static constexpr ScreenRect kBanner{276.0F, 0.0F, 728.0F, 90.0F};
+  static constexpr ScreenRect kBanner{runtime::BannerBand::kLeft, runtime::BannerBand::kTop,
+                                      runtime::BannerBand::kWidth, runtime::BannerBand::kHeight};
   static constexpr ScreenRect kInterstitial{0.0F, 0.0F, 1280.0F, 720.0F};
   // Top right of the interstitial, large enough for a small finger.
   static constexpr ScreenRect kCloseButton{1140.0F, 28.0F, 112.0F, 112.0F};

@@ -7,6 +7,7 @@
 
 #include "runtime/asset_check.h"
 #include "runtime/asset_library.h"
+#include "runtime/banner_band.h"
 #include "runtime/content_error.h"
 #include "runtime/json_reader.h"
 #include "runtime/inert_context.h"
@@ -285,6 +286,7 @@ void Content::CheckScenes(const scene::ScriptRegistry& registry) {
     Scene scene(name, context, context.trace());
     scene.SetBuilding(true);
     BuildScene(def, registry, scene, problems_);
+    CheckBannerBand(scene, def.file, problems_);
   }
 }
 

@@ -10,7 +10,7 @@ namespace {
 struct TouchRow {
   Touch touch;
   std::string_view name;
-  std::string TouchSounds::* clip;
+  std::string TouchSounds::*clip;
 };
 
 constexpr std::array<TouchRow, 6> kRows{{
@@ -31,14 +31,22 @@ constexpr bool InTouchOrder() {
 }
 static_assert(InTouchOrder(), "rows are looked up by the touch kind's value");
 
-const TouchRow& RowOf(Touch touch) { return kRows[static_cast<std::size_t>(touch)]; }
+const TouchRow& RowOf(Touch touch) {
+  return kRows[static_cast<std::size_t>(touch)];
+}
 
 }  // namespace
 
-std::string_view TouchName(Touch touch) { return RowOf(touch).name; }
+std::string_view TouchName(Touch touch) {
+  return RowOf(touch).name;
+}
 
-std::string& TouchSounds::Of(Touch touch) { return this->*RowOf(touch).clip; }
+std::string& TouchSounds::Of(Touch touch) {
+  return this->*RowOf(touch).clip;
+}
 
-const std::string& TouchSounds::Of(Touch touch) const { return this->*RowOf(touch).clip; }
+const std::string& TouchSounds::Of(Touch touch) const {
+  return this->*RowOf(touch).clip;
+}
 
 }  // namespace toyroom::runtime
