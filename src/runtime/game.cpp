@@ -33,10 +33,12 @@ bool Game::Replace(std::string_view name) {
   scene_ = std::move(next);
   scene_->SetWorkWatch(watch_);
   scene_->AddObserver(touch_);
+  scene_->AddObserver(shownSounds_);
   if (systems_) sceneSystems_ = systems_(*scene_);
   physicsDebt_ = 0.0;
   trace_->Record("scene \"" + scene_->name() + "\"");
   scene_->StartScripts();
+  ShownSounds::Start(*scene_);
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include "runtime/clock.h"
 #include "runtime/pointer_input.h"
 #include "runtime/scene.h"
+#include "runtime/shown_sounds.h"
 #include "runtime/touch_watch.h"
 #include "runtime/trace.h"
 #include "scene/script.h"
@@ -111,6 +112,7 @@ class Game final : public scene::ScriptContext {
   PointerInput pointers_;
   scene::Object* pressed_ = nullptr;
   TouchWatch touch_;
+  ShownSounds shownSounds_;
   bool clicking_ = false;
   WorkWatch* watch_ = nullptr;
   std::function<void()> frameEnd_;

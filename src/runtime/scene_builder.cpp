@@ -89,6 +89,7 @@ class Builder {
       scene::Sound& sound = object.AddSound();
       sound.clip = def.sound->clip;
       sound.loop = def.sound->loop;
+      sound.whileShown = def.sound->whileShown;
     }
     if (def.particles) object.AddParticles().preset = def.particles->preset;
     for (std::size_t i = 0; i < def.scripts.size(); ++i) {

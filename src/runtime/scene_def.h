@@ -62,6 +62,7 @@ struct AnimatorDef {
 struct SoundDef {
   std::string clip;
   bool loop = false;
+  bool whileShown = false;
 };
 
 struct ParticlesDef {

@@ -261,8 +261,9 @@ ObjectDef ReadObject(const json& node, const std::string& file, const std::strin
   }
   if (in.Has("sound")) {
     const Reader sound = in.Child("sound");
-    sound.AllowOnly({"clip", "loop"});
-    object.sound = SoundDef{sound.String("clip"), sound.Bool("loop", false)};
+    sound.AllowOnly({"clip", "loop", "whileShown"});
+    object.sound =
+        SoundDef{sound.String("clip"), sound.Bool("loop", false), sound.Bool("whileShown", false)};
   }
   if (in.Has("particles")) {
     const Reader particles = in.Child("particles");

@@ -138,11 +138,11 @@ banner=(255 226 122)
 interstitial_sky=(110 198 255)
 close_disc=(255 255 255)
 
-# 1. The loading panel covers the whole title scene. Game time never runs ahead of the clock
+# 1. The loading panel covers the whole title scene (sampled away from its turning ring). Game time never runs ahead of the clock
 #    on the wall, so seen before 4.5 s the panel must still be up; a slow first frame (the
 #    sanitizer build rasterises slowly) is waited for.
 panel_shown() {
-  shows 640 420 "${panel[@]}" && shows 120 630 "${panel[@]}" && shows 640 45 "${panel[@]}"
+  shows 640 600 "${panel[@]}" && shows 120 630 "${panel[@]}" && shows 640 45 "${panel[@]}"
 }
 wait_until "the loading panel" 4.5 panel_shown
 holds "$(seconds_since_start) < 4.5" ||
