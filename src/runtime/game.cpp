@@ -111,6 +111,7 @@ void Game::Click(Object& control) {
 }
 
 void Game::AnswerTouch(Touch touch, Object& object) {
+  touch_.End();
   if (touch_.playedOwnSound()) return;
   const std::string& clip =
       touch == Touch::kPress ? scene_->PressSoundOf(object) : scene_->touchSounds().Of(touch);
@@ -142,7 +143,11 @@ void Game::Contact(Object& a, Object& b) {
   }
   Touch touch{};
   Object* subject = nullptr;
-  if (touch_.ContactTouch(stroke, touch, subject)) AnswerTouch(touch, *subject);
+  if (touch_.ContactTouch(stroke, touch, subject)) {
+    AnswerTouch(touch, *subject);
+  } else {
+    touch_.End();
+  }
 }
 
 void Game::DragStart(Object& object, const scene::PointerEvent& pointer) {

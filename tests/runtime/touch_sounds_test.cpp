@@ -133,6 +133,20 @@ TEST_F(TouchSoundsTest, AContactAnswersASeatARideAndAStrokeOfTheDraggedToyOnly) 
   }
 }
 
+TEST_F(TouchSoundsTest, ATouchLeavesNothingBehindForTheNextScene) {
+  world.Click(*quiet);
+  world.Define("next", [](runtime::Scene& scene) { scene.Create("lamp"); });
+  world.Load("next");
+  // The old scene is gone; changes in the new one between events must not reach back to it
+  // (the sanitizer build catches a watch that still holds the old scene).
+  world.scene().FindNamed("lamp")->SetActive(false);
+  Toy& fresh = world.Attach<Toy>(world.Add("toy"));
+  world.scene().SetPressSound(world.Control("bell", fresh, "Quiet"), "sounds/bell.wav");
+  world.TakeTrace();
+  world.Click(*world.scene().FindNamed("bell"));
+  EXPECT_EQ(Answers(), (Lines{"touch press /bell sounds/bell.wav"}));
+}
+
 TEST(TouchSoundsContentTest, PressSoundsComeFromTheNearestObjectThenTheSceneThenTheGame) {
   TestWorld world;
   scene::ScriptRegistry registry;
