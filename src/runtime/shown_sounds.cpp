@@ -24,7 +24,9 @@ void Follow(scene::Object& object) {
 
 }  // namespace
 
-void ShownSounds::Start(Scene& scene) { Follow(scene.root()); }
+void ShownSounds::Start(Scene& scene) {
+  Follow(scene.root());
+}
 
 void ShownSounds::OnChange(scene::Object& object, scene::Change change) {
   if (change == scene::Change::kActive) Follow(object);

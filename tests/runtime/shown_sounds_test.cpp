@@ -23,7 +23,8 @@ TEST(ShownSoundsTest, PlaysFromTheStartWhileShownAndStopsWithAHiddenAncestor) {
   scene::Sound& tune = scene.FindNamed("tune")->sound();
   EXPECT_TRUE(tune.playing()) << "shown at the start";
   EXPECT_FALSE(scene.FindNamed("hidden")->sound().playing());
-  EXPECT_FALSE(scene.FindNamed("plain")->sound().playing()) << "an ordinary sound waits for a script";
+  EXPECT_FALSE(scene.FindNamed("plain")->sound().playing())
+      << "an ordinary sound waits for a script";
 
   scene.FindNamed("panel")->SetActive(false);
   EXPECT_FALSE(tune.playing()) << "its parent was hidden";
