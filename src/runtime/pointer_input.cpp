@@ -14,11 +14,21 @@ using scene::Object;
 
 namespace {
 
-bool OwnImageHits(const Object& object, scene::Vec3 world) {
-  const scene::Image* image = object.findImage();
-  if (image == nullptr || !image->enabled()) return false;
-  const scene::Vec3 local = object.worldPose().Unapply(world);
-  return std::abs(local.x) <= image->width / 2 && std::abs(local.y) <= image->height / 2;
+// Where the picture is opaque: its mask's alpha (fully opaque without one) times its colour's.
+// A picture with no file is its plain colour.
+bool ImageHits(const scene::Image& image, const scene::Pose& pose, scene::Vec3 world,
+               PictureMasks* masks) {
+  if (!image.enabled() || image.width <= 0 || image.height <= 0) return false;
+  const scene::Vec3 local = pose.Unapply(world);
+  if (std::abs(local.x) > image.width / 2 || std::abs(local.y) > image.height / 2) return false;
+  if (image.pickRect) return true;
+  float alpha = 255.0F;
+  if (masks != nullptr && !image.source.empty()) {
+    if (const AlphaMask* mask = masks->Find(image.source)) {
+      alpha = mask->At(local.x / image.width + 0.5F, 0.5F - local.y / image.height);
+    }
+  }
+  return alpha * image.color().a >= PictureMasks::kOpaque;
 }
 
 bool Receives(const Scene& scene, const Object& object) {
@@ -28,41 +38,60 @@ bool Receives(const Scene& scene, const Object& object) {
          scene.TakesDrags(object);
 }
 
-// The object's own picture; while that is switched off, a picture of a shown descendant that is
-// no receiver itself: a book that shows its open pages as a child picture is still taken by
-// them. (A picture that is on decides alone, so decorations on a button do not widen it.)
-bool Hits(const Scene& scene, const Object& object, scene::Vec3 world) {
+// An image a child can see somewhere, or one that catches on its rectangle anyway.
+bool Counts(const scene::Image& image) {
+  return image.enabled() && (image.pickRect || image.color().a * 255.0F >= PictureMasks::kOpaque);
+}
+
+// The object's own picture; while that is switched off or see-through, a picture of a shown
+// descendant that is no receiver itself: a book that shows its open pages as a child picture
+// is still taken by them, a family member by the pose it shows. (A picture that can be seen
+// decides alone, so decorations on a button do not widen it.) `pose` is the object's world
+// pose, handed down the walk so no pose is composed twice.
+bool Hits(const Scene& scene, const Object& object, const scene::Pose& pose, scene::Vec3 world,
+          PictureMasks* masks) {
   const scene::Image* own = object.findImage();
-  if (own != nullptr && own->enabled()) return OwnImageHits(object, world);
+  if (own != nullptr && Counts(*own)) return ImageHits(*own, pose, world, masks);
   for (const Object* child : object.children()) {
-    if (child->activeSelf() && !Receives(scene, *child) && Hits(scene, *child, world)) return true;
+    if (child->activeSelf() && !Receives(scene, *child) &&
+        Hits(scene, *child, pose.Compose(child->localPose()), world, masks)) {
+      return true;
+    }
   }
   return false;
 }
 
 // The topmost receiver under `world` among `object` and its descendants: the children (drawn
 // over their parent, the last one on top) before the object itself. A hidden object hides its
-// whole subtree, which is skipped without a look.
-Object* PickIn(const Scene& scene, Object& object, scene::Vec3 world) {
+// whole subtree, which is skipped without a look. `above` is the parent's world pose.
+Object* PickIn(const Scene& scene, Object& object, const scene::Pose& above, scene::Vec3 world,
+               PictureMasks* masks) {
   if (!object.activeSelf()) return nullptr;
+  const scene::Pose pose = above.Compose(object.localPose());
   const std::span<Object* const> children = object.children();
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
-    if (Object* found = PickIn(scene, **it, world)) return found;
+    if (Object* found = PickIn(scene, **it, pose, world, masks)) return found;
   }
-  return Receives(scene, object) && Hits(scene, object, world) ? &object : nullptr;
+  return Receives(scene, object) && Hits(scene, object, pose, world, masks) ? &object : nullptr;
 }
 
 }  // namespace
 
-Object* PointerInput::Pick(const Scene& scene, float x, float y) {
+Object* PointerInput::Pick(const Scene& scene, float x, float y, PictureMasks* masks) {
   const scene::Vec3 world = Camera::ScreenToWorld({x, y, 0.0F});
   const Object& root = scene.root();
   if (!root.activeSelf()) return nullptr;
+  const scene::Pose& pose = root.localPose();
   const std::span<Object* const> children = root.children();
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
-    if (Object* found = PickIn(scene, **it, world)) return found;
+    if (Object* found = PickIn(scene, **it, pose, world, masks)) return found;
   }
   return nullptr;
+}
+
+bool PointerInput::Shows(const Scene& scene, const Object& object, float x, float y,
+                         PictureMasks* masks) {
+  return Hits(scene, object, object.worldPose(), Camera::ScreenToWorld({x, y, 0.0F}), masks);
 }
 
 bool PointerInput::dragging(std::int32_t finger) const {
@@ -95,7 +124,7 @@ void PointerInput::Handle(Game& game, const Event& raw) {
   const scene::PointerEvent pointer{event.x, event.y, event.finger};
   switch (event.kind) {
     case Kind::kDown: {
-      Object* target = Pick(game.scene(), event.x, event.y);
+      Object* target = Pick(game.scene(), event.x, event.y, game.masks());
       fingers_[event.finger] = Finger{target, event.x, event.y, false};
       if (target != nullptr && !game.scene().TakesDrags(*target)) game.Click(*target);
       break;
@@ -122,7 +151,7 @@ void PointerInput::Handle(Game& game, const Event& raw) {
       if (finger.dragging) {
         game.DragEnd(*finger.target, pointer);
       } else if (game.scene().TakesDrags(*finger.target) &&
-                 Pick(game.scene(), event.x, event.y) == finger.target) {
+                 Pick(game.scene(), event.x, event.y, game.masks()) == finger.target) {
         game.Click(*finger.target);
       }
       break;

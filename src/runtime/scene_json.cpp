@@ -82,7 +82,8 @@ class Reader {
       Fail(key, "expected an array of " + std::to_string(count) + " numbers");
     }
     std::vector<float> numbers;
-    for (const json& n : value) numbers.push_back(n.get<float>());
+    for (const json& n : value)
+      numbers.push_back(n.get<float>());
     return numbers;
   }
   Reader Child(const char* key) const {
@@ -102,7 +103,7 @@ class Reader {
 };
 
 ImageDef ReadImage(const Reader& in) {
-  in.AllowOnly({"size", "src", "color", "enabled", "blocksPointer"});
+  in.AllowOnly({"size", "src", "color", "enabled", "blocksPointer", "pickRect"});
   ImageDef image;
   if (in.Has("size")) {
     const auto size = in.Numbers("size", 2);
@@ -116,6 +117,7 @@ ImageDef ReadImage(const Reader& in) {
   }
   image.enabled = in.Bool("enabled", true);
   image.blocksPointer = in.Bool("blocksPointer", false);
+  image.pickRect = in.Bool("pickRect", false);
   return image;
 }
 

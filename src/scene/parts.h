@@ -25,8 +25,8 @@ class Part {
   Object* owner_;
 };
 
-// A picture drawn at `size` (local units) centred on the object. Its rectangle is also what
-// the pointer hits.
+// A picture drawn at `size` (local units) centred on the object. The pointer hits it where it
+// is opaque (its picture's alpha times its colour's).
 class Image : public Part {
  public:
   using Part::Part;
@@ -41,6 +41,9 @@ class Image : public Part {
   // A covering picture (a loading panel, a dialog) that keeps the pointer from reaching what
   // lies under it, although it takes no click or drag itself.
   bool blocksPointer = false;
+  // Hit on its whole rectangle, see-through or not: a see-through button that must catch on
+  // its area.
+  bool pickRect = false;
 
  private:
   bool enabled_ = true;

@@ -1,0 +1,36 @@
+#include "app/mask_decoding.h"
+
+#include <gtest/gtest.h>
+
+#include "temp_content.h"
+
+namespace toyroom::app {
+namespace {
+
+using testing::TempContent;
+
+TEST(MaskDecodingTest, AMaskIsThePictureAsDrawnStretchedOverItsRectangle) {
+  TempContent content;
+  // A wide drawing whose left half is solid, with a faint glow on the right's top half.
+  content.Write("half.svg",
+                "<svg xmlns='http://www.w3.org/2000/svg' width='400' height='200'>"
+                "<rect width='200' height='200' fill='#ff0000'/>"
+                "<rect x='200' width='200' height='100' fill='#ffff00' opacity='0.1'/></svg>");
+  content.Write("broken.svg", "not a drawing at all");
+  PictureMaskSource source(content.folder());
+
+  const std::optional<runtime::AlphaMask> mask = source.Decode("half.svg");
+  ASSERT_TRUE(mask.has_value());
+  EXPECT_EQ(mask->width, PictureMaskSource::kCells) << "the longer side";
+  EXPECT_EQ(mask->height, PictureMaskSource::kCells / 2) << "the drawing's proportions";
+  EXPECT_EQ(mask->At(0.25F, 0.5F), 255);
+  EXPECT_LT(mask->At(0.75F, 0.25F), runtime::PictureMasks::kOpaque) << "a faint glow is clear";
+  EXPECT_EQ(mask->At(0.75F, 0.75F), 0);
+
+  EXPECT_FALSE(source.Decode("broken.svg").has_value());
+  EXPECT_FALSE(source.Decode("missing.svg").has_value());
+  EXPECT_FALSE(source.Decode("../outside.svg").has_value());
+}
+
+}  // namespace
+}  // namespace toyroom::app
