@@ -23,15 +23,11 @@ class Builder {
       : def_(def), registry_(registry), scene_(scene), problems_(problems) {}
 
   void Build() {
-    for (const ObjectDef& object : def_.objects)
-      Create(object, nullptr);
+    for (const ObjectDef& object : def_.objects) Create(object, nullptr);
     // Paths are resolved against the finished tree; the first object in drawing order wins.
-    for (Object* object : scene_.DrawOrder())
-      paths_.emplace(object->Path(), object);
-    for (const Pending& pending : created_)
-      BindScripts(pending);
-    for (const Pending& pending : created_)
-      BindButtons(pending);
+    for (Object* object : scene_.DrawOrder()) paths_.emplace(object->Path(), object);
+    for (const Pending& pending : created_) BindScripts(pending);
+    for (const Pending& pending : created_) BindButtons(pending);
   }
 
  private:
@@ -98,8 +94,7 @@ class Builder {
       scene_.AddScript(object, *type);
     }
     created_.push_back({&def, &object});
-    for (const ObjectDef& child : def.children)
-      Create(child, &object);
+    for (const ObjectDef& child : def.children) Create(child, &object);
   }
 
   // The object a reference names, or null after reporting it.
@@ -169,8 +164,8 @@ class Builder {
         std::vector<Object*> targets;
         for (std::size_t i = 0; i < refs->size(); ++i) {
           const RefText& ref = (*refs)[i];
-          targets.push_back(
-              ref.empty() ? nullptr : Resolve(object, spot + "[" + std::to_string(i) + "]", ref));
+          targets.push_back(ref.empty() ? nullptr
+                                        : Resolve(object, spot + "[" + std::to_string(i) + "]", ref));
         }
         info.set(script, targets);
         return;

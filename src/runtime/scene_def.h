@@ -19,9 +19,9 @@ namespace toyroom::runtime {
 using RefText = std::string;
 
 struct BindingDef {
-  RefText target;          // the object that carries the script
-  std::string script;      // its type name
-  std::int32_t index = 0;  // which of several scripts of that type on the object
+  RefText target;           // the object that carries the script
+  std::string script;       // its type name
+  std::int32_t index = 0;   // which of several scripts of that type on the object
   std::string handler;
 };
 

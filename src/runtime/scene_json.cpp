@@ -82,8 +82,7 @@ class Reader {
       Fail(key, "expected an array of " + std::to_string(count) + " numbers");
     }
     std::vector<float> numbers;
-    for (const json& n : value)
-      numbers.push_back(n.get<float>());
+    for (const json& n : value) numbers.push_back(n.get<float>());
     return numbers;
   }
   Reader Child(const char* key) const {
