@@ -59,6 +59,9 @@ runtime::Content::FileCheck DecodeCheck();
 struct CheckOptions {
   std::string content = DefaultContentFolder();
   bool coverage = false;
+  // Also measure how much of each pressable and draggable object's picture a tap reaches at
+  // its starting place; 1 when one is under runtime::kReachShare.
+  bool reach = false;
 };
 // Loads and builds every scene; prints each fault on its own line. 0 when there is none.
 int Check(const CheckOptions& options);
