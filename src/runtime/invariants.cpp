@@ -4,12 +4,17 @@
 #include <cmath>
 
 #include "runtime/camera.h"
+#include "runtime/reach.h"
 
 namespace toyroom::runtime {
 
 namespace {
 
 using scene::Object;
+
+// Screen pixels between the taps that look for a spot where a toy at rest can be taken: a
+// fingertip covers several of them.
+constexpr float kRestReachStep = 8.0F;
 
 std::string Quote(const std::string& word) {
   return "\"" + word + "\"";
@@ -121,6 +126,15 @@ void InvariantWatch::CheckRest() {
     if (game_.scene().TakesDrags(*object) && object->activeInHierarchy() &&
         !InsideScreen(*object)) {
       Violation(Quote(object->Path()) + " came to rest off screen at " +
+                FormatVec(object->position()));
+      return;
+    }
+  }
+  // A toy the child cannot take back is as lost as one off screen.
+  for (Object* object : game_.scene().DrawOrder()) {
+    if (!game_.scene().TakesDrags(*object) || !object->activeInHierarchy()) continue;
+    if (!TakenAtItsPicture(game_.scene(), *object, game_.masks(), kRestReachStep)) {
+      Violation(Quote(object->Path()) + " came to rest where no tap on its picture takes it, at " +
                 FormatVec(object->position()));
       return;
     }

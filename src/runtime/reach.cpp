@@ -38,11 +38,15 @@ void Grow(const Object& object, const scene::Pose& pose, Box& box) {
   }
 }
 
-}  // namespace
+bool Acts(const Object& control) {
+  const scene::Button* button = control.findButton();
+  return button != nullptr && button->enabled();
+}
 
-Reach MeasureReach(const Scene& scene, Object& object, PictureMasks* masks, float step,
-                   bool firstPick) {
-  Reach reach{&object};
+// Visits the grid points over the object's pictures where its own picture shows, with what the
+// pointer picks there, until `visit` returns false.
+void ForEachShownPoint(const Scene& scene, Object& object, PictureMasks* masks, float step,
+                       const std::function<bool(const Object* picked)>& visit) {
   Box box;
   Grow(object, object.worldPose(), box);
   const float left = std::max(box.left, 0.0F);
@@ -53,13 +57,33 @@ Reach MeasureReach(const Scene& scene, Object& object, PictureMasks* masks, floa
   for (float y = top + step / 2; y < bottom; y += step) {
     for (float x = left + step / 2; x < right; x += step) {
       if (!PointerInput::Shows(scene, object, x, y, masks)) continue;
-      ++reach.shown;
-      if (PointerInput::Pick(scene, x, y, masks) != &object) continue;
-      ++reach.picked;
-      if (firstPick) return reach;
+      if (!visit(PointerInput::Pick(scene, x, y, masks))) return;
     }
   }
+}
+
+}  // namespace
+
+Reach MeasureReach(const Scene& scene, Object& object, PictureMasks* masks, float step) {
+  Reach reach{&object};
+  ForEachShownPoint(scene, object, masks, step, [&](const Object* picked) {
+    ++reach.shown;
+    if (picked == &object) ++reach.picked;
+    return true;
+  });
   return reach;
+}
+
+bool TakenAtItsPicture(const Scene& scene, Object& object, PictureMasks* masks, float step) {
+  bool shown = false;
+  bool taken = false;
+  ForEachShownPoint(scene, object, masks, step, [&](const Object* picked) {
+    shown = true;
+    taken =
+        picked == &object || (picked != nullptr && (scene.TakesDrags(*picked) || Acts(*picked)));
+    return !taken;
+  });
+  return taken || !shown;
 }
 
 std::vector<Reach> MeasureSceneReach(const Scene& scene, PictureMasks* masks, float step) {

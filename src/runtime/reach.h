@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "runtime/picture_masks.h"
@@ -22,10 +23,15 @@ struct Reach {
   double share() const { return shown == 0 ? 0.0 : static_cast<double>(picked) / shown; }
 };
 
-// Grid points `step` screen pixels apart. With `firstPick` it stops at the first point that
-// picks the object (whether it can be taken at all, cheaply).
-Reach MeasureReach(const Scene& scene, scene::Object& object, PictureMasks* masks, float step,
-                   bool firstPick = false);
+// Grid points `step` screen pixels apart.
+Reach MeasureReach(const Scene& scene, scene::Object& object, PictureMasks* masks, float step);
+
+// Whether some grid point of the object's picture picks the object itself or something that
+// acts on a tap lying over it: a toy a child can move away first, a control that may draw
+// something else (curtains drawn over the garden open again). Only a covering panel or a
+// switched-off button leaves it out of reach. It stops at the first such point; true also when
+// nothing of its picture shows on the screen.
+bool TakenAtItsPicture(const Scene& scene, scene::Object& object, PictureMasks* masks, float step);
 
 // Every object a child can press or drag now (shown, with an enabled button or a script that
 // takes drags) in drawing order, with a picture on the screen.
