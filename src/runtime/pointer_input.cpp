@@ -14,13 +14,20 @@ using scene::Object;
 
 namespace {
 
+// Whether the point lies on the image's rectangle; its place there in `local`.
+bool OnRectangle(const scene::Image& image, const scene::Pose& pose, scene::Vec3 world,
+                 scene::Vec3& local) {
+  if (image.width <= 0 || image.height <= 0) return false;
+  local = pose.Unapply(world);
+  return std::abs(local.x) <= image.width / 2 && std::abs(local.y) <= image.height / 2;
+}
+
 // Where the picture is opaque: its mask's alpha (fully opaque without one) times its colour's.
 // A picture with no file is its plain colour.
 bool ImageHits(const scene::Image& image, const scene::Pose& pose, scene::Vec3 world,
                PictureMasks* masks) {
-  if (!image.enabled() || image.width <= 0 || image.height <= 0) return false;
-  const scene::Vec3 local = pose.Unapply(world);
-  if (std::abs(local.x) > image.width / 2 || std::abs(local.y) > image.height / 2) return false;
+  scene::Vec3 local;
+  if (!OnRectangle(image, pose, world, local)) return false;
   if (image.pickRect) return true;
   float alpha = 255.0F;
   if (masks != nullptr && !image.source.empty()) {
@@ -38,25 +45,37 @@ bool Receives(const Scene& scene, const Object& object) {
          scene.TakesDrags(object);
 }
 
+// The pose of a child whose local pose is `local`: many a group sits where its parent does.
+scene::Pose Below(const scene::Pose& above, const scene::Pose& local) {
+  const bool still = local.position == scene::Vec3{} && local.rotation == 0.0F &&
+                     local.scale == scene::Vec3{1.0F, 1.0F, 1.0F};
+  return still ? above : above.Compose(local);
+}
+
 // An image a child can see somewhere, or one that catches on its rectangle anyway.
 bool Counts(const scene::Image& image) {
   return image.enabled() && (image.pickRect || image.color().a * 255.0F >= PictureMasks::kOpaque);
 }
 
-// The object's own picture; while that is switched off or see-through, a picture of a shown
-// descendant that is no receiver itself: a book that shows its open pages as a child picture
-// is still taken by them, a family member by the pose it shows. (A picture that can be seen
-// decides alone, so decorations on a button do not widen it.) `pose` is the object's world
-// pose, handed down the walk so no pose is composed twice.
+// The object's own picture; while that is switched off, a picture of a shown descendant that
+// is no receiver itself: a book that shows its open pages as a child picture is still taken by
+// them. A see-through picture is the box within which those pictures count: a family member
+// is taken by the pose it shows. (A picture that can be seen decides alone, so decorations on
+// a button do not widen it.) `pose` is the object's world pose, handed down the walk so no
+// pose is composed twice.
 bool Hits(const Scene& scene, const Object& object, const scene::Pose& pose, scene::Vec3 world,
           PictureMasks* masks) {
   const scene::Image* own = object.findImage();
   if (own != nullptr && Counts(*own)) return ImageHits(*own, pose, world, masks);
+  scene::Vec3 local;
+  if (own != nullptr && own->enabled() && !OnRectangle(*own, pose, world, local)) return false;
   for (const Object* child : object.children()) {
-    if (child->activeSelf() && !Receives(scene, *child) &&
-        Hits(scene, *child, pose.Compose(child->localPose()), world, masks)) {
-      return true;
+    // Cheapest first: a child with no picture and nothing under it cannot show one.
+    if (!child->activeSelf() || (child->findImage() == nullptr && child->childCount() == 0) ||
+        Receives(scene, *child)) {
+      continue;
     }
+    if (Hits(scene, *child, Below(pose, child->localPose()), world, masks)) return true;
   }
   return false;
 }
@@ -67,12 +86,15 @@ bool Hits(const Scene& scene, const Object& object, const scene::Pose& pose, sce
 Object* PickIn(const Scene& scene, Object& object, const scene::Pose& above, scene::Vec3 world,
                PictureMasks* masks) {
   if (!object.activeSelf()) return nullptr;
-  const scene::Pose pose = above.Compose(object.localPose());
   const std::span<Object* const> children = object.children();
+  const bool receives = Receives(scene, object);
+  // A leaf that takes nothing needs no pose (most of a scene's decoration).
+  if (children.empty() && !receives) return nullptr;
+  const scene::Pose pose = Below(above, object.localPose());
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
     if (Object* found = PickIn(scene, **it, pose, world, masks)) return found;
   }
-  return Receives(scene, object) && Hits(scene, object, pose, world, masks) ? &object : nullptr;
+  return receives && Hits(scene, object, pose, world, masks) ? &object : nullptr;
 }
 
 }  // namespace

@@ -243,6 +243,10 @@ TEST_F(MaskPickingTest, ASeeThroughPictureLeavesTheTapToThePicturesItsChildrenSh
   pose.SetParent(over, false);
   EXPECT_EQ(Takers(), "ouu");
 
+  pose.SetLocalScale(2.0F);  // the pose's drawn quarter now reaches past the box
+  Tap(530, 250);
+  EXPECT_EQ(Presses("/over"), 1U) << "the see-through box bounds what its pictures catch";
+
   over.findImage()->pickRect = true;
   EXPECT_EQ(Takers(), "ooo");
 }
