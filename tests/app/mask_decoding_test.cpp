@@ -1,7 +1,9 @@
 #include "app/mask_decoding.h"
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include "app/screenshot.h"
 #include "temp_content.h"
 
 namespace toyroom::app {
@@ -30,6 +32,25 @@ TEST(MaskDecodingTest, AMaskIsThePictureAsDrawnStretchedOverItsRectangle) {
   EXPECT_FALSE(source.Decode("broken.svg").has_value());
   EXPECT_FALSE(source.Decode("missing.svg").has_value());
   EXPECT_FALSE(source.Decode("../outside.svg").has_value());
+}
+
+TEST(MaskDecodingTest, APngIsAveragedDownToTheSameBound) {
+  TempContent content;
+  // 300 x 100: the left third opaque, the rest clear.
+  SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, 300, 100, 32, SDL_PIXELFORMAT_RGBA32));
+  ASSERT_TRUE(picture);
+  SDL_FillRect(picture.get(), nullptr, SDL_MapRGBA(picture->format, 0, 0, 0, 0));
+  SDL_Rect left{0, 0, 100, 100};
+  SDL_FillRect(picture.get(), &left, SDL_MapRGBA(picture->format, 200, 40, 40, 255));
+  ASSERT_EQ(IMG_SavePNG(picture.get(), (content.folder() / "third.png").string().c_str()), 0);
+
+  const std::optional<runtime::AlphaMask> mask =
+      PictureMaskSource(content.folder()).Decode("third.png");
+  ASSERT_TRUE(mask.has_value());
+  EXPECT_EQ(mask->width, 100) << "blocks of 3 x 3 pixels keep the longer side within the bound";
+  EXPECT_EQ(mask->height, 34);
+  EXPECT_EQ(mask->At(0.1F, 0.5F), 255);
+  EXPECT_EQ(mask->At(0.6F, 0.5F), 0);
 }
 
 }  // namespace
