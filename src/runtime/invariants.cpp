@@ -134,7 +134,7 @@ void InvariantWatch::CheckRest() {
   for (Object* object : game_.scene().DrawOrder()) {
     if (!game_.scene().TakesDrags(*object) || !object->activeInHierarchy()) continue;
     if (!TakenAtItsPicture(game_.scene(), *object, game_.masks(), kRestReachStep)) {
-      Violation(Quote(object->Path()) + " came to rest where no tap on its picture takes it, at " +
+      Violation(Quote(object->Path()) + " came to rest in sight but where no tap takes it, at " +
                 FormatVec(object->position()));
       return;
     }

@@ -11,8 +11,8 @@ namespace toyroom::runtime {
 
 // The invariants a child's play must never break, checked while a game runs:
 //  - nothing lost: every object of the scene still exists, and every draggable that is shown
-//    and not held by a finger comes to rest inside the screen, where a tap on its picture
-//    picks it or something over it that acts on a tap (CheckRest, after a settling wait);
+//    and not held by a finger comes to rest inside the screen, and where a child can see it a
+//    tap picks it or a toy lying over it (CheckRest, after a settling wait);
 //  - slots: a slot holding exactly one child has its collider off, and after a drag move a
 //    slot of the dragged object's lists with no children has it on;
 //  - a pressed control is set during every click handler, and no script is entered while one
@@ -26,7 +26,7 @@ class InvariantWatch final : public WorkWatch {
   InvariantWatch(const InvariantWatch&) = delete;
   InvariantWatch& operator=(const InvariantWatch&) = delete;
 
-  // Checks that every draggable at rest is on screen and can be picked at its own picture.
+  // Checks that every draggable at rest is on screen and can be picked where it is seen.
   void CheckRest();
   const std::optional<std::string>& violation() const { return violation_; }
   // Records a violation found by the caller.

@@ -14,6 +14,11 @@ using scene::Object;
 
 namespace {
 
+// A covering panel keeps the pointer off everything under it, see-through parts and all.
+bool WholeRectangle(const scene::Image& image) {
+  return image.pickRect || image.blocksPointer;
+}
+
 // Whether the point lies on the image's rectangle; its place there in `local`.
 bool OnRectangle(const scene::Image& image, const scene::Pose& pose, scene::Vec3 world,
                  scene::Vec3& local) {
@@ -23,12 +28,13 @@ bool OnRectangle(const scene::Image& image, const scene::Pose& pose, scene::Vec3
 }
 
 // Where the picture is opaque: its mask's alpha (fully opaque without one) times its colour's.
-// A picture with no file is its plain colour.
+// A picture with no file is its plain colour. As the pointer sees it (`asDrawn` false) an image
+// may catch on its whole rectangle.
 bool ImageHits(const scene::Image& image, const scene::Pose& pose, scene::Vec3 world,
-               PictureMasks* masks) {
+               PictureMasks* masks, bool asDrawn = false) {
   scene::Vec3 local;
   if (!OnRectangle(image, pose, world, local)) return false;
-  if (image.pickRect) return true;
+  if (!asDrawn && WholeRectangle(image)) return true;
   float alpha = 255.0F;
   if (masks != nullptr && !image.source.empty()) {
     if (const AlphaMask* mask = masks->Find(image.source)) {
@@ -54,7 +60,8 @@ scene::Pose Below(const scene::Pose& above, const scene::Pose& local) {
 
 // An image a child can see somewhere, or one that catches on its rectangle anyway.
 bool Counts(const scene::Image& image) {
-  return image.enabled() && (image.pickRect || image.color().a * 255.0F >= PictureMasks::kOpaque);
+  return image.enabled() &&
+         (WholeRectangle(image) || image.color().a * 255.0F >= PictureMasks::kOpaque);
 }
 
 // The object's own picture; while that is switched off, a picture of a shown descendant that
@@ -97,6 +104,22 @@ Object* PickIn(const Scene& scene, Object& object, const scene::Pose& above, sce
   return receives && Hits(scene, object, pose, world, masks) ? &object : nullptr;
 }
 
+// The topmost object under `world` among `object` and its descendants whose own picture is
+// drawn opaque there, receiver or not.
+const Object* TopPictureIn(const Object& object, const scene::Pose& above, scene::Vec3 world,
+                           PictureMasks* masks) {
+  if (!object.activeSelf()) return nullptr;
+  const scene::Pose pose = Below(above, object.localPose());
+  const std::span<Object* const> children = object.children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    if (const Object* found = TopPictureIn(**it, pose, world, masks)) return found;
+  }
+  const scene::Image* image = object.findImage();
+  return image != nullptr && image->enabled() && ImageHits(*image, pose, world, masks, true)
+             ? &object
+             : nullptr;
+}
+
 }  // namespace
 
 Object* PointerInput::Pick(const Scene& scene, float x, float y, PictureMasks* masks) {
@@ -114,6 +137,25 @@ Object* PointerInput::Pick(const Scene& scene, float x, float y, PictureMasks* m
 bool PointerInput::Shows(const Scene& scene, const Object& object, float x, float y,
                          PictureMasks* masks) {
   return Hits(scene, object, object.worldPose(), Camera::ScreenToWorld({x, y, 0.0F}), masks);
+}
+
+bool PointerInput::Seen(const Scene& scene, const Object& object, float x, float y,
+                        PictureMasks* masks) {
+  const Object& root = scene.root();
+  if (!root.activeSelf()) return false;
+  const scene::Vec3 world = Camera::ScreenToWorld({x, y, 0.0F});
+  const Object* top = nullptr;
+  const std::span<Object* const> children = root.children();
+  for (auto it = children.rbegin(); it != children.rend() && top == nullptr; ++it) {
+    top = TopPictureIn(**it, root.localPose(), world, masks);
+  }
+  // The object's own picture, or one its plain children show for it (a member's pose), not a
+  // toy or control of its own such as a cup in a member's hand.
+  for (const Object* at = top; at != nullptr; at = at->parent()) {
+    if (at == &object) return true;
+    if (Receives(scene, *at)) return false;
+  }
+  return false;
 }
 
 bool PointerInput::dragging(std::int32_t finger) const {

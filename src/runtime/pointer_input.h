@@ -21,10 +21,10 @@ class Scene;
 // (or a picture of its own that a child shows, such as a book's open pages), among the objects
 // that can receive the event: an active button, an object whose scripts take drags, or a
 // covering picture that blocks the pointer (and receives nothing). A transparent margin never
-// steals a tap from what lies under it; an image marked to pick by its rectangle catches on its
-// whole area. Without masks every picture counts as opaque over its rectangle.
-// Collider state plays no part, so seated members stay draggable. A button on an object that
-// takes no drags clicks as the finger goes down; on an object that also takes drags it clicks
+// steals a tap from what lies under it; an image marked to pick by its rectangle, and a covering
+// picture, catch on their whole area. Without masks every picture counts as opaque over its
+// rectangle. Collider state plays no part, so seated members stay draggable. A button on an object
+// that takes no drags clicks as the finger goes down; on an object that also takes drags it clicks
 // on release, and only if no drag started. A drag starts once the pointer has moved 10 pixels
 // from where it went down; the move that starts it is also the first drag move. Pointer
 // positions are held to the screen.
@@ -51,6 +51,10 @@ class PointerInput {
   // lies over it.
   static bool Shows(const Scene& scene, const scene::Object& object, float x, float y,
                     PictureMasks* masks);
+  // Whether the topmost picture drawn opaque at the screen point is the object's own: a child
+  // can see it there.
+  static bool Seen(const Scene& scene, const scene::Object& object, float x, float y,
+                   PictureMasks* masks);
   bool dragging(std::int32_t finger) const;
   // The objects being dragged now, one a dragging finger.
   std::vector<scene::Object*> dragTargets() const;

@@ -38,14 +38,10 @@ void Grow(const Object& object, const scene::Pose& pose, Box& box) {
   }
 }
 
-bool Acts(const Object& control) {
-  const scene::Button* button = control.findButton();
-  return button != nullptr && button->enabled();
-}
-
-// Visits the grid points over the object's pictures where its own picture shows, with what the
-// pointer picks there, until `visit` returns false.
+// Visits the grid points over the object's pictures where `shows` holds, with what the pointer
+// picks there, until `visit` returns false.
 void ForEachShownPoint(const Scene& scene, Object& object, PictureMasks* masks, float step,
+                       decltype(&PointerInput::Shows) shows,
                        const std::function<bool(const Object* picked)>& visit) {
   Box box;
   Grow(object, object.worldPose(), box);
@@ -56,7 +52,7 @@ void ForEachShownPoint(const Scene& scene, Object& object, PictureMasks* masks, 
   // Cell centres, so a picture smaller than a cell is still met once.
   for (float y = top + step / 2; y < bottom; y += step) {
     for (float x = left + step / 2; x < right; x += step) {
-      if (!PointerInput::Shows(scene, object, x, y, masks)) continue;
+      if (!shows(scene, object, x, y, masks)) continue;
       if (!visit(PointerInput::Pick(scene, x, y, masks))) return;
     }
   }
@@ -66,7 +62,7 @@ void ForEachShownPoint(const Scene& scene, Object& object, PictureMasks* masks, 
 
 Reach MeasureReach(const Scene& scene, Object& object, PictureMasks* masks, float step) {
   Reach reach{&object};
-  ForEachShownPoint(scene, object, masks, step, [&](const Object* picked) {
+  ForEachShownPoint(scene, object, masks, step, PointerInput::Shows, [&](const Object* picked) {
     ++reach.shown;
     if (picked == &object) ++reach.picked;
     return true;
@@ -77,10 +73,9 @@ Reach MeasureReach(const Scene& scene, Object& object, PictureMasks* masks, floa
 bool TakenAtItsPicture(const Scene& scene, Object& object, PictureMasks* masks, float step) {
   bool shown = false;
   bool taken = false;
-  ForEachShownPoint(scene, object, masks, step, [&](const Object* picked) {
+  ForEachShownPoint(scene, object, masks, step, PointerInput::Seen, [&](const Object* picked) {
     shown = true;
-    taken =
-        picked == &object || (picked != nullptr && (scene.TakesDrags(*picked) || Acts(*picked)));
+    taken = picked == &object || (picked != nullptr && scene.TakesDrags(*picked));
     return !taken;
   });
   return taken || !shown;

@@ -26,11 +26,10 @@ struct Reach {
 // Grid points `step` screen pixels apart.
 Reach MeasureReach(const Scene& scene, scene::Object& object, PictureMasks* masks, float step);
 
-// Whether some grid point of the object's picture picks the object itself or something that
-// acts on a tap lying over it: a toy a child can move away first, a control that may draw
-// something else (curtains drawn over the garden open again). Only a covering panel or a
-// switched-off button leaves it out of reach. It stops at the first such point; true also when
-// nothing of its picture shows on the screen.
+// Whether a tap where a child sees the object (no picture drawn opaque over it there) picks
+// it, or a toy lying over it that the child can move away first; true also when nothing of it
+// can be seen (behind drawn curtains, under an open panel). Grid points `step` pixels apart,
+// stopping at the first that takes it.
 bool TakenAtItsPicture(const Scene& scene, scene::Object& object, PictureMasks* masks, float step);
 
 // Every object a child can press or drag now (shown, with an enabled button or a script that

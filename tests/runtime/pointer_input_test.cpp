@@ -218,6 +218,11 @@ TEST_F(MaskPickingTest, ATransparentMarginPassesTheTapToWhatLiesUnder) {
 
   over.findImage()->pickRect = true;  // a see-through button that catches on its whole area
   EXPECT_EQ(Takers(), "ooo");
+
+  scene::Object& veil = Sprite(world, "veil", 0, 0, 2);  // see-through, over an open dialog
+  veil.findImage()->SetColor({1, 1, 1, 0});
+  veil.findImage()->blocksPointer = true;
+  EXPECT_EQ(Takers(), "---") << "a covering panel blocks on its whole area";
 }
 
 TEST_F(MaskPickingTest, APictureIsDecodedOnceWhenThePointerFirstMeetsIt) {
