@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "app/svg_header.h"
-#include "runtime/content.h"
 
 namespace toyroom::app {
 
@@ -46,9 +45,8 @@ runtime::AlphaMask Averaged(const SDL_Surface& rgba, int step) {
 }  // namespace
 
 std::optional<runtime::AlphaMask> PictureMaskSource::Decode(const std::string& source) {
-  const std::optional<std::filesystem::path> path = runtime::InsideContent(content_, source);
-  if (!path) return std::nullopt;
-  const std::optional<std::string> bytes = runtime::ReadFile(*path);
+  const std::optional<std::string> bytes =
+      files_->Read(source, runtime::ContentKind::kPicture).bytes;
   if (!bytes || bytes->empty()) return std::nullopt;
   const bool vector = IsSvgPath(source);
   if (vector && !SvgHasSize(*bytes)) return std::nullopt;

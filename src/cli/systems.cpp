@@ -8,9 +8,10 @@
 namespace toyroom::cli {
 
 void InstallSystems(runtime::Game& game, const runtime::Content& content) {
-  game.SetSystemsFactory(runtime::SceneSystemsFactory(content.folder()));
+  game.SetSystemsFactory(runtime::SceneSystemsFactory(std::make_shared<runtime::AssetLibrary>(
+      runtime::ReaderOf(content.files(), runtime::ContentKind::kJson))));
   game.SetMasks(std::make_shared<runtime::PictureMasks>(
-      std::make_shared<app::PictureMaskSource>(content.folder())));
+      std::make_shared<app::PictureMaskSource>(content.files())));
 }
 
 runtime::Content::FileCheck DecodeCheck() {

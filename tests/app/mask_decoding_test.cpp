@@ -19,7 +19,7 @@ TEST(MaskDecodingTest, AMaskIsThePictureAsDrawnStretchedOverItsRectangle) {
                 "<rect width='200' height='200' fill='#ff0000'/>"
                 "<rect x='200' width='200' height='100' fill='#ffff00' opacity='0.1'/></svg>");
   content.Write("broken.svg", "not a drawing at all");
-  PictureMaskSource source(content.folder());
+  PictureMaskSource source(std::make_shared<runtime::FolderFiles>(content.folder()));
 
   const std::optional<runtime::AlphaMask> mask = source.Decode("half.svg");
   ASSERT_TRUE(mask.has_value());
@@ -45,7 +45,8 @@ TEST(MaskDecodingTest, APngIsAveragedDownToTheSameBound) {
   ASSERT_EQ(IMG_SavePNG(picture.get(), (content.folder() / "third.png").string().c_str()), 0);
 
   const std::optional<runtime::AlphaMask> mask =
-      PictureMaskSource(content.folder()).Decode("third.png");
+      PictureMaskSource(std::make_shared<runtime::FolderFiles>(content.folder()))
+          .Decode("third.png");
   ASSERT_TRUE(mask.has_value());
   EXPECT_EQ(mask->width, 100) << "blocks of 3 x 3 pixels keep the longer side within the bound";
   EXPECT_EQ(mask->height, 34);
