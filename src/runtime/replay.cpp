@@ -358,7 +358,8 @@ void ReplayRunner::Expect(const ReplayLine& line) {
     if (!body) Fail(name + " has no body in the physics world");
     const double within = tolerance(5, 0.01);
     if (std::abs(body->velocityX - wantX) > within || std::abs(body->velocityY - wantY) > within) {
-      Fail(name + " velocity is " + FormatFloat(body->velocityX) + " " + FormatFloat(body->velocityY));
+      Fail(name + " velocity is " + FormatFloat(body->velocityX) + " " +
+           FormatFloat(body->velocityY));
     }
   } else if (what == "sound" || what == "particles") {
     needWords(4);
@@ -371,7 +372,8 @@ void ReplayRunner::Expect(const ReplayLine& line) {
       if (object.findParticles() == nullptr) Fail(name + " has no particle effect");
       playing = object.findParticles()->emitting();
     }
-    if (playing != (w[3] == "playing")) Fail(name + " " + what + " is " + (playing ? "playing" : "stopped"));
+    if (playing != (w[3] == "playing"))
+      Fail(name + " " + what + " is " + (playing ? "playing" : "stopped"));
   } else if (what == "field") {
     needWords(5);
     const auto dot = w[3].find('.');
