@@ -126,6 +126,7 @@ void Game::Contact(Object& a, Object& b) {
 
 void Game::DragStart(Object& object, const scene::PointerEvent& pointer) {
   if (trace_->recording()) trace_->Record("drag start " + object.Path());
+  if (scene::Body* body = object.findBody()) body->Hold();
   ForEachScript(object, [&](Script& script) { script.OnDragStart(pointer); });
 }
 
@@ -137,6 +138,7 @@ void Game::Drag(Object& object, const scene::PointerEvent& pointer) {
 void Game::DragEnd(Object& object, const scene::PointerEvent& pointer) {
   if (trace_->recording()) trace_->Record("drag end " + object.Path());
   ForEachScript(object, [&](Script& script) { script.OnDragEnd(pointer); });
+  if (scene::Body* body = object.findBody()) body->Release();
 }
 
 void Game::Invoke(Script& script, std::string_view handler, double seconds) {
