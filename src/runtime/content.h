@@ -37,6 +37,8 @@ class Content {
   const std::map<std::string, SceneDef, std::less<>>& scenes() const { return scenes_; }
   const std::filesystem::path& folder() const { return folder_; }
   const std::vector<std::string>& problems() const { return problems_; }
+  // What CheckFiles found that is allowed but most likely a mistake, one line each.
+  const std::vector<std::string>& warnings() const { return warnings_; }
 
   // Builds every scene once with `registry` and adds what the builder finds to problems().
   void CheckScenes(const scene::ScriptRegistry& registry);
@@ -57,6 +59,7 @@ class Content {
   AppSettings settings_;
   std::map<std::string, SceneDef, std::less<>> scenes_;
   std::vector<std::string> problems_;
+  std::vector<std::string> warnings_;
 };
 
 // `relative` as a path inside `folder`, or nothing when it is absolute, climbs out with "..",
