@@ -37,9 +37,16 @@ Lines CommonMove(const std::string& name) {
   return lines;
 }
 
+// What every release does before the item's own work: touch again, go back under "/shelf",
+// fall upright as a dynamic body (a hand it snapped into on the last move lets it go), and
+// open every empty hand slot again.
 Lines CommonRelease(const std::string& name) {
-  return {"collider /carried/" + name + " on", "parent /shelf/" + name + " -> /shelf",
-          "constraints /shelf/" + name + " 4", "gravity /shelf/" + name + " 1"};
+  Lines lines{"collider /carried/" + name + " on", "parent /shelf/" + name + " -> /shelf",
+              "constraints /shelf/" + name + " 4", "bodytype /shelf/" + name + " dynamic",
+              "gravity /shelf/" + name + " 1"};
+  for (int k = 1; k <= 28; ++k)
+    lines.push_back("collider /hands/handcol" + std::to_string(k) + " on");
+  return lines;
 }
 
 Lines Concat(Lines head, const Lines& tail) {
