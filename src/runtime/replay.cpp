@@ -314,6 +314,14 @@ void ReplayRunner::Expect(const ReplayLine& line) {
     if (std::abs(object.localScale().x - want) > tolerance(4, 0.0001)) {
       Fail(name + " scale is " + FormatVec(object.localScale()));
     }
+  } else if (what == "over") {
+    needWords(4);
+    const Object& under = Find(w[3]);
+    const std::vector<Object*> order = game_.scene().DrawOrder();
+    const auto at = [&](const Object& each) {
+      return std::find(order.begin(), order.end(), &each);
+    };
+    if (at(object) < at(under)) Fail(name + " is drawn under \"" + w[3] + "\"");
   } else if (what == "children") {
     needWords(4);
     const double want = Number(w[3], "the child count");

@@ -108,6 +108,14 @@ TEST_F(ReplayChecks, SoundAndParticlesPlayingOrStopped) {
   EXPECT_EQ(Run("expect ball sound playing\n"), "s.replay:1: \"ball\" has no sound");
 }
 
+TEST_F(ReplayChecks, DrawnOver) {
+  // Siblings draw in order, and bringing one to the front puts it over the rest.
+  EXPECT_EQ(Run("expect crate over ball\n"), std::nullopt);
+  EXPECT_EQ(Run("expect ball over crate\n"), "s.replay:1: \"ball\" is drawn under \"crate\"");
+  Named("ball").BringToFront();
+  EXPECT_EQ(Run("expect ball over fountain\n"), std::nullopt);
+}
+
 TEST_F(ReplayChecks, BannerShownOrHidden) {
   EXPECT_EQ(Run("expect banner hidden\n"), std::nullopt);
   world.ads.ShowBanner();
