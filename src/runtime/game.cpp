@@ -1,6 +1,7 @@
 #include "runtime/game.h"
 
 #include "runtime/camera.h"
+#include "runtime/keep_in_view.h"
 
 namespace toyroom::runtime {
 
@@ -61,6 +62,7 @@ void Game::Step(double seconds) {
       sceneSystems_->FixedStep(kFixedStep, [this](Object& a, Object& b) { Contact(a, b); });
     }
   }
+  KeepToysInView(*scene_);
 
   scene_->scheduler().RunDue(now_);
   if (sceneSystems_) sceneSystems_->Advance(seconds);

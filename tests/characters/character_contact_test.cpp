@@ -446,6 +446,11 @@ TEST(CharacterContactTest, ASlideHidesTheMemberAndBringsItBackAtTheSlidesEnd) {
   for (const SlideCase& c : cases) {
     SCOPED_TRACE(c.slide);
     CharacterPlace place;
+    // The ride's end is in the reference pixels of the place's UI; the room puts it on the
+    // screen as the shipped places do, where nothing moves the member back into view.
+    constexpr float kPixel = 1.0F / 72;
+    place.room->SetLocalScale(kPixel);
+    place.room->SetLocalPosition({-c.at.x * kPixel, -c.at.y * kPixel, 0.0F});
     Member boy = Released(place, "boy", "Player");
     scene::Object& figure = *place.world.scene().FindPath(c.figure);
 
