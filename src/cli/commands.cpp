@@ -121,6 +121,8 @@ int Check(const CheckOptions& options) {
   const scene::ScriptRegistry registry = GameScripts();
   runtime::Content content;
   if (!LoadChecked(options.content, registry, content)) return 1;
+  for (const std::string& warning : content.warnings())
+    std::fprintf(stderr, "warning: %s\n", warning.c_str());
   std::printf("content ok: %zu scenes\n", content.scenes().size());
   if (options.coverage) PrintCoverage(runtime::MeasureCoverage(content, registry));
   if (options.reach && !PrintReach(content, registry)) return 1;

@@ -1,6 +1,7 @@
 #include "runtime/game.h"
 
 #include "runtime/camera.h"
+#include "runtime/keep_in_view.h"
 
 namespace toyroom::runtime {
 
@@ -61,6 +62,7 @@ void Game::Step(double seconds) {
       sceneSystems_->FixedStep(kFixedStep, [this](Object& a, Object& b) { Contact(a, b); });
     }
   }
+  KeepToysInView(*scene_);
 
   scene_->scheduler().RunDue(now_);
   if (sceneSystems_) sceneSystems_->Advance(seconds);
@@ -126,6 +128,7 @@ void Game::Contact(Object& a, Object& b) {
 
 void Game::DragStart(Object& object, const scene::PointerEvent& pointer) {
   if (trace_->recording()) trace_->Record("drag start " + object.Path());
+  if (scene::Body* body = object.findBody()) body->Hold();
   ForEachScript(object, [&](Script& script) { script.OnDragStart(pointer); });
 }
 
@@ -137,6 +140,7 @@ void Game::Drag(Object& object, const scene::PointerEvent& pointer) {
 void Game::DragEnd(Object& object, const scene::PointerEvent& pointer) {
   if (trace_->recording()) trace_->Record("drag end " + object.Path());
   ForEachScript(object, [&](Script& script) { script.OnDragEnd(pointer); });
+  if (scene::Body* body = object.findBody()) body->Release();
 }
 
 void Game::Invoke(Script& script, std::string_view handler, double seconds) {

@@ -33,7 +33,8 @@ bool InsideScreen(const Object& object) {
          std::abs(pose.position.y) - halfHeight <= screenY;
 }
 
-// The slots that the scripts of `object` name in their slot fields.
+}  // namespace
+
 std::vector<Object*> SlotsOf(const Object& object) {
   std::vector<Object*> slots;
   for (const auto& script : object.scripts()) {
@@ -51,8 +52,6 @@ std::vector<Object*> SlotsOf(const Object& object) {
   }
   return slots;
 }
-
-}  // namespace
 
 InvariantWatch::InvariantWatch(Game& game) : game_(game) {
   game_.SetWatch(this, [this] { CheckFrame(); });
@@ -101,7 +100,17 @@ void InvariantWatch::CheckFrame() {
 
   for (const scene::Script* script : scene.scripts()) {
     if (!script->type().takesDrags()) continue;
-    for (Object* slot : SlotsOf(script->object())) {
+    const std::vector<Object*> slots = SlotsOf(script->object());
+    // A toy that snaps into slots is kinematic only there; anywhere else it would hang in the
+    // air for good once the finger is gone.
+    const Object& toy = script->object();
+    const scene::Body* body = toy.findBody();
+    if (body != nullptr && body->type() == scene::BodyType::kKinematic && !body->held() &&
+        !slots.empty() && toy.activeInHierarchy() &&
+        std::find(slots.begin(), slots.end(), toy.parent()) == slots.end()) {
+      Violation(Quote(toy.Path()) + " stays kinematic with no finger on it, outside its slots");
+    }
+    for (Object* slot : slots) {
       const scene::BoxCollider* collider = slot->findCollider();
       if (collider == nullptr) continue;
       if (slot->childCount() == 1 && collider->enabled()) {

@@ -15,10 +15,15 @@ namespace toyroom::runtime {
 //    tap picks it or a toy lying over it (CheckRest, after a settling wait);
 //  - slots: a slot holding exactly one child has its collider off, and after a drag move a
 //    slot of the dragged object's lists with no children has it on;
+//  - nothing stuck: a toy that snaps into slots and is kinematic, with no finger holding it,
+//    sits in one of its slots;
 //  - a pressed control is set during every click handler, and no script is entered while one
 //    of its handlers runs;
 //  - game time advances and every delayed call or sequence step that is due has run.
 // Installed on a game, it checks after every frame; the first violation is kept.
+// The slots (seats, hands) that the scripts of `object` name in their slot fields.
+std::vector<scene::Object*> SlotsOf(const scene::Object& object);
+
 class InvariantWatch final : public WorkWatch {
  public:
   explicit InvariantWatch(Game& game);
