@@ -352,6 +352,7 @@ void Content::CheckFiles(const FileCheck& check) {
   AssetCheck assetCheck(assets, false);
   for (const auto& [name, scene] : scenes_)
     assetCheck.Check(scene, problems_);
+  warnings_ = assetCheck.warnings();
 }
 
 SceneFactory Content::Factory(const scene::ScriptRegistry& registry) const {

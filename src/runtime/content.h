@@ -44,6 +44,8 @@ class Content {
   // How this content's files are read; null in a Content that was never loaded.
   const std::shared_ptr<const ContentFiles>& files() const { return files_; }
   const std::vector<std::string>& problems() const { return problems_; }
+  // What CheckFiles found that is allowed but most likely a mistake, one line each.
+  const std::vector<std::string>& warnings() const { return warnings_; }
 
   // Builds every scene once with `registry` and adds what the builder finds to problems().
   void CheckScenes(const scene::ScriptRegistry& registry);
@@ -66,6 +68,7 @@ class Content {
   AppSettings settings_;
   std::map<std::string, SceneDef, std::less<>> scenes_;
   std::vector<std::string> problems_;
+  std::vector<std::string> warnings_;
 };
 
 // The whole file, or nothing when it cannot be read.

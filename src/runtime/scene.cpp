@@ -51,6 +51,7 @@ Script& Scene::AddScript(Object& object, const scene::ScriptType& type) {
   Script& script = object.AddScript(type.Create());
   script.Attach(object, *context_);
   scripts_.push_back(&script);
+  if (type.takesDrags()) dragTakers_.insert(&object);
   return script;
 }
 
@@ -72,8 +73,7 @@ const std::vector<Scene::Binding>& Scene::BindingsOf(const Object& button) const
 }
 
 bool Scene::TakesDrags(const Object& object) const {
-  return std::any_of(object.scripts().begin(), object.scripts().end(),
-                     [](const auto& script) { return script->type().takesDrags(); });
+  return !object.scripts().empty() && dragTakers_.contains(&object);
 }
 
 void Scene::StartScripts() {

@@ -61,6 +61,7 @@ class Builder {
       image.height = def.image->height;
       image.source = def.image->source;
       image.blocksPointer = def.image->blocksPointer;
+      image.pickRect = def.image->pickRect;
       image.SetColor(def.image->color);
       image.SetEnabled(def.image->enabled);
     }

@@ -32,6 +32,7 @@ struct ImageDef {
   scene::Color color;
   bool enabled = true;
   bool blocksPointer = false;
+  bool pickRect = false;
 };
 
 struct ButtonDef {

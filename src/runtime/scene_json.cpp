@@ -102,7 +102,7 @@ class Reader {
 };
 
 ImageDef ReadImage(const Reader& in) {
-  in.AllowOnly({"size", "src", "color", "enabled", "blocksPointer"});
+  in.AllowOnly({"size", "src", "color", "enabled", "blocksPointer", "pickRect"});
   ImageDef image;
   if (in.Has("size")) {
     const auto size = in.Numbers("size", 2);
@@ -116,6 +116,7 @@ ImageDef ReadImage(const Reader& in) {
   }
   image.enabled = in.Bool("enabled", true);
   image.blocksPointer = in.Bool("blocksPointer", false);
+  image.pickRect = in.Bool("pickRect", false);
   return image;
 }
 

@@ -326,6 +326,36 @@ TEST(AnimatorFormatTest, TheCheckerNamesTheObjectThatUsesAController) {
   EXPECT_EQ(problems, twice) << "file faults once, uses in each scene";
 }
 
+TEST(AnimatorFormatTest, TheCheckerWarnsOfAPositionTrackWrittenForAnotherPlace) {
+  // Bobbing around (0, 0) and (0, 14): fine where the scene places the object near there.
+  runtime::AssetLibrary assets(Files({{"anim/bob.json", R"({"states": {"bob": {"tracks": [
+      {"property": "position", "keys": [
+        {"time": 0, "value": [0, 0, 0]}, {"time": 0.3, "value": [0, 14, 0]}]}]}}})"},
+                                      {"anim/drive.json", R"({"states": {"go": {"tracks": [
+      {"target": "car", "property": "position", "keys": [
+        {"time": 0, "value": [-300, 0, 0]}, {"time": 5, "value": [400, 0, 0]}]}]}}})"}}));
+  const runtime::SceneDef def = runtime::ParseScene(R"({"objects": [
+    {"name": "ui", "scale": [0.0138889, 0.0138889, 1], "children": [
+      {"name": "near", "position": [30, -30, 0], "animator": {"controller": "anim/bob.json"}},
+      {"name": "far", "position": [-260, -206, 0], "animator": {"controller": "anim/bob.json"}},
+      {"name": "road", "animator": {"controller": "anim/drive.json"},
+       "children": [{"name": "car", "position": [100, 0, 0]}]}]},
+    {"name": "world", "position": [1, 0, 0], "animator": {"controller": "anim/bob.json"}}
+  ]})",
+                                                    "scenes/room.json", "room");
+  runtime::AssetCheck check(assets);
+  std::vector<std::string> problems;
+  check.Check(def, problems);
+  EXPECT_EQ(problems, std::vector<std::string>{});
+  // Positions in world units count 72 px each; a drive that passes its placement is fine.
+  EXPECT_EQ(check.warnings(),
+            (std::vector<std::string>{
+                "scenes/room.json: /ui/far: animator.controller: state \"bob\" moves this object "
+                "no nearer than (0, 0), 332 px from where the scene places it",
+                "scenes/room.json: /world: animator.controller: state \"bob\" moves this object "
+                "no nearer than (0, 0), 72 px from where the scene places it"}));
+}
+
 TEST(AnimatorFormatTest, TheDocumentedExampleReads) {
   const auto text = runtime::ReadFile(std::filesystem::path(TOYROOM_CONTENT_DIR) / ".." / "docs" /
                                       "animation-format.md");
