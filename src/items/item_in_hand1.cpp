@@ -378,6 +378,13 @@ void ItemInHand1::Perform(const ItemContactRow& row, scene::Object& other) {
       break;
     case kJoinOther:
       item.SetParent(other);
+      // It may have snapped into a hand in the same step; it lies on this instead, so it must
+      // not stay pinned where the hand was, and that hand takes the next item.
+      if (item.body().type() == scene::BodyType::kKinematic) {
+        item.body().SetType(scene::BodyType::kDynamic);
+        rb->SetConstraints(scene::kFreezeRotation);
+        ReopenEmptyHands();
+      }
       break;
     case kUseUp:
       UseUp();

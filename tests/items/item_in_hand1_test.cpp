@@ -282,6 +282,18 @@ TEST_F(ItemInHand1Test, ASecondItemInAnOccupiedSlotNeitherShutsItNorSounds) {
   EXPECT_TRUE(room.slots[4]->findCollider()->enabled());
 }
 
+TEST_F(ItemInHand1Test, AnItemTakenByAHandAndLaidOnAStandInOneStepLiesThereFree) {
+  // A hand and the nightstand touched in the same step: the hand pins it, the stand takes it.
+  ItemInHand1& toy = room.Item("toy", "Player");
+  world.Contact(toy.object(), room.Target("handcol5"));
+  ASSERT_EQ(toy.object().body().type(), scene::BodyType::kKinematic);
+  world.Contact(toy.object(), room.Target("collider"));
+  EXPECT_EQ(toy.object().parent()->name(), "collider");
+  EXPECT_EQ(toy.object().body().type(), scene::BodyType::kDynamic) << "it would hang in the air";
+  EXPECT_EQ(toy.object().body().constraints(), scene::kFreezeRotation);
+  EXPECT_TRUE(room.slots[4]->findCollider()->enabled()) << "the empty hand takes again";
+}
+
 TEST_F(ItemInHand1Test, APlayerTaggedBookSnapsTwiceIntoTheSameSlotAndSwapsItsPictures) {
   ItemInHand1& book = room.Item("book", "Player");
   world.Contact(book.object(), room.Target("handcol7"));
