@@ -15,14 +15,14 @@ std::string DefaultContentFolder() {
   return TOYROOM_CONTENT_DIR;
 }
 
-// Loads and checks content; prints its faults and returns false when there are any.
+// Loads and checks content; prints its faults and returns false when there are any. The
+// scripts, handlers and files of whatever could be read are checked even when some file has
+// faults, so an author sees every mistake from one run.
 bool LoadChecked(const std::string& folder, const scene::ScriptRegistry& registry,
                  runtime::Content& content) {
   content = runtime::Content::Load(folder);
-  if (content.problems().empty()) {
-    content.CheckScenes(registry);
-    content.CheckFiles(DecodeCheck());
-  }
+  content.CheckScenes(registry);
+  content.CheckFiles(DecodeCheck());
   for (const std::string& problem : content.problems())
     std::fprintf(stderr, "%s\n", problem.c_str());
   return content.problems().empty();

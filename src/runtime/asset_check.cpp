@@ -30,7 +30,7 @@ const ObjectDef* Resolve(const ObjectDef& from, const std::string& path) {
 }
 
 std::string Missing(const std::string& file) {
-  return "no file \"" + file + "\" in the content folder";
+  return "no file " + Quote(file) + " in the content folder";
 }
 
 }  // namespace
@@ -54,10 +54,11 @@ void AssetCheck::CheckAnimator(const SceneDef& scene, const ObjectDef& object,
                                const std::string& path, std::vector<std::string>& problems) {
   const std::string& file = object.animator->controller;
   auto problem = [&](const std::string& what) {
-    problems.push_back(ContentError(scene.file, path, "animator.controller", what).what());
+    problems.push_back(FaultLine(scene.file, scene.SpotOf(object, "animator.controller"), path,
+                                 "animator.controller", what));
   };
   if (file.empty()) {
-    if (reportMissing_) problem("missing");
+    if (reportMissing_) problem("the controller is missing");
     return;
   }
   const auto& asset = assets_->ControllerAsset(file);
@@ -72,13 +73,13 @@ void AssetCheck::CheckAnimator(const SceneDef& scene, const ObjectDef& object,
   }
   for (const AnimatorState& state : asset.value->states) {
     for (const Track& track : state.tracks) {
-      const std::string named = track.target.empty() ? "this object" : "\"" + track.target + "\"";
+      const std::string named = track.target.empty() ? "this object" : Quote(track.target);
       const ObjectDef* target = Resolve(object, track.target);
       if (target == nullptr) {
-        problem("state \"" + state.name + "\" animates " + named + ", which is not under " +
+        problem("state " + Quote(state.name) + " animates " + named + ", which is not under " +
                 "this object");
       } else if (track.property == TrackProperty::kColor && !target->image) {
-        problem("state \"" + state.name + "\" colours " + named + ", which has no image");
+        problem("state " + Quote(state.name) + " colours " + named + ", which has no image");
       }
     }
   }
@@ -88,10 +89,11 @@ void AssetCheck::CheckParticles(const SceneDef& scene, const ObjectDef& object,
                                 const std::string& path, std::vector<std::string>& problems) {
   const std::string& file = object.particles->preset;
   auto problem = [&](const std::string& what) {
-    problems.push_back(ContentError(scene.file, path, "particles.preset", what).what());
+    problems.push_back(FaultLine(scene.file, scene.SpotOf(object, "particles.preset"), path,
+                                 "particles.preset", what));
   };
   if (file.empty()) {
-    if (reportMissing_) problem("missing");
+    if (reportMissing_) problem("the preset is missing");
     return;
   }
   const auto& asset = assets_->PresetAsset(file);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,8 +29,9 @@ struct AppSettings {
 // A content folder: app.json and every scene it lists, read once at start-up.
 class Content {
  public:
-  // Reads the folder. Faults are collected in problems() as one line each; a Content with
-  // problems must not be played.
+  // Reads the folder. Faults are collected in problems() as one line each, every fault of
+  // every file; scenes with faults are kept as far as they could be read, so the checks below
+  // can still look at them. A Content with problems must not be played.
   static Content Load(const std::filesystem::path& folder);
 
   const AppSettings& settings() const { return settings_; }
@@ -57,6 +59,8 @@ class Content {
   AppSettings settings_;
   std::map<std::string, SceneDef, std::less<>> scenes_;
   std::vector<std::string> problems_;
+  // app.json as read, so later checks can name the line of a setting.
+  std::shared_ptr<const JsonDocument> app_;
 };
 
 // `relative` as a path inside `folder`, or nothing when it is absolute, climbs out with "..",
