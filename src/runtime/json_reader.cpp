@@ -88,6 +88,12 @@ class Builder : public nlohmann::json_sax<json> {
       what = "a number too large to read";
     } else if (const auto dash = what.find(" - "); dash != std::string::npos) {
       what = what.substr(dash + 3);
+      // The lexer's echo of what it read can run to the whole text.
+      const auto echo = what.find("; last read: '");
+      const auto end = what.rfind("'; ");
+      if (echo != std::string::npos && end != std::string::npos && end > echo) {
+        what.erase(echo, end + 1 - echo);
+      }
     } else if (const auto bracket = what.find("] "); bracket != std::string::npos) {
       what = what.substr(bracket + 2);
     }
@@ -162,9 +168,7 @@ class Builder : public nlohmann::json_sax<json> {
     if (spots_ != nullptr) {
       current_ =
           parent.pointer + "/" + (member ? JsonDocument::Step(key_) : std::to_string(parent.next));
-      // Scalars in arrays stand where their array does: that keeps the record small.
-      if (member || value.is_structured())
-        spots_->emplace(current_, SpotAt(member ? keyStart_ : start));
+      spots_->emplace(current_, SpotAt(member ? keyStart_ : start));
     }
     ++parent.next;
     json* placed = nullptr;
