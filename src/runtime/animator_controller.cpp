@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "runtime/content_error.h"
+#include "runtime/content_keys.h"
 #include "runtime/json_reader.h"
 #include "runtime/scene_def.h"
 
@@ -52,7 +53,7 @@ bool IsRelativePath(std::string_view path) {
 
 std::optional<Keyframe> ReadKey(const JsonReader& in, const PropertyInfo& info) {
   if (!in.RequireObject()) return std::nullopt;
-  in.AllowOnly({"time", "value"});
+  in.AllowOnly(kKeyframeKeys);
   bool ok = true;
   Keyframe key;
   if (!in.Has("time")) {
@@ -93,7 +94,7 @@ std::optional<Keyframe> ReadKey(const JsonReader& in, const PropertyInfo& info) 
 
 std::optional<Track> ReadTrack(const JsonReader& in) {
   if (!in.RequireObject()) return std::nullopt;
-  in.AllowOnly({"target", "property", "keys"});
+  in.AllowOnly(kTrackKeys);
   const std::size_t before = in.problems().size();
   Track track;
   track.target = in.String("target");
@@ -136,7 +137,7 @@ AnimatorState ReadState(const JsonReader& in, const std::string& name) {
   AnimatorState state;
   state.name = name;
   if (!in.RequireObject()) return state;
-  in.AllowOnly({"loop", "next", "length", "tracks"});
+  in.AllowOnly(kStateKeys);
   state.loop = in.Bool("loop", false);
   state.next = in.String("next");
   if (state.loop && !state.next.empty()) {
@@ -180,7 +181,7 @@ std::optional<AnimatorController> ParseController(std::string_view text, const s
   if (!document) return std::nullopt;
   const JsonReader in(*document, problems);
   if (!in.RequireObject()) return std::nullopt;
-  in.AllowOnly({"defaultState", "states"});
+  in.AllowOnly(kControllerKeys);
   AnimatorController controller;
   controller.defaultState = in.String("defaultState");
   if (!in.Has("states") || !in.At("states").is_object()) {

@@ -10,6 +10,7 @@
 #include "runtime/content_error.h"
 #include "runtime/content_words.h"
 #include "runtime/inert_context.h"
+#include "runtime/content_keys.h"
 #include "runtime/json_reader.h"
 #include "runtime/scene_builder.h"
 #include "runtime/scene_json.h"
@@ -47,8 +48,7 @@ bool IsPlainHostName(std::string_view host) {
 
 // The "ads" object of app.json; every key may be left out.
 void ReadAds(const JsonReader& in, AdsSettings& out) {
-  in.AllowOnly({"enabled", "appOpenAds", "loadSeconds", "cooldownSeconds", "closeButtonSeconds",
-                "banner", "interstitials"});
+  in.AllowOnly(kAdsKeys);
   out.enabled = in.Bool("enabled", out.enabled);
   out.appOpenAds = in.Bool("appOpenAds", out.appOpenAds);
   auto seconds = [&](const char* key, double high, double& value) {
@@ -79,7 +79,7 @@ void ReadAds(const JsonReader& in, AdsSettings& out) {
 
 // The "device" object of app.json; every key may be left out.
 void ReadDevice(const JsonReader& in, DeviceSettings& out) {
-  in.AllowOnly({"parentalGate", "network"});
+  in.AllowOnly(kDeviceKeys);
   out.parentalGate = in.Bool("parentalGate", out.parentalGate);
   if (in.Has("network")) {
     const auto mode = ValueOf(kNetworkModeWords, in.String("network"));
@@ -92,7 +92,7 @@ void ReadDevice(const JsonReader& in, DeviceSettings& out) {
 }
 
 void ReadStore(const JsonReader& in, scene::StoreSettings& out) {
-  in.AllowOnly({"host", "appPackage", "developerId"});
+  in.AllowOnly(kStoreKeys);
   const std::pair<const char*, std::string*> keys[] = {
       {"host", &out.host}, {"appPackage", &out.appPackage}, {"developerId", &out.developerId}};
   for (const auto& [key, target] : keys) {
@@ -149,7 +149,7 @@ Content Content::Load(const fs::path& folder) {
   content.app_ = app;
   const JsonReader in(*app, problems);
   if (!in.RequireObject()) return content;
-  in.AllowOnly({"firstScene", "scenes", "store", "ads", "device"});
+  in.AllowOnly(kAppKeys);
   AppSettings& settings = content.settings_;
   if (in.Has("ads") && in.Child("ads").RequireObject()) ReadAds(in.Member("ads"), settings.ads);
   if (in.Has("device") && in.Member("device").node().is_object()) {

@@ -352,11 +352,12 @@ bool JsonReader::RequireObject() const {
   return false;
 }
 
-void JsonReader::AllowOnly(std::initializer_list<std::string_view> keys) const {
+void JsonReader::AllowOnly(std::span<const std::string_view> keys) const {
   if (!node_->is_object()) return;
   for (const auto& [key, value] : node_->items()) {
-    // Editors find the schema through "$schema"; the game has no use for it.
-    if (key == "$schema" && pointer_.empty()) continue;
+    // Editors find a file's schema through "$schema" (a prefab's lands on the object that
+    // instances it); the game has no use for it.
+    if (key == "$schema") continue;
     if (std::find(keys.begin(), keys.end(), key) == keys.end()) Problem(key, "unknown key");
   }
 }

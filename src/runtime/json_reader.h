@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -79,7 +79,7 @@ class JsonReader {
 
   // False (after reporting) when the node is not an object.
   bool RequireObject() const;
-  void AllowOnly(std::initializer_list<std::string_view> keys) const;
+  void AllowOnly(std::span<const std::string_view> keys) const;
   bool Has(const char* key) const;
   const nlohmann::json& At(const char* key) const;
 

@@ -3,6 +3,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "runtime/content_keys.h"
 #include "runtime/json_reader.h"
 #include "runtime/scene_def.h"
 
@@ -33,8 +34,7 @@ std::optional<ParticlePreset> ParsePreset(std::string_view text, const std::stri
   if (!document) return std::nullopt;
   const JsonReader in(*document, problems);
   if (!in.RequireObject()) return std::nullopt;
-  in.AllowOnly({"rate", "burst", "duration", "lifetime", "speed", "direction", "spread", "gravity",
-                "startSize", "endSize", "startColor", "endColor", "image", "seed"});
+  in.AllowOnly(kPresetKeys);
   ParticlePreset preset;
   preset.rate = in.Number("rate", preset.rate, 0.0F, kMaxRate);
   preset.burst = in.Int("burst", preset.burst, 0, static_cast<std::int32_t>(kMaxLiveParticles));

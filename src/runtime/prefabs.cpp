@@ -61,8 +61,6 @@ class Expander {
     json base = std::move(*parsed);
     if (!base.is_object())
       Fail(spot, "prefab", "prefab " + Quote(prefab) + " must hold one object");
-    // Editors find the schema through "$schema"; the object it would land on has no such key.
-    base.erase("$schema");
     // Nested prefabs are named by where they stand, so their faults read as the tree does.
     if (instance.contains("name")) base["name"] = instance["name"];
     stack_.push_back(prefab);

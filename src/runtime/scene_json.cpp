@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "runtime/content_words.h"
+#include "runtime/content_keys.h"
 #include "runtime/json_reader.h"
 
 namespace toyroom::runtime {
@@ -16,7 +17,7 @@ using nlohmann::json;
 constexpr float kMaxIndex = static_cast<float>(kMaxBindingIndex);
 
 ImageDef ReadImage(const JsonReader& in) {
-  in.AllowOnly({"size", "src", "color", "enabled", "blocksPointer"});
+  in.AllowOnly(kImageKeys);
   ImageDef image;
   if (in.Has("size")) {
     if (const auto size = in.Numbers("size", 2, 0.0F, kMaxExtent)) {
@@ -38,7 +39,7 @@ ImageDef ReadImage(const JsonReader& in) {
 BindingDef ReadBinding(const JsonReader& in) {
   BindingDef binding;
   if (!in.RequireObject()) return binding;
-  in.AllowOnly({"target", "script", "index", "handler"});
+  in.AllowOnly(kBindingKeys);
   binding.target = in.Required("target", "the object to call");
   binding.script = in.Required("script", "the script to call");
   binding.index = in.Int("index", 0, 0, static_cast<std::int32_t>(kMaxIndex));
@@ -47,7 +48,7 @@ BindingDef ReadBinding(const JsonReader& in) {
 }
 
 ButtonDef ReadButton(const JsonReader& in) {
-  in.AllowOnly({"enabled", "onClick"});
+  in.AllowOnly(kButtonKeys);
   ButtonDef button;
   button.enabled = in.Bool("enabled", true);
   if (in.Has("onClick")) {
@@ -64,7 +65,7 @@ ButtonDef ReadButton(const JsonReader& in) {
 }
 
 ColliderDef ReadCollider(const JsonReader& in) {
-  in.AllowOnly({"size", "offset", "enabled", "sensor"});
+  in.AllowOnly(kColliderKeys);
   ColliderDef collider;
   if (in.Has("size")) {
     if (const auto size = in.Numbers("size", 2, 0.0F, kMaxExtent)) {
@@ -84,7 +85,7 @@ ColliderDef ReadCollider(const JsonReader& in) {
 }
 
 BodyDef ReadBody(const JsonReader& in) {
-  in.AllowOnly({"type", "gravityScale", "constraints"});
+  in.AllowOnly(kBodyKeys);
   BodyDef body;
   if (in.Has("type")) {
     const auto type = ValueOf(kBodyTypeWords, in.String("type"));
@@ -125,7 +126,7 @@ FieldDefValue ReadFieldValue(const JsonReader& in, const std::string& key) {
 ScriptDef ReadScript(const JsonReader& in) {
   ScriptDef script;
   if (!in.RequireObject()) return script;
-  in.AllowOnly({"type", "fields"});
+  in.AllowOnly(kScriptKeys);
   script.type = in.Required("type", "the script's type");
   if (in.Has("fields")) {
     // Field faults read as TYPE.FIELD, as the builder names them.
@@ -206,8 +207,7 @@ class SceneReader {
     object.name = at.node().at("name").get<std::string>();
     object.pointer = at.pointer();
     const JsonReader in = at.ForObject(parent + "/" + object.name);
-    in.AllowOnly({"name", "id", "tag", "active", "position", "rotation", "scale", "image", "button",
-                  "collider", "body", "animator", "sound", "particles", "scripts", "children"});
+    in.AllowOnly(kObjectKeys);
     object.id = in.String("id");
     object.tag = in.String("tag", "Untagged");
     object.active = in.Bool("active", true);
@@ -231,17 +231,17 @@ class SceneReader {
     if (in.Has("body")) object.body = ReadBody(in.Child("body"));
     if (in.Has("animator")) {
       const JsonReader animator = in.Child("animator");
-      animator.AllowOnly({"controller", "enabled"});
+      animator.AllowOnly(kAnimatorKeys);
       object.animator = AnimatorDef{animator.String("controller"), animator.Bool("enabled", true)};
     }
     if (in.Has("sound")) {
       const JsonReader sound = in.Child("sound");
-      sound.AllowOnly({"clip", "loop"});
+      sound.AllowOnly(kSoundKeys);
       object.sound = SoundDef{sound.Required("clip", "the clip"), sound.Bool("loop", false)};
     }
     if (in.Has("particles")) {
       const JsonReader particles = in.Child("particles");
-      particles.AllowOnly({"preset"});
+      particles.AllowOnly(kParticlesKeys);
       object.particles = ParticlesDef{particles.String("preset")};
     }
     if (in.Has("scripts")) {
@@ -292,7 +292,7 @@ SceneDef ReadScene(std::string_view text, const std::string& file, const std::st
   auto document = std::make_shared<JsonDocument>(std::move(*parsed));
   const JsonReader in(*document, problems);
   if (!in.RequireObject()) return scene;
-  in.AllowOnly({"objects"});
+  in.AllowOnly(kSceneKeys);
   if (!in.Has("objects") || !in.At("objects").is_array()) {
     in.Problem("objects", "expected an array of objects");
     return scene;

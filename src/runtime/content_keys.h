@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace toyroom::runtime {
+
+// The keys each kind of content object may hold: the reader refuses any other, and a test
+// holds the JSON schemas in content/schema to these same lists.
+using Keys = std::string_view;
+
+inline constexpr std::array<Keys, 5> kAppKeys{"firstScene", "scenes", "store", "ads", "device"};
+inline constexpr std::array<Keys, 3> kStoreKeys{"host", "appPackage", "developerId"};
+inline constexpr std::array<Keys, 7> kAdsKeys{
+    "enabled", "appOpenAds",   "loadSeconds", "cooldownSeconds", "closeButtonSeconds",
+    "banner",  "interstitials"};
+inline constexpr std::array<Keys, 2> kDeviceKeys{"parentalGate", "network"};
+
+inline constexpr std::array<Keys, 1> kSceneKeys{"objects"};
+inline constexpr std::array<Keys, 16> kObjectKeys{
+    "name",   "id",       "tag",  "active",   "position", "rotation",  "scale",   "image",
+    "button", "collider", "body", "animator", "sound",    "particles", "scripts", "children"};
+// An instance holds these beside the object keys it lays over its prefab; its "scripts" may be
+// an object by type of these keys.
+inline constexpr std::array<Keys, 2> kInstanceKeys{"prefab", "overrides"};
+inline constexpr std::array<Keys, 1> kScriptPatchKeys{"fields"};
+inline constexpr std::array<Keys, 5> kImageKeys{"size", "src", "color", "enabled", "blocksPointer"};
+inline constexpr std::array<Keys, 2> kButtonKeys{"enabled", "onClick"};
+inline constexpr std::array<Keys, 4> kBindingKeys{"target", "script", "index", "handler"};
+inline constexpr std::array<Keys, 4> kColliderKeys{"size", "offset", "enabled", "sensor"};
+inline constexpr std::array<Keys, 3> kBodyKeys{"type", "gravityScale", "constraints"};
+inline constexpr std::array<Keys, 2> kAnimatorKeys{"controller", "enabled"};
+inline constexpr std::array<Keys, 2> kSoundKeys{"clip", "loop"};
+inline constexpr std::array<Keys, 1> kParticlesKeys{"preset"};
+inline constexpr std::array<Keys, 2> kScriptKeys{"type", "fields"};
+
+inline constexpr std::array<Keys, 2> kControllerKeys{"defaultState", "states"};
+inline constexpr std::array<Keys, 4> kStateKeys{"loop", "next", "length", "tracks"};
+inline constexpr std::array<Keys, 3> kTrackKeys{"target", "property", "keys"};
+inline constexpr std::array<Keys, 2> kKeyframeKeys{"time", "value"};
+
+inline constexpr std::array<Keys, 14> kPresetKeys{
+    "rate",    "burst",     "duration", "lifetime",   "speed",    "direction", "spread",
+    "gravity", "startSize", "endSize",  "startColor", "endColor", "image",     "seed"};
+
+}  // namespace toyroom::runtime
