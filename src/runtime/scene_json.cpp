@@ -306,6 +306,8 @@ SceneDef ReadScene(std::string_view text, const std::string& file, const std::st
                                  error.problem()));
   }
   scene.objects = reader.ReadList(in, "objects", 1);
+  // Only the text is kept, for the spots of later faults; the tree has been read.
+  document->root() = nullptr;
   scene.source = std::move(document);
   return scene;
 }
