@@ -1,6 +1,7 @@
 #include "runtime/json_reader.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -233,6 +234,41 @@ std::optional<std::pair<TextSpot, std::string>> Run(
   return std::pair{TextSpot{}, std::string("malformed JSON")};
 }
 
+// The number of single-letter edits from `a` to `b`.
+std::size_t EditDistance(std::string_view a, std::string_view b) {
+  std::vector<std::size_t> row(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j)
+    row[j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    std::size_t diagonal = row[0];
+    row[0] = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t above = row[j];
+      const bool same = std::tolower(static_cast<unsigned char>(a[i - 1])) ==
+                        std::tolower(static_cast<unsigned char>(b[j - 1]));
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (same ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+// "unknown key", with the key the author most likely meant when one is close ("colour" for
+// "color", "Position" for "position").
+std::string UnknownKey(std::string_view key, std::span<const std::string_view> keys) {
+  std::string_view best;
+  std::size_t distance = 3;  // more edits than this and a guess misleads more than it helps
+  for (const std::string_view known : keys) {
+    const std::size_t d = EditDistance(key, known);
+    if (d < distance && d < known.size()) {
+      best = known;
+      distance = d;
+    }
+  }
+  if (best.empty()) return "unknown key";
+  return "unknown key (did you mean " + Quote(best) + "?)";
+}
+
 std::string Range(float min, float max) {
   auto text = [](float value) {
     if (std::fabs(value) >= 1e6F) {
@@ -358,7 +394,9 @@ void JsonReader::AllowOnly(std::span<const std::string_view> keys) const {
     // Editors find a file's schema through "$schema" (a prefab's lands on the object that
     // instances it); the game has no use for it.
     if (key == "$schema") continue;
-    if (std::find(keys.begin(), keys.end(), key) == keys.end()) Problem(key, "unknown key");
+    if (std::find(keys.begin(), keys.end(), key) == keys.end()) {
+      Problem(key, UnknownKey(key, keys));
+    }
   }
 }
 

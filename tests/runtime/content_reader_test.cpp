@@ -43,7 +43,7 @@ TEST(ContentReaderTest, EveryFaultOfAFileIsReportedWhereItIsWritten) {
  "objects": [
   {
    "name": "a",
-   "colour": 1,
+   "colour": 1, "Position": [0, 0, 0],
    "image": {"size": [1, 2, 3], "enabled": "no"},
    "children": [
     {"name": "b", "body": {"type": "floaty", "constraints": 9}},
@@ -54,6 +54,8 @@ TEST(ContentReaderTest, EveryFaultOfAFileIsReportedWhereItIsWritten) {
 })";
   EXPECT_EQ(ReadFaults(text),
             (std::vector<std::string>{
+                // Keys are read in their sorted order, capitals first.
+                "room.json:5:17: /a: Position: unknown key (did you mean \"position\"?)",
                 "room.json:5:4: /a: colour: unknown key",
                 "room.json:6:14: /a: image.size: expected an array of 2 numbers",
                 "room.json:6:33: /a: image.enabled: expected true or false",
