@@ -81,14 +81,7 @@ void ReadAds(const JsonReader& in, AdsSettings& out) {
 void ReadDevice(const JsonReader& in, DeviceSettings& out) {
   in.AllowOnly(kDeviceKeys);
   out.parentalGate = in.Bool("parentalGate", out.parentalGate);
-  if (in.Has("network")) {
-    const auto mode = ValueOf(kNetworkModeWords, in.String("network"));
-    if (mode) {
-      out.network = *mode;
-    } else if (in.At("network").is_string()) {
-      in.Problem("network", "expected " + Choices(kNetworkModeWords));
-    }
-  }
+  out.network = in.Choice("network", kNetworkModeWords, out.network);
 }
 
 void ReadStore(const JsonReader& in, scene::StoreSettings& out) {

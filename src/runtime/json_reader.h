@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <span>
 #include <string>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "runtime/content_error.h"
+#include "runtime/content_words.h"
 
 namespace toyroom::runtime {
 
@@ -87,6 +88,14 @@ class JsonReader {
   // A string that must be there and not be empty; `what` names it for the author ("the clip").
   std::string Required(const char* key, const std::string& what) const;
   bool Bool(const char* key, bool fallback) const;
+  // One of the words of `words` ("dynamic", "kinematic" or "static").
+  template <class Value, std::size_t N>
+  Value Choice(const char* key, const std::array<Word<Value>, N>& words, Value fallback) const {
+    if (!Has(key)) return fallback;
+    if (const auto value = ValueOf(words, String(key))) return *value;
+    if (At(key).is_string()) Problem(key, "expected " + Choices(words));
+    return fallback;
+  }
   // A number in [min, max].
   float Number(const char* key, float fallback, float min, float max) const;
   std::int32_t Int(const char* key, std::int32_t fallback, std::int32_t min,

@@ -87,14 +87,7 @@ ColliderDef ReadCollider(const JsonReader& in) {
 BodyDef ReadBody(const JsonReader& in) {
   in.AllowOnly(kBodyKeys);
   BodyDef body;
-  if (in.Has("type")) {
-    const auto type = ValueOf(kBodyTypeWords, in.String("type"));
-    if (type) {
-      body.type = *type;
-    } else if (in.At("type").is_string()) {
-      in.Problem("type", "expected " + Choices(kBodyTypeWords));
-    }
-  }
+  body.type = in.Choice("type", kBodyTypeWords, body.type);
   body.gravityScale = in.Number("gravityScale", 1.0F, -kMaxGravityScale, kMaxGravityScale);
   body.constraints = in.Int("constraints", 0, 0, 7);
   return body;

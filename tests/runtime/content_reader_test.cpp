@@ -99,25 +99,22 @@ TEST(ContentReaderTest, NumbersOutOfTheirRangeAreFaults) {
 }
 
 TEST(ContentReaderTest, DeepNestingIsOneFaultNotACrash) {
+  // A scene whose one object holds `levels` levels of children.
+  auto nested = [](int levels) {
+    std::string text = R"({"objects": [)";
+    for (int i = 0; i < levels; ++i)
+      text += R"({"name": "n", "children": [)";
+    for (int i = 0; i < levels; ++i)
+      text += "]}";
+    return text + "]}";
+  };
   // 10,000 levels of children once overflowed the stack.
-  std::string deep = R"({"objects": [)";
-  for (int i = 0; i < 10000; ++i)
-    deep += R"({"name": "n", "children": [)";
-  for (int i = 0; i < 10000; ++i)
-    deep += "]}";
-  deep += "]}";
-  const auto faults = ReadFaults(deep);
+  const auto faults = ReadFaults(nested(10000));
   ASSERT_EQ(faults.size(), 1U);
   EXPECT_EQ(faults[0], "room.json:1:1715: -: -: nested deeper than 128 levels");
 
   // Within the JSON limit but past the object limit: the deepest children are refused.
-  std::string objects = R"({"objects": [)";
-  for (int i = 0; i < 60; ++i)
-    objects += R"({"name": "n", "children": [)";
-  for (int i = 0; i < 60; ++i)
-    objects += "]}";
-  objects += "]}";
-  const auto tooDeep = ReadFaults(objects);
+  const auto tooDeep = ReadFaults(nested(60));
   ASSERT_EQ(tooDeep.size(), 1U);
   EXPECT_NE(tooDeep[0].find(": children: objects nested deeper than 48 levels"), std::string::npos)
       << tooDeep[0];
