@@ -200,6 +200,7 @@ std::optional<AnimatorController> ParseController(std::string_view text, const s
       in.Problem("states." + state.name + ".next", "no state named " + Quote(state.next));
     }
   }
+  InTextOrder(problems, before);
   if (problems.size() != before) return std::nullopt;
   return controller;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -515,6 +516,20 @@ JsonReader JsonReader::ForObject(std::string path) const {
 
 JsonReader JsonReader::Renamed(std::string field) const {
   return {*this, *node_, std::move(field), pointer_};
+}
+
+void InTextOrder(std::vector<std::string>& problems, std::size_t from) {
+  // "FILE:LINE:COL: ..." as FaultLine writes it.
+  auto spot = [](const std::string& line) {
+    const std::string head = line.substr(0, line.find(": "));
+    const auto column = head.rfind(':');
+    const auto row = head.rfind(':', column - 1);
+    if (column == std::string::npos || row == std::string::npos) return std::pair{0L, 0L};
+    return std::pair{std::strtol(head.c_str() + row + 1, nullptr, 10),
+                     std::strtol(head.c_str() + column + 1, nullptr, 10)};
+  };
+  std::stable_sort(problems.begin() + static_cast<std::ptrdiff_t>(from), problems.end(),
+                   [&](const std::string& a, const std::string& b) { return spot(a) < spot(b); });
 }
 
 std::optional<json> TryParseJson(std::string_view text, std::string& problem) {

@@ -134,6 +134,10 @@ class JsonReader {
   std::vector<std::string>* problems_;
 };
 
+// Puts the faults of one file added to `problems` since `from` in the order they stand in the
+// file (a file's keys are read in sorted order), so an author reads them top to bottom.
+void InTextOrder(std::vector<std::string>& problems, std::size_t from);
+
 // The parsed document, or nothing with `problem` saying why and where ("malformed JSON at line
 // 3, column 7: ..."), for readers that report in their own way (prefab files).
 std::optional<nlohmann::json> TryParseJson(std::string_view text, std::string& problem);

@@ -62,7 +62,8 @@ std::optional<ParticlePreset> ParsePreset(std::string_view text, const std::stri
   preset.image = in.String("image");
   preset.seed =
       static_cast<std::uint32_t>(in.Int("seed", 0, 0, std::numeric_limits<std::int32_t>::max()));
-  if (in.problems().size() != before) return std::nullopt;
+  InTextOrder(problems, before);
+  if (problems.size() != before) return std::nullopt;
   return preset;
 }
 

@@ -277,18 +277,21 @@ TextSpot SceneDef::SpotOf(const ObjectDef& object, std::string_view field) const
   return source->SpotOf(object.pointer + PointerOfField(field));
 }
 
-SceneDef ReadScene(std::string_view text, const std::string& file, const std::string& name,
-                   const ContentReader& read, std::vector<std::string>& problems) {
-  SceneDef scene{name, file, {}, {}};
+namespace {
+
+// Reads `text` into `scene`, adding its faults to `problems` in the order they are found.
+void ReadInto(SceneDef& scene, std::string_view text, const ContentReader& read,
+              std::vector<std::string>& problems) {
+  const std::string& file = scene.file;
   std::optional<JsonDocument> parsed = JsonDocument::Parse(text, file, problems);
-  if (!parsed) return scene;
+  if (!parsed) return;
   auto document = std::make_shared<JsonDocument>(std::move(*parsed));
   const JsonReader in(*document, problems);
-  if (!in.RequireObject()) return scene;
+  if (!in.RequireObject()) return;
   in.AllowOnly(kSceneKeys);
   if (!in.Has("objects") || !in.At("objects").is_array()) {
     in.Problem("objects", "expected an array of objects");
-    return scene;
+    return;
   }
   SceneReader reader(*document, problems);
   const ContentReader none = [](const std::string&) { return std::optional<std::string>(); };
@@ -302,6 +305,16 @@ SceneDef ReadScene(std::string_view text, const std::string& file, const std::st
   // Only the text is kept, for the spots of later faults; the tree has been read.
   document->root() = nullptr;
   scene.source = std::move(document);
+}
+
+}  // namespace
+
+SceneDef ReadScene(std::string_view text, const std::string& file, const std::string& name,
+                   const ContentReader& read, std::vector<std::string>& problems) {
+  SceneDef scene{name, file, {}, {}};
+  const std::size_t before = problems.size();
+  ReadInto(scene, text, read, problems);
+  InTextOrder(problems, before);
   return scene;
 }
 

@@ -260,12 +260,14 @@ TEST(AnimatorFormatTest, EachFaultOfAControllerIsOneLine) {
       state("", R"("next": "gone", )"),
   };
   const std::vector<std::string> expected[] = {
-      {"anim/a.json:1:12: -: -: malformed JSON: unexpected end of input; expected '[', '{', or a literal"},
+      {"anim/a.json:1:12: -: -: malformed JSON: unexpected end of input; expected '[', '{', or a "
+       "literal"},
       {"anim/a.json:1:1: -: -: expected an object"},
       {"anim/a.json:1:2: -: states: expected an object of states by name"},
-      {"anim/a.json:1:40: -: states.s.speed: unknown key",
-       "anim/a.json:1:2: -: defaultState: no state named \"x\""},
-      {"anim/a.json:1:31: -: states.s.tracks[0].property: expected position, rotation, scale, color "
+      {"anim/a.json:1:2: -: defaultState: no state named \"x\"",
+       "anim/a.json:1:40: -: states.s.speed: unknown key"},
+      {"anim/a.json:1:31: -: states.s.tracks[0].property: expected position, rotation, scale, "
+       "color "
        "or shown"},
       {"anim/a.json:1:98: -: states.s.tracks[0].keys[1].time: keys must be in time order"},
       {"anim/a.json:1:65: -: states.s.tracks[0].keys[0].time: expected a number from 0 to 3600",

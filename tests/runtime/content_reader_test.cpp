@@ -54,9 +54,8 @@ TEST(ContentReaderTest, EveryFaultOfAFileIsReportedWhereItIsWritten) {
 })";
   EXPECT_EQ(ReadFaults(text),
             (std::vector<std::string>{
-                // Keys are read in their sorted order, capitals first.
-                "room.json:5:17: /a: Position: unknown key (did you mean \"position\"?)",
                 "room.json:5:4: /a: colour: unknown key",
+                "room.json:5:17: /a: Position: unknown key (did you mean \"position\"?)",
                 "room.json:6:14: /a: image.size: expected an array of 2 numbers",
                 "room.json:6:33: /a: image.enabled: expected true or false",
                 "room.json:8:28: /a/b: body.type: expected dynamic, kinematic or static",
@@ -147,8 +146,8 @@ TEST(ContentReaderTest, AFaultLineStaysOneLineWhateverANameHolds) {
       R"({"objects": [{"name": "a\nb", "sound": {"clip": ""}, "image": {"src": 3}}]})", "room.json",
       "room", {}, problems);
   EXPECT_EQ(problems,
-            (std::vector<std::string>{"room.json:1:64: /a\\nb: image.src: expected a string",
-                                      "room.json:1:41: /a\\nb: sound.clip: the clip is missing"}));
+            (std::vector<std::string>{"room.json:1:41: /a\\nb: sound.clip: the clip is missing",
+                                      "room.json:1:64: /a\\nb: image.src: expected a string"}));
   EXPECT_EQ(runtime::Quote("say \"hi\"\n"), R"("say \"hi\"\n")");
 }
 
