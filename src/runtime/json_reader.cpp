@@ -76,8 +76,10 @@ class Builder : public nlohmann::json_sax<json> {
   bool key(string_t& key) override {
     Frame& frame = frames_.back();
     keyStart_ = StringStart();
+    // A key twice is a fault, but the rest of the file still reads (the last one counts).
     if (frame.node != nullptr && frame.node->contains(key)) {
-      return Fail(keyStart_, "the key " + Quote(key) + " appears twice in one object");
+      repeated_.emplace_back(SpotAt(keyStart_),
+                             "the key " + Quote(key) + " appears twice in one object");
     }
     if (instances_ != nullptr && key == "prefab") instances_->insert(frame.pointer);
     key_ = std::move(key);
@@ -105,6 +107,8 @@ class Builder : public nlohmann::json_sax<json> {
 
   // The first fault, when the text did not parse.
   const std::optional<std::pair<TextSpot, std::string>>& fault() const { return fault_; }
+  // Keys written twice in one object.
+  const std::vector<std::pair<TextSpot, std::string>>& repeated() const { return repeated_; }
 
   TextSpot SpotAt(std::size_t offset) const {
     offset = std::min(offset, text_.size());
@@ -219,20 +223,29 @@ class Builder : public nlohmann::json_sax<json> {
   std::string current_;
   json scratch_;
   std::optional<std::pair<TextSpot, std::string>> fault_;
+  std::vector<std::pair<TextSpot, std::string>> repeated_;
 };
 
-// Runs the parser over `text` into `root` (or, with `spots`, only records them); the fault
-// where it stopped, if it did.
-std::optional<std::pair<TextSpot, std::string>> Run(
-    std::string_view text, json* root, std::unordered_map<std::string, TextSpot>* spots = nullptr,
-    std::unordered_set<std::string>* instances = nullptr) {
+using Fault = std::pair<TextSpot, std::string>;
+
+struct Outcome {
+  bool parsed = false;
+  std::vector<Fault> faults;  // keys written twice, then where it stopped if it did
+};
+
+// Runs the parser over `text` into `root` (or, with `spots`, only records them).
+Outcome Run(std::string_view text, json* root,
+            std::unordered_map<std::string, TextSpot>* spots = nullptr,
+            std::unordered_set<std::string>* instances = nullptr) {
   const char* read = text.data();
   Builder builder(text, &read, root, spots, instances);
   const CountingIterator first(text.data(), &read);
   const CountingIterator last(text.data() + text.size(), &read);
-  if (json::sax_parse(first, last, &builder)) return std::nullopt;
-  if (builder.fault()) return builder.fault();
-  return std::pair{TextSpot{}, std::string("malformed JSON")};
+  Outcome outcome{json::sax_parse(first, last, &builder), builder.repeated()};
+  if (!outcome.parsed) {
+    outcome.faults.push_back(builder.fault().value_or(Fault{{}, "malformed JSON"}));
+  }
+  return outcome;
 }
 
 // The number of single-letter edits from `a` to `b`.
@@ -297,10 +310,12 @@ JsonDocument::~JsonDocument() = default;
 std::optional<JsonDocument> JsonDocument::Parse(std::string_view text, const std::string& file,
                                                 std::vector<std::string>& problems) {
   JsonDocument document{std::string(text), file};
-  if (const auto fault = Run(document.text_, document.root_.get())) {
-    problems.push_back(FaultLine(file, fault->first, "", "", fault->second));
-    return std::nullopt;
+  const Outcome outcome = Run(document.text_, document.root_.get());
+  for (const auto& [spot, what] : outcome.faults) {
+    problems.push_back(FaultLine(file, spot, "", "", what));
   }
+  // Keys written twice leave a document that can still be read for its other faults.
+  if (!outcome.parsed) return std::nullopt;
   return document;
 }
 
@@ -534,9 +549,11 @@ void InTextOrder(std::vector<std::string>& problems, std::size_t from) {
 
 std::optional<json> TryParseJson(std::string_view text, std::string& problem) {
   json root;
-  if (const auto fault = Run(text, &root)) {
-    problem = fault->second + " (line " + std::to_string(fault->first.line) + ", column " +
-              std::to_string(fault->first.column) + ")";
+  const Outcome outcome = Run(text, &root);
+  if (!outcome.faults.empty()) {
+    const auto& [spot, what] = outcome.faults.front();
+    problem = what + " (line " + std::to_string(spot.line) + ", column " +
+              std::to_string(spot.column) + ")";
     return std::nullopt;
   }
   return root;

@@ -30,12 +30,18 @@ TEST(ContentReaderTest, MalformedJsonSaysItsLineAndColumn) {
       // editor shows them, not the bytes of UTF-8.
       {"{\"objects\": [{\"name\": \"\xC3\xA9\xC3\xA9\" \"x\"}]}",
        "room.json:1:30: -: -: malformed JSON: unexpected string literal; expected '}'"},
-      {"{\"objects\": [], \"objects\": []}",
-       "room.json:1:17: -: -: the key \"objects\" appears twice in one object"},
+
   };
   for (const auto& [text, line] : cases) {
     EXPECT_EQ(ReadFaults(text), std::vector<std::string>{line}) << text;
   }
+}
+
+TEST(ContentReaderTest, AKeyTwiceIsAFaultAndTheRestOfTheFileIsStillRead) {
+  EXPECT_EQ(
+      ReadFaults(R"({"objects": [{"name": "a", "tag": "x", "tag": "y", "active": 1}]})"),
+      (std::vector<std::string>{"room.json:1:40: -: -: the key \"tag\" appears twice in one object",
+                                "room.json:1:52: /a: active: expected true or false"}));
 }
 
 TEST(ContentReaderTest, EveryFaultOfAFileIsReportedWhereItIsWritten) {
