@@ -134,8 +134,7 @@ ScriptDef ReadScript(const JsonReader& in) {
 
 class SceneReader {
  public:
-  SceneReader(JsonDocument& document, std::vector<std::string>& problems)
-      : document_(document), problems_(problems) {}
+  explicit SceneReader(JsonDocument& document) : document_(document) {}
 
   // The objects of the array at `key` of `in`; an instance whose prefab could not be laid
   // over it still holds its "prefab" key and is left out, its fault already reported.
@@ -251,7 +250,6 @@ class SceneReader {
   }
 
   JsonDocument& document_;
-  std::vector<std::string>& problems_;
 };
 
 }  // namespace
@@ -293,7 +291,7 @@ void ReadInto(SceneDef& scene, std::string_view text, const ContentReader& read,
     in.Problem("objects", "expected an array of objects");
     return;
   }
-  SceneReader reader(*document, problems);
+  SceneReader reader(*document);
   const ContentReader none = [](const std::string&) { return std::optional<std::string>(); };
   try {
     ExpandPrefabs(document->root()["objects"], file, read ? read : none);
