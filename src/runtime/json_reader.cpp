@@ -166,7 +166,8 @@ class Builder : public nlohmann::json_sax<json> {
   json* Place(json value, std::size_t start) {
     if (frames_.empty()) {
       if (spots_ != nullptr) spots_->emplace("", SpotAt(start));
-      if (root_ != nullptr) *root_ = std::move(value);
+      if (root_ == nullptr) return &scratch_;
+      *root_ = std::move(value);
       return root_;
     }
     Frame& parent = frames_.back();
