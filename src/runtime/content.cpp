@@ -144,11 +144,10 @@ Content Content::Load(const fs::path& folder) {
   if (!in.RequireObject()) return content;
   in.AllowOnly(kAppKeys);
   AppSettings& settings = content.settings_;
-  if (in.Has("ads") && in.Child("ads").RequireObject()) ReadAds(in.Member("ads"), settings.ads);
-  if (in.Has("device") && in.Member("device").node().is_object()) {
+  // Each of these objects may be left out; Child reports one that is not an object.
+  if (in.Has("ads") && in.Child("ads").node().is_object()) ReadAds(in.Member("ads"), settings.ads);
+  if (in.Has("device") && in.Child("device").node().is_object()) {
     ReadDevice(in.Member("device"), settings.device);
-  } else if (in.Has("device")) {
-    in.Problem("device", "expected an object");
   }
   if (in.Has("store") && in.Child("store").node().is_object()) {
     ReadStore(in.Member("store"), settings.store);

@@ -157,7 +157,7 @@ TEST(ContentReaderTest, AFaultLineStaysOneLineWhateverANameHolds) {
   EXPECT_EQ(runtime::Quote("say \"hi\"\n"), R"("say \"hi\"\n")");
 }
 
-TEST(ContentReaderTest, AStorePortMustBeAPortNumber) {
+TEST(ContentReaderTest, AppSettingsAreObjectsAndAStorePortIsAPortNumber) {
   namespace fs = std::filesystem;
   const fs::path folder = fs::temp_directory_path() / "toyroom-store-port-test";
   fs::create_directories(folder);
@@ -172,6 +172,12 @@ TEST(ContentReaderTest, AStorePortMustBeAPortNumber) {
   EXPECT_EQ(faults("store.example.com:1"), 0U);
   EXPECT_EQ(faults("store.example.com:99999"), 1U);
   EXPECT_EQ(faults("store.example.com:0"), 1U);
+  std::ofstream(folder / "app.json")
+      << R"({"firstScene": "a", "scenes": {"a": "a.json"}, "ads": 1, "device": [], "store": "x"})";
+  EXPECT_EQ(runtime::Content::Load(folder).problems(),
+            (std::vector<std::string>{"app.json:1:48: -: ads: expected an object",
+                                      "app.json:1:58: -: device: expected an object",
+                                      "app.json:1:72: -: store: expected an object"}));
   fs::remove_all(folder);
 }
 
