@@ -7,8 +7,10 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <span>
+#include <tuple>
 
 #include "runtime/content_keys.h"
+#include "runtime/scene_def.h"
 
 namespace toyroom::testing {
 namespace {
@@ -88,6 +90,27 @@ TEST(ContentSchemaTest, SchemasAndTheReaderAcceptTheSameKeys) {
   }
   // The prefab schema is the scene's object.
   EXPECT_EQ(LoadSchema("prefab.schema.json").at("$ref"), "scene.schema.json#/$defs/object");
+}
+
+TEST(ContentSchemaTest, SceneNumbersHaveTheReadersRanges) {
+  using namespace runtime;
+  const json schema = LoadSchema("scene.schema.json");
+  const std::tuple<const char*, double, double> ranges[] = {
+      {"/$defs/position/items", -kMaxCoordinate, kMaxCoordinate},
+      {"/$defs/rotation", -kMaxRotation, kMaxRotation},
+      {"/$defs/scale/anyOf/0", -kMaxScale, kMaxScale},
+      {"/$defs/scale/anyOf/1/items", -kMaxScale, kMaxScale},
+      {"/$defs/image/properties/size/items", 0, kMaxExtent},
+      {"/$defs/collider/properties/size/items", 0, kMaxExtent},
+      {"/$defs/collider/properties/offset/items", -kMaxCoordinate, kMaxCoordinate},
+      {"/$defs/body/properties/gravityScale", -kMaxGravityScale, kMaxGravityScale},
+      {"/$defs/binding/properties/index", 0, kMaxBindingIndex},
+  };
+  for (const auto& [pointer, min, max] : ranges) {
+    const json& number = schema.at(json::json_pointer(pointer));
+    EXPECT_EQ(number.at("minimum").get<double>(), min) << pointer;
+    EXPECT_EQ(number.at("maximum").get<double>(), max) << pointer;
+  }
 }
 
 }  // namespace
