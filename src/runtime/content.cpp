@@ -109,31 +109,19 @@ std::optional<std::string> ReadFile(const fs::path& path) {
   return text.str();
 }
 
-std::optional<fs::path> InsideContent(const fs::path& folder, std::string_view relative) {
-  const fs::path path(relative);
-  if (relative.empty() || path.is_absolute() || path.has_root_name()) return std::nullopt;
-  for (const auto& part : path) {
-    if (part == "..") return std::nullopt;
-  }
-  std::error_code error;
-  const fs::path base = fs::weakly_canonical(folder, error);
-  if (error) return std::nullopt;
-  const fs::path full = fs::weakly_canonical(base / path, error);
-  if (error) return std::nullopt;
-  // A link inside the folder may still point elsewhere; the resolved path must stay below.
-  const auto [end, _] = std::mismatch(base.begin(), base.end(), full.begin(), full.end());
-  if (end != base.end()) return std::nullopt;
-  return full;
+Content Content::Load(const fs::path& folder) {
+  return Load(std::make_shared<FolderFiles>(folder));
 }
 
-Content Content::Load(const fs::path& folder) {
+Content Content::Load(std::shared_ptr<const ContentFiles> files) {
   Content content;
-  content.folder_ = folder;
+  content.folder_ = files->folder();
+  content.files_ = files;
   std::vector<std::string>& problems = content.problems_;
-  const std::optional<std::string> text = ReadFile(folder / kAppFile);
+  const ContentBytes appFile = files->Read(kAppFile, ContentKind::kJson);
+  const std::optional<std::string>& text = appFile.bytes;
   if (!text) {
-    problems.push_back(
-        FaultLine(kAppFile, {}, "", "", "cannot read " + (folder / kAppFile).string()));
+    problems.push_back((content.folder_ / kAppFile).string() + ": " + appFile.fault);
     return content;
   }
   std::optional<JsonDocument> parsed = JsonDocument::Parse(*text, kAppFile, problems);
@@ -157,9 +145,14 @@ Content Content::Load(const fs::path& folder) {
     in.Problem("scenes", "expected an object of scene names and their files");
     return content;
   }
-  const ContentReader reader = [&folder](const std::string& prefab) -> std::optional<std::string> {
-    const std::optional<fs::path> at = InsideContent(folder, prefab);
-    return at ? ReadFile(*at) : std::nullopt;
+  // A prefab that is there but refused (a FIFO, a giant) is its own fault line; a missing
+  // one is the prefab reader's to report where it is named.
+  const ContentReader reader = [&files](const std::string& prefab) {
+    ContentBytes read = files->Read(prefab, ContentKind::kJson);
+    if (read.refusal == Refusal::kNotRegular || read.refusal == Refusal::kTooLarge) {
+      throw ContentError(prefab, "", "", read.fault);
+    }
+    return std::move(read.bytes);
   };
   const JsonReader scenes = in.Member("scenes");
   for (const auto& [name, file] : in.At("scenes").items()) {
@@ -168,19 +161,16 @@ Content Content::Load(const fs::path& folder) {
       continue;
     }
     const std::string relative = file.get<std::string>();
-    const std::optional<fs::path> path = InsideContent(folder, relative);
-    if (!path) {
-      scenes.Problem(name, "path " + Quote(relative) + " leaves the content folder");
-      continue;
-    }
-    const std::optional<std::string> sceneText = ReadFile(*path);
+    const ContentBytes sceneFile = files->Read(relative, ContentKind::kJson);
+    const std::optional<std::string>& sceneText = sceneFile.bytes;
     if (!sceneText) {
-      scenes.Problem(name, "cannot read " + Quote(relative));
+      scenes.Problem(name, Describe(relative, sceneFile));
       continue;
     }
     content.scenes_.emplace(name, ReadScene(*sceneText, relative, name, reader, problems));
   }
-  if (!settings.firstScene.empty() && content.Find(settings.firstScene) == nullptr) {
+  // Named against the list, so a listed scene that could not be read is one fault, not two.
+  if (!settings.firstScene.empty() && !in.At("scenes").contains(settings.firstScene)) {
     in.Problem("firstScene", "no scene named " + Quote(settings.firstScene));
   }
   return content;
@@ -201,27 +191,26 @@ void Content::CheckScenes(const scene::ScriptRegistry& registry) {
 }
 
 void Content::CheckFiles(const FileCheck& check) {
-  // What `check` said of each file, so a picture that many objects show is decoded once.
-  std::map<std::pair<fs::path, FileKind>, std::optional<std::string>> verdicts;
-  // One file that content names: inside the folder, there, and (when asked) decodable.
+  if (!files_) return;
+  // What was found of each file, so a picture that many objects show is read and decoded once.
+  std::map<std::pair<std::string, FileKind>, std::optional<std::string>> verdicts;
+  auto verdict = [&](const std::string& relative, FileKind kind) -> std::optional<std::string> {
+    const ContentKind read = kind == FileKind::kImage   ? ContentKind::kPicture
+                             : kind == FileKind::kSound ? ContentKind::kSound
+                                                        : ContentKind::kJson;
+    const ContentBytes bytes = files_->Read(relative, read);
+    if (!bytes.bytes) return Describe(relative, bytes);
+    if (check) return check(*bytes.bytes, relative, kind);
+    return std::nullopt;
+  };
+  // One file that content names: inside the folder, there, readable and (when asked)
+  // decodable.
   auto checkFile = [&](const std::string& file, TextSpot spot, const std::string& path,
                        const std::string& field, FileKind kind, const std::string& relative) {
-    auto problem = [&](const std::string& what) {
-      problems_.push_back(FaultLine(file, spot, path, field, what));
-    };
-    const std::optional<fs::path> full = InsideContent(folder_, relative);
-    std::error_code error;
-    if (!full) {
-      problem("path " + Quote(relative) + " leaves the content folder");
-    } else if (!fs::is_regular_file(*full, error)) {
-      problem("missing file " + Quote(relative));
-    } else if (check) {
-      auto at = verdicts.find({*full, kind});
-      if (at == verdicts.end()) {
-        at = verdicts.emplace(std::pair{*full, kind}, check(*full, kind)).first;
-      }
-      if (at->second) problem(*at->second);
-    }
+    auto at = verdicts.find({relative, kind});
+    if (at == verdicts.end())
+      at = verdicts.emplace(std::pair{relative, kind}, verdict(relative, kind)).first;
+    if (at->second) problems_.push_back(FaultLine(file, spot, path, field, *at->second));
   };
   const std::function<void(const SceneDef&, const ObjectDef&, const std::string&)> visit =
       [&](const SceneDef& scene, const ObjectDef& object, const std::string& parent) {
@@ -248,19 +237,21 @@ void Content::CheckFiles(const FileCheck& check) {
   auto appSpot = [&](const std::string& pointer) {
     return app_ ? app_->SpotOf(pointer) : TextSpot{};
   };
-  // With ads off the creatives are never shown, so they need not be shipped.
-  if (settings_.ads.enabled && !settings_.ads.banner.empty()) {
+  // With ads off the creatives are never shown, so they need not be shipped; without a
+  // readable app.json there are no settings to check.
+  const bool ads = app_ != nullptr && settings_.ads.enabled;
+  if (ads && !settings_.ads.banner.empty()) {
     checkFile(kAppFile, appSpot("/ads/banner"), "", "ads.banner", FileKind::kImage,
               settings_.ads.banner);
   }
-  for (std::size_t i = 0; settings_.ads.enabled && i < settings_.ads.interstitials.size(); ++i) {
+  for (std::size_t i = 0; ads && i < settings_.ads.interstitials.size(); ++i) {
     checkFile(kAppFile, appSpot("/ads/interstitials/" + std::to_string(i)), "",
               "ads.interstitials[" + std::to_string(i) + "]", FileKind::kImage,
               settings_.ads.interstitials[i]);
   }
   // What controllers and presets hold, and what they ask of the objects that use them; missing
   // files were reported above.
-  AssetLibrary assets(FolderReader(folder_));
+  AssetLibrary assets(ReaderOf(files_, ContentKind::kJson));
   AssetCheck assetCheck(assets, false);
   for (const auto& [name, scene] : scenes_)
     assetCheck.Check(scene, problems_);

@@ -296,8 +296,11 @@ void ReadInto(SceneDef& scene, std::string_view text, const ContentReader& read,
   try {
     ExpandPrefabs(document->root()["objects"], file, read ? read : none);
   } catch (const ContentError& error) {
-    problems.push_back(FaultLine(file, reader.SpotOfPath(error.path()), error.path(), error.field(),
-                                 error.problem()));
+    // A fault of the scene stands where its object is written; a prefab file that could not
+    // be read at all is a fault of that file.
+    const bool here = error.file() == file;
+    problems.push_back(FaultLine(error.file(), here ? reader.SpotOfPath(error.path()) : TextSpot{},
+                                 error.path(), error.field(), error.problem()));
   }
   scene.objects = reader.ReadList(in, "objects", 1);
   // Only the text is kept, for the spots of later faults; the tree has been read.
