@@ -30,7 +30,9 @@ std::string DefaultContentFolder() {
   return runtime::FindContent(search).string();
 }
 
-// Loads and checks content; prints its faults and returns false when there are any.
+// Loads and checks content; prints its faults and returns false when there are any. The
+// scripts, handlers and files of whatever could be read are checked even when some file has
+// faults, so an author sees every mistake from one run.
 bool LoadChecked(const std::string& folder, const scene::ScriptRegistry& registry,
                  runtime::Content& content) {
   return LoadChecked(std::make_shared<runtime::FolderFiles>(folder), registry, content);
@@ -39,10 +41,8 @@ bool LoadChecked(const std::string& folder, const scene::ScriptRegistry& registr
 bool LoadChecked(std::shared_ptr<const runtime::ContentFiles> files,
                  const scene::ScriptRegistry& registry, runtime::Content& content) {
   content = runtime::Content::Load(std::move(files));
-  if (content.problems().empty()) {
-    content.CheckScenes(registry);
-    content.CheckFiles(DecodeCheck());
-  }
+  content.CheckScenes(registry);
+  content.CheckFiles(DecodeCheck());
   for (const std::string& problem : content.problems())
     std::fprintf(stderr, "%s\n", problem.c_str());
   return content.problems().empty();

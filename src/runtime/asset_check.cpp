@@ -35,7 +35,7 @@ const ObjectDef* Resolve(const ObjectDef& from, const std::string& path, float* 
 }
 
 std::string Missing(const std::string& file) {
-  return "no file \"" + file + "\" in the content folder";
+  return "no file " + Quote(file) + " in the content folder";
 }
 
 }  // namespace
@@ -62,10 +62,11 @@ void AssetCheck::CheckAnimator(const SceneDef& scene, const ObjectDef& object,
                                std::vector<std::string>& problems) {
   const std::string& file = object.animator->controller;
   auto problem = [&](const std::string& what) {
-    problems.push_back(ContentError(scene.file, path, "animator.controller", what).what());
+    problems.push_back(FaultLine(scene.file, scene.SpotOf(object, "animator.controller"), path,
+                                 "animator.controller", what));
   };
   if (file.empty()) {
-    if (reportMissing_) problem("missing");
+    if (reportMissing_) problem("the controller is missing");
     return;
   }
   const auto& asset = assets_->ControllerAsset(file);
@@ -80,22 +81,22 @@ void AssetCheck::CheckAnimator(const SceneDef& scene, const ObjectDef& object,
   }
   for (const AnimatorState& state : asset.value->states) {
     for (const Track& track : state.tracks) {
-      const std::string named = track.target.empty() ? "this object" : "\"" + track.target + "\"";
+      const std::string named = track.target.empty() ? "this object" : Quote(track.target);
       float targetPixels = pixels;
       const ObjectDef* target = Resolve(object, track.target, &targetPixels);
       if (target == nullptr) {
-        problem("state \"" + state.name + "\" animates " + named + ", which is not under " +
+        problem("state " + Quote(state.name) + " animates " + named + ", which is not under " +
                 "this object");
       } else if (track.property == TrackProperty::kColor && !target->image) {
-        problem("state \"" + state.name + "\" colours " + named + ", which has no image");
+        problem("state " + Quote(state.name) + " colours " + named + ", which has no image");
       } else if (track.property == TrackProperty::kPosition) {
-        WarnIfFar(scene, path, state, named, *target, track, targetPixels);
+        WarnIfFar(scene, object, path, state, named, *target, track, targetPixels);
       }
     }
   }
 }
 
-void AssetCheck::WarnIfFar(const SceneDef& scene, const std::string& path,
+void AssetCheck::WarnIfFar(const SceneDef& scene, const ObjectDef& object, const std::string& path,
                            const AnimatorState& state, const std::string& named,
                            const ObjectDef& target, const Track& track, float pixels) {
   // A clip that travels (a car driving off, rain sweeping by) passes by its placement on its
@@ -124,9 +125,10 @@ void AssetCheck::WarnIfFar(const SceneDef& scene, const std::string& path,
   if (near == nullptr || nearest <= kFarPixels) return;
   warnings_.push_back(
       ContentError(scene.file, path, "animator.controller",
-                   "state \"" + state.name + "\" moves " + named + " no nearer than (" +
+                   "state " + Quote(state.name) + " moves " + named + " no nearer than (" +
                        FormatFloat(near->value[0]) + ", " + FormatFloat(near->value[1]) + "), " +
-                       std::to_string(std::lround(nearest)) + " px from where the scene places it")
+                       std::to_string(std::lround(nearest)) + " px from where the scene places it",
+                   scene.SpotOf(object, "animator.controller"))
           .what());
 }
 
@@ -134,10 +136,11 @@ void AssetCheck::CheckParticles(const SceneDef& scene, const ObjectDef& object,
                                 const std::string& path, std::vector<std::string>& problems) {
   const std::string& file = object.particles->preset;
   auto problem = [&](const std::string& what) {
-    problems.push_back(ContentError(scene.file, path, "particles.preset", what).what());
+    problems.push_back(FaultLine(scene.file, scene.SpotOf(object, "particles.preset"), path,
+                                 "particles.preset", what));
   };
   if (file.empty()) {
-    if (reportMissing_) problem("missing");
+    if (reportMissing_) problem("the preset is missing");
     return;
   }
   const auto& asset = assets_->PresetAsset(file);

@@ -39,9 +39,9 @@ class AssetCheck {
                    float pixels, std::vector<std::string>& problems);
   void CheckAnimator(const SceneDef& scene, const ObjectDef& object, const std::string& path,
                      float pixels, std::vector<std::string>& problems);
-  void WarnIfFar(const SceneDef& scene, const std::string& path, const AnimatorState& state,
-                 const std::string& named, const ObjectDef& target, const Track& track,
-                 float pixels);
+  void WarnIfFar(const SceneDef& scene, const ObjectDef& object, const std::string& path,
+                 const AnimatorState& state, const std::string& named, const ObjectDef& target,
+                 const Track& track, float pixels);
   void CheckParticles(const SceneDef& scene, const ObjectDef& object, const std::string& path,
                       std::vector<std::string>& problems);
   // True the first time a file is seen.

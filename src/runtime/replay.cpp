@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "runtime/camera.h"
+#include "runtime/content_words.h"
 #include "runtime/pointer_input.h"
 #include "runtime/scene_simulation.h"
 
@@ -429,8 +430,7 @@ nlohmann::json DumpTree(const Object& object) {
     node["collider"] = {{"enabled", collider->enabled()}};
   }
   if (const auto* body = object.findBody()) {
-    static constexpr const char* kTypes[] = {"dynamic", "kinematic", "static"};
-    node["body"] = {{"type", kTypes[static_cast<int>(body->type())]},
+    node["body"] = {{"type", NameOf(kBodyTypeWords, body->type())},
                     {"gravityScale", body->gravityScale()},
                     {"constraints", body->constraints()}};
   }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "runtime/content_words.h"
+
 namespace toyroom::runtime {
 
 using scene::Change;
@@ -239,12 +241,10 @@ void Scene::TraceChange(Object& object, Change change) {
     case Change::kGravityScale:
       trace_->Record("gravity " + path + " " + FormatFloat(object.findBody()->gravityScale()));
       break;
-    case Change::kBodyType: {
-      static constexpr const char* kTypes[] = {"dynamic", "kinematic", "static"};
+    case Change::kBodyType:
       trace_->Record("bodytype " + path + " " +
-                     kTypes[static_cast<int>(object.findBody()->type())]);
+                     std::string(NameOf(kBodyTypeWords, object.findBody()->type())));
       break;
-    }
     case Change::kConstraints:
       trace_->Record("constraints " + path + " " +
                      std::to_string(object.findBody()->constraints()));
