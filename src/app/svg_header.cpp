@@ -103,4 +103,12 @@ std::optional<std::string> SvgProblem(std::string_view bytes) {
   return std::nullopt;
 }
 
+bool IsSvgPath(std::string_view path) {
+  if (path.size() < 4) return false;
+  const std::string_view tail = path.substr(path.size() - 4);
+  return tail[0] == '.' && std::tolower(static_cast<unsigned char>(tail[1])) == 's' &&
+         std::tolower(static_cast<unsigned char>(tail[2])) == 'v' &&
+         std::tolower(static_cast<unsigned char>(tail[3])) == 'g';
+}
+
 }  // namespace toyroom::app

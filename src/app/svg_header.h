@@ -21,4 +21,8 @@ std::optional<SvgSize> SvgDeclaredSize(std::string_view bytes);
 //    stop it, so a tiny pattern keeps it busy for minutes.
 std::optional<std::string> SvgProblem(std::string_view bytes);
 
+// Whether a content path names an SVG file (by its extension, in any case): the front end
+// rasterises those at the size they are drawn and decodes any other picture as it is.
+bool IsSvgPath(std::string_view path);
+
 }  // namespace toyroom::app

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "app/picture.h"
+#include "app/svg_header.h"
 #include "runtime/content_limits.h"
 
 namespace toyroom::app {
@@ -17,14 +18,6 @@ constexpr int kLargest = 4096;
 int Rounded(int pixels) {
   const int clamped = std::clamp(pixels, 1, kLargest);
   return std::min((clamped + kSizeStep - 1) / kSizeStep * kSizeStep, kLargest);
-}
-
-bool IsSvg(const std::string& source) {
-  if (source.size() < 4) return false;
-  std::string tail = source.substr(source.size() - 4);
-  std::transform(tail.begin(), tail.end(), tail.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return tail == ".svg";
 }
 
 }  // namespace
@@ -48,7 +41,7 @@ void TextureCache::Clear() {
 }
 
 SDL_Texture* TextureCache::Get(const std::string& source, int width, int height) {
-  const bool vector = IsSvg(source);
+  const bool vector = IsSvgPath(source);
   // A raster picture is one texture at its own size, whatever size it is drawn at.
   const Key key{source, vector ? std::pair{Rounded(width), Rounded(height)} : std::pair{0, 0}};
   const auto at = textures_.find(key);

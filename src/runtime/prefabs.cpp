@@ -46,10 +46,8 @@ class Expander {
   void Expand(json& object, const std::string& parentPath, int depth) {
     if (!object.is_object()) return;
     const std::string path = parentPath + "/" + NameOf(object);
-    if (depth > limits_.objectDepth) {
-      Fail(path, "children",
-           "objects nest deeper than " + std::to_string(limits_.objectDepth) + " levels");
-    }
+    // The scene reader refuses objects this deep; expanding them would only recurse further.
+    if (depth > limits_.objectDepth) return;
     if (object.contains("prefab")) {
       object = Instance(object, parentPath, depth);
       return;
@@ -73,10 +71,10 @@ class Expander {
     }
     if (static_cast<int>(stack_.size()) >= limits_.objectDepth) {
       Fail(spot, "prefab",
-           "prefabs nest deeper than " + std::to_string(limits_.objectDepth) + " levels");
+           "prefabs nested deeper than " + std::to_string(limits_.objectDepth) + " levels");
     }
     const std::optional<std::string> text = read_(prefab);
-    if (!text) Fail(spot, "prefab", "cannot read prefab \"" + prefab + "\"");
+    if (!text) Fail(spot, "prefab", "cannot read prefab " + Quote(prefab));
     // Each instance is a copy of its file: bounding the bytes copied bounds what a few small
     // files that instance each other many times can make.
     prefabBytes_ += text->size();
@@ -87,9 +85,10 @@ class Expander {
     }
     std::string malformed;
     std::optional<json> parsed = TryParseJson(*text, malformed);
-    if (!parsed) Fail(spot, "prefab", "prefab \"" + prefab + "\": " + malformed);
+    if (!parsed) Fail(spot, "prefab", "prefab " + Quote(prefab) + ": " + malformed);
     json base = std::move(*parsed);
-    if (!base.is_object()) Fail(spot, "prefab", "prefab \"" + prefab + "\" must hold one object");
+    if (!base.is_object())
+      Fail(spot, "prefab", "prefab " + Quote(prefab) + " must hold one object");
     // Nested prefabs are named by where they stand, so their faults read as the tree does.
     if (instance.contains("name")) base["name"] = instance["name"];
     stack_.push_back(prefab);
@@ -109,7 +108,7 @@ class Expander {
       int childDepth = depth;
       json* target = Descendant(base, childPath, childDepth);
       if (target == nullptr) {
-        Fail(spot, "overrides." + childPath, "prefab \"" + prefab + "\" has no such child");
+        Fail(spot, "overrides." + childPath, "prefab " + Quote(prefab) + " has no such child");
       }
       const std::string childSpot = spot + "/" + childPath;
       Lay(*target, childPatch, childSpot, childDepth);
