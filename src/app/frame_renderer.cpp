@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "app/house_ads.h"
@@ -50,8 +51,10 @@ FrameRenderer::FrameRenderer(SDL_Renderer& renderer, std::filesystem::path conte
     : renderer_(&renderer), textures_(renderer, std::move(content)) {}
 
 void FrameRenderer::Draw(const runtime::Scene& scene, const Overlays& overlays) {
+  textures_.BeginFrame();
   if (&scene != scene_) {
-    textures_.Clear();
+    // The pictures stay for a return to this scene; the files they came from need not.
+    textures_.ForgetFiles();
     scene_ = &scene;
   }
   int width = 0;
@@ -68,10 +71,12 @@ void FrameRenderer::Draw(const runtime::Scene& scene, const Overlays& overlays) 
                       static_cast<int>(std::ceil(shown.w)), static_cast<int>(std::ceil(shown.h))};
   SDL_RenderSetClipRect(renderer_, &clip);
 
-  for (const scene::Object* object : scene.DrawOrder()) {
-    DrawObject(*object, box);
-    if (overlays.particles != nullptr && object->findParticles() != nullptr) {
-      DrawParticles(*object, *overlays.particles, box);
+  const std::vector<scene::Object*> order = scene.DrawOrder();
+  for (std::size_t i = FirstSeen(order, box); i < order.size(); ++i) {
+    const scene::Object& object = *order[i];
+    if (const std::optional<Placed> placed = Place(object, box)) Blit(*placed);
+    if (overlays.particles != nullptr && object.findParticles() != nullptr) {
+      DrawParticles(object, *overlays.particles, box);
     }
   }
   if (overlays.ads != nullptr) DrawAds(*overlays.ads, box);
@@ -79,37 +84,68 @@ void FrameRenderer::Draw(const runtime::Scene& scene, const Overlays& overlays) 
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-void FrameRenderer::DrawObject(const scene::Object& object, const Letterbox& box) {
+std::optional<FrameRenderer::Placed> FrameRenderer::Place(const scene::Object& object,
+                                                          const Letterbox& box) const {
   const scene::Image* image = object.findImage();
-  if (image == nullptr || !image->enabled() || !object.activeInHierarchy()) return;
+  if (image == nullptr || !image->enabled() || !object.activeInHierarchy()) return std::nullopt;
   const scene::Pose pose = object.worldPose();
   const scene::Vec3 centre = Camera::WorldToScreen(pose.position);
   const float scale = box.scale() * Camera::kPixelsPerUnit;
   const float width = image->width * std::abs(pose.scale.x) * scale;
   const float height = image->height * std::abs(pose.scale.y) * scale;
-  if (width <= 0.0F || height <= 0.0F) return;
+  if (width <= 0.0F || height <= 0.0F) return std::nullopt;
   const ScreenRect rect{box.viewport().x + centre.x * box.scale() - width / 2,
                         box.viewport().y + centre.y * box.scale() - height / 2, width, height};
+  return Placed{image, pose, rect};
+}
 
-  SDL_Texture* texture = nullptr;
-  if (!image->source.empty()) {
-    texture = textures_.Get(image->source, static_cast<int>(std::ceil(width)),
-                            static_cast<int>(std::ceil(height)));
+SDL_Texture* FrameRenderer::PictureOf(const Placed& placed) {
+  return textures_.Get(placed.image->source, static_cast<int>(std::ceil(placed.rect.w)),
+                       static_cast<int>(std::ceil(placed.rect.h)));
+}
+
+std::size_t FrameRenderer::FirstSeen(const std::vector<scene::Object*>& order,
+                                     const Letterbox& box) {
+  const ScreenRect screen = box.viewport();
+  for (std::size_t i = order.size(); i-- > 0;) {
+    const std::optional<Placed> placed = Place(*order[i], box);
+    if (!placed || placed->image->source.empty() || placed->image->color().a < 1.0F ||
+        std::fmod(placed->pose.rotation, 360.0F) != 0.0F) {
+      continue;
+    }
+    const ScreenRect& rect = placed->rect;
+    if (rect.x > screen.x || rect.y > screen.y || rect.x + rect.w < screen.x + screen.w ||
+        rect.y + rect.h < screen.y + screen.h) {
+      continue;
+    }
+    // Rasterised here rather than on its turn, which comes anyway: the only way to know that
+    // the picture hides everything under it (a loading panel over its scene's first frame).
+    if (PictureOf(*placed) != nullptr &&
+        textures_.Opaque(placed->image->source, static_cast<int>(std::ceil(rect.w)),
+                         static_cast<int>(std::ceil(rect.h)))) {
+      return i;
+    }
   }
-  if (texture == nullptr) texture = textures_.white();
+  return 0;
+}
+
+void FrameRenderer::Blit(const Placed& placed) {
+  SDL_Texture* texture = placed.image->source.empty() ? textures_.white() : PictureOf(placed);
+  // A picture that cannot be drawn draws nothing (the cache has said so once).
   if (texture == nullptr) return;
 
-  const scene::Color color = image->color();
+  const scene::Color color = placed.image->color();
   SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
   SDL_SetTextureAlphaMod(texture, Channel(color.a));
   int flip = SDL_FLIP_NONE;
-  if (pose.scale.x < 0.0F) flip |= SDL_FLIP_HORIZONTAL;
-  if (pose.scale.y < 0.0F) flip |= SDL_FLIP_VERTICAL;
-  const SDL_FRect target = ToSdl(rect);
+  if (placed.pose.scale.x < 0.0F) flip |= SDL_FLIP_HORIZONTAL;
+  if (placed.pose.scale.y < 0.0F) flip |= SDL_FLIP_VERTICAL;
+  const SDL_FRect target = ToSdl(placed.rect);
   // World rotations turn counter-clockwise with y up; the renderer's angle turns clockwise
   // on a y-down screen, which is the same turn seen from the other side.
-  SDL_RenderCopyExF(renderer_, texture, nullptr, &target, -static_cast<double>(pose.rotation),
-                    nullptr, static_cast<SDL_RendererFlip>(flip));
+  SDL_RenderCopyExF(renderer_, texture, nullptr, &target,
+                    -static_cast<double>(placed.pose.rotation), nullptr,
+                    static_cast<SDL_RendererFlip>(flip));
 }
 
 void FrameRenderer::DrawParticles(const scene::Object& emitter,
@@ -122,12 +158,10 @@ void FrameRenderer::DrawParticles(const scene::Object& emitter,
     const float side = sprite.size * scale;
     if (side <= 0.0F) continue;
     const scene::Vec3 centre = Camera::WorldToScreen(sprite.position);
-    SDL_Texture* texture = nullptr;
-    if (!preset->image.empty()) {
-      texture = textures_.Get(preset->image, static_cast<int>(std::ceil(side)),
-                              static_cast<int>(std::ceil(side)));
-    }
-    if (texture == nullptr) texture = textures_.white();
+    SDL_Texture* texture = preset->image.empty()
+                               ? textures_.white()
+                               : textures_.Get(preset->image, static_cast<int>(std::ceil(side)),
+                                               static_cast<int>(std::ceil(side)));
     if (texture == nullptr) return;
     SDL_SetTextureColorMod(texture, Channel(sprite.color.r), Channel(sprite.color.g),
                            Channel(sprite.color.b));

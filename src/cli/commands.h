@@ -11,9 +11,12 @@ namespace toyroom::cli {
 std::string DefaultContentFolder();
 
 // Loads `folder` into `content` and builds every scene once; prints each fault on stderr and
-// returns false when there is any.
+// returns false when there is any. Every file that content names must be there; with
+// `decodeFiles` each picture and sound is decoded as well (the checker's job: decoding them
+// all would cost `play` most of its start-up, and a picture that does not decode in play only
+// goes undrawn).
 bool LoadChecked(const std::string& folder, const scene::ScriptRegistry& registry,
-                 runtime::Content& content);
+                 runtime::Content& content, bool decodeFiles = true);
 
 struct PlayOptions {
   std::string content = DefaultContentFolder();

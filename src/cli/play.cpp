@@ -61,7 +61,7 @@ app::AppOptions WindowOptions(const PlayOptions& options, const runtime::Content
 int Play(const PlayOptions& options) {
   const scene::ScriptRegistry registry = GameScripts();
   runtime::Content content;
-  if (!LoadChecked(options.content, registry, content)) return 1;
+  if (!LoadChecked(options.content, registry, content, false)) return 1;
   if (options.headless) return PlayHeadless(options, content, registry);
 
   app::App frontEnd(content, registry, WindowOptions(options, content));
