@@ -8,8 +8,8 @@
 #include "runtime/asset_check.h"
 #include "runtime/asset_library.h"
 #include "runtime/content_error.h"
-#include "runtime/json_reader.h"
 #include "runtime/inert_context.h"
+#include "runtime/json_reader.h"
 #include "runtime/scene_builder.h"
 #include "runtime/scene_json.h"
 #include "runtime/trace.h"
@@ -148,10 +148,36 @@ std::optional<fs::path> InsideContent(const fs::path& folder, std::string_view r
     if (part == "..") return std::nullopt;
   }
   std::error_code error;
-  const fs::path base = fs::weakly_canonical(folder, error);
-  if (error) return std::nullopt;
-  const fs::path full = fs::weakly_canonical(base / path, error);
-  if (error) return std::nullopt;
+  // Content names thousands of files and the folder resolves the same way for each: resolving
+  // it every time cost start-up a readlink per part of its path per file.
+  thread_local fs::path lastFolder;
+  thread_local fs::path lastBase;
+  if (lastFolder.empty() || folder != lastFolder) {
+    const fs::path resolved = fs::weakly_canonical(folder, error);
+    if (error) return std::nullopt;
+    lastFolder = folder;
+    lastBase = resolved;
+  }
+  const fs::path base = lastBase;
+  // Below the resolved folder only a link among the file's own parts can lead elsewhere; the
+  // parts are looked at one by one, and a path through a link is resolved whole.
+  fs::path full = base;
+  bool there = true;
+  for (const auto& part : path) {
+    if (part.empty() || part == ".") continue;
+    full /= part;
+    if (!there) continue;
+    const fs::file_status status = fs::symlink_status(full, error);
+    if (error || status.type() == fs::file_type::not_found) {
+      there = false;
+      continue;
+    }
+    if (fs::is_symlink(status)) {
+      full = fs::weakly_canonical(base / path, error);
+      if (error) return std::nullopt;
+      break;
+    }
+  }
   // A link inside the folder may still point elsewhere; the resolved path must stay below.
   const auto [end, _] = std::mismatch(base.begin(), base.end(), full.begin(), full.end());
   if (end != base.end()) return std::nullopt;
@@ -267,17 +293,26 @@ void Content::CheckScenes(const scene::ScriptRegistry& registry) {
 void Content::CheckFiles(const FileCheck& check) {
   // What `check` said of each file, so a picture that many objects show is decoded once.
   std::map<std::pair<fs::path, FileKind>, std::optional<std::string>> verdicts;
+  // Where each content path leads, and whether a file is there.
+  std::map<std::string, std::pair<std::optional<fs::path>, bool>> found;
   // One file that content names: inside the folder, there, and (when asked) decodable.
   auto checkFile = [&](const std::string& file, const std::string& path, const std::string& field,
                        FileKind kind, const std::string& relative) {
     auto problem = [&](const std::string& what) {
       problems_.push_back(ContentError(file, path, field, what).what());
     };
-    const std::optional<fs::path> full = InsideContent(folder_, relative);
-    std::error_code error;
+    // Scenes name the same files again and again; each is looked up once.
+    auto located = found.find(relative);
+    if (located == found.end()) {
+      std::optional<fs::path> full = InsideContent(folder_, relative);
+      std::error_code error;
+      const bool there = full && fs::is_regular_file(*full, error);
+      located = found.emplace(relative, std::pair{std::move(full), there}).first;
+    }
+    const auto& [full, there] = located->second;
     if (!full) {
       problem("path \"" + relative + "\" leaves the content folder");
-    } else if (!fs::is_regular_file(*full, error)) {
+    } else if (!there) {
       problem("missing file \"" + relative + "\"");
     } else if (check) {
       auto at = verdicts.find({*full, kind});

@@ -100,8 +100,10 @@ TEST_P(BrokenSceneTest, ReportsOneLineNamingTheSpot) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, BrokenSceneTest,
     ::testing::Values(
-        BrokenCase{"malformed", R"({"objects": [)", "scenes/room.json: -: -: malformed JSON at byte 14"},
-        BrokenCase{"no objects", R"({})", "scenes/room.json: -: objects: expected an array of objects"},
+        BrokenCase{"malformed", R"({"objects": [)",
+                   "scenes/room.json: -: -: malformed JSON at byte 14"},
+        BrokenCase{"no objects", R"({})",
+                   "scenes/room.json: -: objects: expected an array of objects"},
         // Found by fuzzing: the JSON reader throws a second kind of error for such numbers.
         BrokenCase{"huge number", R"({"objects": [{"name": "a", "scale": 0.01e888889}]})",
                    "scenes/room.json: -: -: malformed JSON: a number too large to read"},
@@ -115,43 +117,57 @@ INSTANTIATE_TEST_SUITE_P(
                    "scenes/room.json: /a: image.size: expected an array of 2 numbers"},
         BrokenCase{"body type", R"({"objects": [{"name": "a", "body": {"type": "floaty"}}]})",
                    "scenes/room.json: /a: body.type: expected dynamic, kinematic or static"},
-        BrokenCase{"deep child", R"({"objects": [{"name": "a", "children": [{"name": "b", "scale": "big"}]}]})",
+        BrokenCase{"deep child",
+                   R"({"objects": [{"name": "a", "children": [{"name": "b", "scale": "big"}]}]})",
                    "scenes/room.json: /a/b: scale: expected an array of 3 numbers"},
-        BrokenCase{"unknown script", R"({"objects": [{"name": "a", "scripts": [{"type": "Nope"}]}]})",
+        BrokenCase{"unknown script",
+                   R"({"objects": [{"name": "a", "scripts": [{"type": "Nope"}]}]})",
                    "scenes/room.json: /a: scripts[0]: unknown script \"Nope\""},
-        BrokenCase{"unknown field",
-                   R"({"objects": [{"name": "a", "scripts": [{"type": "Probe", "fields": {"lsit": [], "list": [null, null]}}]}]})",
-                   "scenes/room.json: /a: Probe.lsit: unknown field of Probe"},
-        BrokenCase{"int for a reference",
-                   R"({"objects": [{"name": "a", "scripts": [{"type": "Probe", "fields": {"first": 3, "list": [null, null]}}]}]})",
-                   "scenes/room.json: /a: Probe.first: expected one object reference"},
-        BrokenCase{"reference for an int",
-                   R"({"objects": [{"name": "a", "scripts": [{"type": "Probe", "fields": {"count": "#a", "list": [null, null]}}]}]})",
-                   "scenes/room.json: /a: Probe.count: expected an integer"},
-        BrokenCase{"too big an int",
-                   R"({"objects": [{"name": "a", "scripts": [{"type": "Probe", "fields": {"count": 3000000000}}]}]})",
-                   "scenes/room.json: /a: Probe.count: number out of the 32-bit range"},
-        BrokenCase{"dangling",
-                   R"({"objects": [{"name": "a", "scripts": [{"type": "Probe", "fields": {"first": "#ghost", "list": [null, null]}}]}]})",
-                   "scenes/room.json: /a: Probe.first: dangling reference \"#ghost\""},
-        BrokenCase{"bare name",
-                   R"({"objects": [{"name": "a", "scripts": [{"type": "Probe", "fields": {"first": "a", "list": [null, null]}}]}]})",
-                   "scenes/room.json: /a: Probe.first: reference \"a\" must start with # (an id), / (a path) or ./ or ../"},
-        BrokenCase{"short array",
-                   R"({"objects": [{"name": "a", "scripts": [{"type": "Probe", "fields": {"list": ["/a"]}}]}]})",
-                   "scenes/room.json: /a: Probe.list: array has 1 entries, the script needs 2"},
-        BrokenCase{"duplicate id", R"({"objects": [{"name": "a", "id": "x"}, {"name": "b", "id": "x"}]})",
+        BrokenCase{
+            "unknown field",
+            R"({"objects": [{"name": "a", "scripts": [{"type": "Probe", "fields": {"lsit": [], "list": [null, null]}}]}]})",
+            "scenes/room.json: /a: Probe.lsit: unknown field of Probe"},
+        BrokenCase{
+            "int for a reference",
+            R"({"objects": [{"name": "a", "scripts": [{"type": "Probe", "fields": {"first": 3, "list": [null, null]}}]}]})",
+            "scenes/room.json: /a: Probe.first: expected one object reference"},
+        BrokenCase{
+            "reference for an int",
+            R"({"objects": [{"name": "a", "scripts": [{"type": "Probe", "fields": {"count": "#a", "list": [null, null]}}]}]})",
+            "scenes/room.json: /a: Probe.count: expected an integer"},
+        BrokenCase{
+            "too big an int",
+            R"({"objects": [{"name": "a", "scripts": [{"type": "Probe", "fields": {"count": 3000000000}}]}]})",
+            "scenes/room.json: /a: Probe.count: number out of the 32-bit range"},
+        BrokenCase{
+            "dangling",
+            R"({"objects": [{"name": "a", "scripts": [{"type": "Probe", "fields": {"first": "#ghost", "list": [null, null]}}]}]})",
+            "scenes/room.json: /a: Probe.first: dangling reference \"#ghost\""},
+        BrokenCase{
+            "bare name",
+            R"({"objects": [{"name": "a", "scripts": [{"type": "Probe", "fields": {"first": "a", "list": [null, null]}}]}]})",
+            "scenes/room.json: /a: Probe.first: reference \"a\" must start with # (an id), / (a "
+            "path) or ./ or ../"},
+        BrokenCase{
+            "short array",
+            R"({"objects": [{"name": "a", "scripts": [{"type": "Probe", "fields": {"list": ["/a"]}}]}]})",
+            "scenes/room.json: /a: Probe.list: array has 1 entries, the script needs 2"},
+        BrokenCase{"duplicate id",
+                   R"({"objects": [{"name": "a", "id": "x"}, {"name": "b", "id": "x"}]})",
                    "scenes/room.json: /b: id: duplicate id \"x\""},
-        BrokenCase{"missing handler",
-                   R"({"objects": [{"name": "a", "scripts": [{"type": "Probe", "fields": {"list": [null, null]}}],
+        BrokenCase{
+            "missing handler",
+            R"({"objects": [{"name": "a", "scripts": [{"type": "Probe", "fields": {"list": [null, null]}}],
                        "button": {"onClick": [{"target": "/a", "script": "Probe", "handler": "Tuch"}]}}]})",
-                   "scenes/room.json: /a: button.onClick[0].handler: Probe has no handler \"Tuch\""},
-        BrokenCase{"binding to a script the object lacks",
-                   R"({"objects": [{"name": "a", "button": {"onClick": [{"target": "/a", "script": "Probe", "handler": "Touch"}]}}]})",
-                   "scenes/room.json: /a: button.onClick[0].script: \"/a\" has no Probe script"}),
+            "scenes/room.json: /a: button.onClick[0].handler: Probe has no handler \"Tuch\""},
+        BrokenCase{
+            "binding to a script the object lacks",
+            R"({"objects": [{"name": "a", "button": {"onClick": [{"target": "/a", "script": "Probe", "handler": "Touch"}]}}]})",
+            "scenes/room.json: /a: button.onClick[0].script: \"/a\" has no Probe script"}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) {
       std::string name;
-      for (const char c : std::string(info.param.what)) name += c == ' ' ? '_' : c;
+      for (const char c : std::string(info.param.what))
+        name += c == ' ' ? '_' : c;
       return name;
     });
 
@@ -181,7 +197,8 @@ TEST(PrefabTest, InstancesTakeOverridesAndResolveTheirOwnRelativeReferences) {
          "children": [{"name": "extra"}]},
         {"prefab": "prefabs/member.json", "name": "girl"}]})",
       "scenes/room.json", "room",
-      Prefabs({{"prefabs/member.json", kMember}, {"prefabs/hat.json", R"({"name": "cap", "tag": "hat"})"}}));
+      Prefabs({{"prefabs/member.json", kMember},
+               {"prefabs/hat.json", R"({"name": "cap", "tag": "hat"})"}}));
   std::vector<std::string> problems;
   world.scene().SetBuilding(true);
   runtime::BuildScene(def, registry, world.scene(), problems);
@@ -210,15 +227,20 @@ TEST(PrefabTest, InstancesTakeOverridesAndResolveTheirOwnRelativeReferences) {
 }
 
 TEST(PrefabTest, CyclesAndMissingFilesAreReportedWhereTheyAreInstanced) {
-  const auto reader = Prefabs({{"prefabs/a.json", R"({"name": "a", "children": [{"prefab": "prefabs/b.json", "name": "b"}]})"},
-                               {"prefabs/b.json", R"({"name": "b", "children": [{"prefab": "prefabs/a.json", "name": "a"}]})"}});
+  const auto reader =
+      Prefabs({{"prefabs/a.json",
+                R"({"name": "a", "children": [{"prefab": "prefabs/b.json", "name": "b"}]})"},
+               {"prefabs/b.json",
+                R"({"name": "b", "children": [{"prefab": "prefabs/a.json", "name": "a"}]})"}});
   const std::pair<const char*, const char*> cases[] = {
       {R"({"objects": [{"prefab": "prefabs/a.json", "name": "top"}]})",
-       "scenes/room.json: /top/b/a: prefab: prefab cycle prefabs/a.json -> prefabs/b.json -> prefabs/a.json"},
+       "scenes/room.json: /top/b/a: prefab: prefab cycle prefabs/a.json -> prefabs/b.json -> "
+       "prefabs/a.json"},
       {R"({"objects": [{"prefab": "prefabs/none.json", "name": "x"}]})",
        "scenes/room.json: /x: prefab: cannot read prefab \"prefabs/none.json\""},
       {R"({"objects": [{"prefab": "prefabs/b.json", "name": "x", "overrides": {"nope": {}}}]})",
-       "scenes/room.json: /x/a/b: prefab: prefab cycle prefabs/b.json -> prefabs/a.json -> prefabs/b.json"},
+       "scenes/room.json: /x/a/b: prefab: prefab cycle prefabs/b.json -> prefabs/a.json -> "
+       "prefabs/b.json"},
   };
   for (const auto& [json, line] : cases) {
     try {
@@ -248,6 +270,45 @@ TEST(ContentFolderTest, PathsMustStayInsideTheContentFolder) {
                 "app.json: -: scenes.up: path \"../outside.json\" leaves the content folder"}));
   EXPECT_NE(content.Find("a"), nullptr);
   fs::remove_all(folder);
+}
+
+TEST(ContentFolderTest, ALinkInsideTheFolderMayNotLeadOutOfIt) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::temp_directory_path() / "toyroom-link-test";
+  fs::remove_all(root);
+  const fs::path folder = root / "content";
+  fs::create_directories(folder / "art");
+  fs::create_directories(root / "elsewhere");
+  std::ofstream(folder / "art" / "a.svg") << "<svg/>";
+  std::ofstream(root / "elsewhere" / "b.svg") << "<svg/>";
+  fs::create_symlink(folder / "art" / "a.svg", folder / "art" / "same.svg");
+  fs::create_directory_symlink(folder / "art", folder / "pictures");
+  fs::create_symlink(root / "elsewhere" / "b.svg", folder / "art" / "out.svg");
+  fs::create_directory_symlink(root / "elsewhere", folder / "away");
+  const fs::path art = fs::canonical(folder / "art");
+  struct Case {
+    const char* relative;
+    std::optional<fs::path> resolved;
+  };
+  const Case cases[] = {
+      {"art/a.svg", art / "a.svg"},
+      {"./art/a.svg", art / "a.svg"},
+      {"art/missing.svg", art / "missing.svg"},
+      {"missing/deeper/c.svg", fs::canonical(folder) / "missing" / "deeper" / "c.svg"},
+      {"art/same.svg", art / "a.svg"},
+      {"pictures/a.svg", art / "a.svg"},
+      {"art/out.svg", std::nullopt},
+      {"away/b.svg", std::nullopt},
+      {"away/missing.svg", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.relative);
+    EXPECT_EQ(runtime::InsideContent(folder, c.relative), c.resolved);
+  }
+  // Through another spelling of the same folder, the answers are the same.
+  EXPECT_EQ(runtime::InsideContent(folder / "art" / "..", "art/out.svg"), std::nullopt);
+  EXPECT_EQ(runtime::InsideContent(folder / "art" / "..", "art/a.svg"), art / "a.svg");
+  fs::remove_all(root);
 }
 
 TEST(ContentFolderTest, FilesThatObjectsNameMustExistInsideTheFolder) {
@@ -304,10 +365,11 @@ TEST(ContentFolderTest, AdsAndDeviceSettingsAreReadAndCheckedKeyByKey) {
       R"("ads": {"closeButtonSeconds": 9, "enabled": "yes", "colour": 1},
          "device": {"network": "sometimes"})");
   EXPECT_EQ(bad.problems(),
-            (std::vector<std::string>{"app.json: -: ads.colour: unknown key",
-                                      "app.json: -: ads.enabled: expected true or false",
-                                      "app.json: -: ads.closeButtonSeconds: expected seconds from 0 to 3",
-                                      "app.json: -: device.network: expected system, online or offline"}));
+            (std::vector<std::string>{
+                "app.json: -: ads.colour: unknown key",
+                "app.json: -: ads.enabled: expected true or false",
+                "app.json: -: ads.closeButtonSeconds: expected seconds from 0 to 3",
+                "app.json: -: device.network: expected system, online or offline"}));
   fs::remove_all(folder);
 }
 
