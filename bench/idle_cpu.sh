@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# CPU time that a still scene costs: `toyroom play --windowed` in its own Xvfb, left alone
-# past the loading panel in the first scene, beside bare_window --idle (SDL alone holding the
-# same window open and waiting for events). Each process's user + system time is read from
-# /proc over the same stretch of seconds.
+# CPU time that a still scene costs: `toyroom play --windowed` on the display of the
+# environment, left alone past the loading panel in the first scene, beside bare_window --idle
+# (SDL alone holding the same window open and waiting for events). Each process's user +
+# system time is read from /proc over the same stretch of seconds.
 #
-#   idle_cpu.sh TOYROOM BARE_WINDOW [--content DIR] [--settle S] [--seconds S]
+#   xvfb-run -a -s "-screen 0 1280x720x24" idle_cpu.sh TOYROOM BARE_WINDOW [--content DIR]
+#       [--settle S] [--seconds S]
 #
 # Runs both with the default drivers, then both with SDL_RENDER_DRIVER=software. Prints rows
 # for tools/bench.sh: CPU-seconds a second.
@@ -23,25 +24,15 @@ while [ $# -gt 0 ]; do
     *) echo "idle_cpu.sh: unknown option $1" >&2; exit 2 ;;
   esac
 done
-command -v Xvfb >/dev/null || { echo "idle_cpu.sh needs Xvfb" >&2; exit 1; }
 
+[ -n "${DISPLAY:-}" ] || { echo "idle_cpu.sh needs a display: run it under xvfb-run" >&2; exit 1; }
 work=$(mktemp -d)
-xvfb=""
 child=""
 cleanup() {
   [ -n "$child" ] && kill "$child" 2>/dev/null && wait "$child" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || { echo "idle_cpu.sh: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
 unset SDL_VIDEODRIVER SDL_RENDER_DRIVER SDL_FRAMEBUFFER_ACCELERATION
 export SDL_AUDIODRIVER=dummy
 
@@ -75,4 +66,4 @@ for renderer in default software; do
   echo "ROW;idle cpu;still first scene, $renderer renderer;game;$g;cpu-s/s"
   echo "ROW;idle cpu;still first scene, $renderer renderer;baseline;$b;cpu-s/s"
 done
-echo "# idle: ${seconds} s of CPU time read after ${settle} s in the first scene, Xvfb 1280x720"
+echo "# idle: ${seconds} s of CPU time read after ${settle} s in the first scene"

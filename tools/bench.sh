@@ -111,8 +111,8 @@ echo "events ..." >&2
 counted events "$bin/event_dispatch" --content "$content"
 
 echo "idle ..." >&2
-bench/idle_cpu.sh "$build/toyroom" "$bin/bare_window" --content "$content" >"$out/idle.rows" \
-  2>"$out/idle.log"
+windowed bench/idle_cpu.sh "$build/toyroom" "$bin/bare_window" --content "$content" \
+  >"$out/idle.rows" 2>"$out/idle.log"
 
 echo "memory and size ..." >&2
 headless "$bin/memory_peak" --content "$content" --tag headless >"$out/memory.rows" \
