@@ -93,10 +93,18 @@ gbench() {
 }
 
 echo "start-up ..." >&2
+# The game keeps rasterised pictures between runs in the app's folder under XDG_DATA_HOME:
+# each figure gets a folder of its own. The timed start-ups run with the pictures of an earlier
+# run kept (the first of their runs keeps them); the instruction counts are taken both with an
+# empty folder and with the pictures kept.
+export XDG_DATA_HOME="$out/data/timed"
 windowed "$bin/first_frame" --content "$content" "$runs" >"$out/startup-display.rows" \
   2>"$out/startup-display.log"
 headless "$bin/first_frame" --content "$content" "$runs" >"$out/startup-headless.rows" 2>"$out/startup-headless.log"
-to_first_present startup-game "$build/toyroom" play --windowed --content "$content"
+XDG_DATA_HOME="$out/data/cold" to_first_present startup-game-cold "$build/toyroom" play \
+  --windowed --content "$content"
+XDG_DATA_HOME="$out/data/cold" to_first_present startup-game-warm "$build/toyroom" play \
+  --windowed --content "$content"
 to_first_present startup-bare "$bin/bare_window"
 
 echo "scene switches ..." >&2
@@ -115,9 +123,11 @@ windowed bench/idle_cpu.sh "$build/toyroom" "$bin/bare_window" --content "$conte
   >"$out/idle.rows" 2>"$out/idle.log"
 
 echo "memory and size ..." >&2
-headless "$bin/memory_peak" --content "$content" --tag headless >"$out/memory.rows" \
+XDG_DATA_HOME="$out/data/memory" headless "$bin/memory_peak" --content "$content" \
+  --tag headless >"$out/memory.rows" \
   2>"$out/memory.log"
-windowed "$bin/memory_peak" --content "$content" --tag "GL window" >"$out/memory-gl.rows" \
+XDG_DATA_HOME="$out/data/memory-gl" windowed "$bin/memory_peak" --content "$content" \
+  --tag "GL window" >"$out/memory-gl.rows" \
   2>"$out/memory-gl.log"
 strip -o "$out/toyroom.stripped" "$build/toyroom"
 strip -o "$out/bare_window.stripped" "$bin/bare_window"
@@ -224,9 +234,12 @@ for kind in ("press", "drag-move", "contact"):
         if base:
             put(figure + ", worst scene", subject, "baseline", *base)
 
-for side, folder in (("game", "startup-game"), ("baseline", "startup-bare")):
+for subject, folder in (("first run: no pictures kept", "startup-game-cold"),
+                        ("later run: pictures kept", "startup-game-warm")):
     for label, total in totals(folder):
-        put("startup instr", "process start to first present (headless)", side, total, "instructions")
+        put("startup instr", subject, "game", total, "instructions")
+    for label, total in totals("startup-bare"):
+        put("startup instr", subject, "baseline", total, "instructions")
 
 def medians(name, figure):
     path = os.path.join(out, name + ".json")

@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <random>
 
 namespace toyroom::app {
@@ -107,7 +108,13 @@ App::Opened App::Open(std::string& message) {
   device_.SetScreenSetter([this](std::int32_t width, std::int32_t height, bool full) {
     window_->SetScreen(width, height, full);
   });
-  frame_ = std::make_unique<FrameRenderer>(window_->renderer(), content_->folder());
+  // Pictures rasterised in earlier runs, in the app's own folder (where the system gives one).
+  if (char* own = SDL_GetPrefPath("", "toyroom")) {
+    pictures_ = std::make_unique<FolderPictureStore>(std::filesystem::path(own) / "pictures");
+    SDL_free(own);
+  }
+  frame_ =
+      std::make_unique<FrameRenderer>(window_->renderer(), content_->folder(), pictures_.get());
   audio_ = std::make_unique<SceneAudio>(content_->folder());
   const std::string& first = content_->settings().firstScene;
   if (!game_->Start(first)) {

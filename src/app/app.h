@@ -9,6 +9,7 @@
 #include "app/frame_renderer.h"
 #include "app/house_ads.h"
 #include "app/input_mapper.h"
+#include "app/picture_store.h"
 #include "app/redraw_watch.h"
 #include "app/scene_audio.h"
 #include "app/system_device.h"
@@ -77,6 +78,7 @@ class App {
   bool sdlStarted_ = false;
   std::unique_ptr<Window> window_;
   std::unique_ptr<runtime::Game> game_;
+  std::unique_ptr<FolderPictureStore> pictures_;
   std::unique_ptr<FrameRenderer> frame_;
   // Observes the game's scene, so it goes before the game.
   std::unique_ptr<SceneAudio> audio_;

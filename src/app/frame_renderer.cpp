@@ -47,8 +47,10 @@ SDL_FRect ToSdl(const ScreenRect& rect) {
 
 }  // namespace
 
-FrameRenderer::FrameRenderer(SDL_Renderer& renderer, std::filesystem::path content)
-    : renderer_(&renderer), textures_(renderer, std::move(content)) {}
+FrameRenderer::FrameRenderer(SDL_Renderer& renderer, std::filesystem::path content,
+                             PictureStore* store)
+    : renderer_(&renderer),
+      textures_(renderer, std::move(content), TextureCache::kDefaultBudget, {}, store) {}
 
 void FrameRenderer::Draw(const runtime::Scene& scene, const Overlays& overlays) {
   textures_.BeginFrame();

@@ -30,10 +30,6 @@ bool IsSvg(const std::string& source) {
   return tail == ".svg";
 }
 
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-
 // Whether nothing shows through the surface anywhere, so that what lies under it need not be
 // drawn at all.
 bool AllOpaque(SDL_Surface& surface) {
@@ -59,11 +55,12 @@ bool AllOpaque(SDL_Surface& surface) {
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer& renderer, std::filesystem::path content,
-                           std::size_t budgetBytes, Complaint complain)
+                           std::size_t budgetBytes, Complaint complain, PictureStore* store)
     : renderer_(&renderer),
       content_(std::move(content)),
       budget_(budgetBytes),
-      complain_(std::move(complain)) {
+      complain_(std::move(complain)),
+      store_(store) {
   white_.reset(
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1));
   if (white_) {
@@ -158,14 +155,18 @@ TextureCache::Entry TextureCache::Load(const std::string& source, int width, int
     Complain(source, "does not decode");
     return entry;
   }
-  SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-  if (stream == nullptr) return entry;
-  std::unique_ptr<SDL_Surface, SurfaceDeleter> surface(
-      vector ? IMG_LoadSizedSVG_RW(stream, width, height) : IMG_Load_RW(stream, 0));
-  SDL_RWclose(stream);
+  const std::string key = vector && store_ != nullptr ? PictureKey(*bytes, width, height) : "";
+  PictureSurface surface = key.empty() ? nullptr : store_->Find(key);
   if (!surface) {
-    Complain(source, "does not decode");
-    return entry;
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    if (stream == nullptr) return entry;
+    surface.reset(vector ? IMG_LoadSizedSVG_RW(stream, width, height) : IMG_Load_RW(stream, 0));
+    SDL_RWclose(stream);
+    if (!surface) {
+      Complain(source, "does not decode");
+      return entry;
+    }
+    if (!key.empty()) store_->Keep(key, *surface);
   }
   entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
   if (!entry.texture) return entry;

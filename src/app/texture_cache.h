@@ -14,6 +14,8 @@
 #include <string>
 #include <utility>
 
+#include "app/picture_store.h"
+
 namespace toyroom::app {
 
 // The pictures of a run as textures of one renderer, kept across scenes within a memory
@@ -28,15 +30,20 @@ namespace toyroom::app {
 // A picture that is missing, outside the content folder or does not decode is remembered as
 // such and draws nothing; the first time, one line naming the file goes to `complain`. The
 // game plays on: `toyroom check` is where such a file is an error.
+//
+// With a PictureStore, an SVG is looked for there before it is rasterised, and kept there
+// once it has been.
 class TextureCache {
  public:
   using Complaint = std::function<void(const std::string& line)>;
   // About forty full-screen pictures: every place's pictures at a phone's 1280 x 720.
   static constexpr std::size_t kDefaultBudget = std::size_t{48} << 20;
 
-  // Complaints go to stderr when `complain` is empty.
+  // Complaints go to stderr when `complain` is empty. `store`, when given, must outlive the
+  // cache.
   TextureCache(SDL_Renderer& renderer, std::filesystem::path content,
-               std::size_t budgetBytes = kDefaultBudget, Complaint complain = {});
+               std::size_t budgetBytes = kDefaultBudget, Complaint complain = {},
+               PictureStore* store = nullptr);
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
@@ -84,6 +91,7 @@ class TextureCache {
   std::filesystem::path content_;
   std::size_t budget_;
   Complaint complain_;
+  PictureStore* store_;
   Texture white_;
   std::map<Key, Entry> entries_;
   // Least recently used first.

@@ -17,11 +17,12 @@ std::string DefaultContentFolder() {
 
 // Loads and checks content; prints its faults and returns false when there are any.
 bool LoadChecked(const std::string& folder, const scene::ScriptRegistry& registry,
-                 runtime::Content& content, bool decodeFiles) {
-  content = runtime::Content::Load(folder);
+                 runtime::Content& content, Reading reading) {
+  content = runtime::Content::Load(folder, reading == Reading::kFirstScene);
   if (content.problems().empty()) {
     content.CheckScenes(registry);
-    content.CheckFiles(decodeFiles ? DecodeCheck() : runtime::Content::FileCheck{});
+    content.CheckFiles(reading == Reading::kEverythingDecoded ? DecodeCheck()
+                                                              : runtime::Content::FileCheck{});
   }
   for (const std::string& problem : content.problems())
     std::fprintf(stderr, "%s\n", problem.c_str());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "runtime/content.h"
@@ -10,13 +11,20 @@ namespace toyroom::cli {
 
 std::string DefaultContentFolder();
 
-// Loads `folder` into `content` and builds every scene once; prints each fault on stderr and
-// returns false when there is any. Every file that content names must be there; with
-// `decodeFiles` each picture and sound is decoded as well (the checker's job: decoding them
-// all would cost `play` most of its start-up, and a picture that does not decode in play only
-// goes undrawn).
+// How much of the content LoadChecked reads and checks. Every file that the scenes read name
+// must be there; the checker also decodes each picture and sound (decoding them all would cost
+// `play` most of its start-up, and a picture that does not decode in play only goes undrawn).
+enum class Reading : std::uint8_t {
+  kEverythingDecoded,
+  kEverything,
+  // app.json and the first scene: what the first frame needs.
+  kFirstScene,
+};
+
+// Loads `folder` into `content` and builds every scene read once; prints each fault on stderr
+// and returns false when there is any.
 bool LoadChecked(const std::string& folder, const scene::ScriptRegistry& registry,
-                 runtime::Content& content, bool decodeFiles = true);
+                 runtime::Content& content, Reading reading = Reading::kEverythingDecoded);
 
 struct PlayOptions {
   std::string content = DefaultContentFolder();

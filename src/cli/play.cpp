@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <utility>
 
 #include "app/app.h"
 #include "app/screenshot.h"
@@ -61,15 +62,28 @@ app::AppOptions WindowOptions(const PlayOptions& options, const runtime::Content
 int Play(const PlayOptions& options) {
   const scene::ScriptRegistry registry = GameScripts();
   runtime::Content content;
-  if (!LoadChecked(options.content, registry, content, false)) return 1;
-  if (options.headless) return PlayHeadless(options, content, registry);
+  if (options.headless) {
+    if (!LoadChecked(options.content, registry, content, Reading::kEverything)) return 1;
+    return PlayHeadless(options, content, registry);
+  }
+  // The first frame needs app.json and the first scene only; the rest of the content is read
+  // and checked while that frame (the loading panel) is on screen, and content with problems
+  // still stops the game before a child can play.
+  if (!LoadChecked(options.content, registry, content, Reading::kFirstScene)) return 1;
 
   app::App frontEnd(content, registry, WindowOptions(options, content));
   InstallSystems(frontEnd.game(), content);
   std::string message;
   switch (frontEnd.Open(message)) {
-    case app::App::Opened::kOk:
+    case app::App::Opened::kOk: {
+      if (!frontEnd.Frame()) return 0;
+      runtime::Content whole;
+      if (!LoadChecked(options.content, registry, whole, Reading::kEverything)) return 1;
+      // In place: the game's scene factory reads this object. The first scene, already built,
+      // keeps nothing of what it was read from.
+      content = std::move(whole);
       return frontEnd.Run();
+    }
     case app::App::Opened::kNoDisplay:
       std::fprintf(stderr,
                    "toyroom play: %s; play headless with `toyroom play --headless`, or on a "

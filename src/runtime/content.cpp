@@ -184,7 +184,7 @@ std::optional<fs::path> InsideContent(const fs::path& folder, std::string_view r
   return full;
 }
 
-Content Content::Load(const fs::path& folder) {
+Content Content::Load(const fs::path& folder, bool firstSceneOnly) {
   Content content;
   content.folder_ = folder;
   auto problem = [&](const std::string& field, const std::string& what) {
@@ -242,6 +242,7 @@ Content Content::Load(const fs::path& folder) {
     return content;
   }
   for (const auto& [name, file] : app["scenes"].items()) {
+    if (firstSceneOnly && name != content.settings_.firstScene) continue;
     const std::string field = "scenes." + name;
     if (!file.is_string()) {
       problem(field, "expected a file name");

@@ -29,8 +29,9 @@ struct AppSettings {
 class Content {
  public:
   // Reads the folder. Faults are collected in problems() as one line each; a Content with
-  // problems must not be played.
-  static Content Load(const std::filesystem::path& folder);
+  // problems must not be played. With `firstSceneOnly` only app.json and the first scene
+  // (with its prefabs) are read: what a first frame needs, while the rest waits.
+  static Content Load(const std::filesystem::path& folder, bool firstSceneOnly = false);
 
   const AppSettings& settings() const { return settings_; }
   const SceneDef* Find(std::string_view name) const;
