@@ -7,7 +7,6 @@
 #include <cstdio>
 
 #include "app/svg_header.h"
-#include "runtime/content.h"
 
 namespace toyroom::app {
 
@@ -57,7 +56,7 @@ bool AllOpaque(SDL_Surface& surface) {
 TextureCache::TextureCache(SDL_Renderer& renderer, std::filesystem::path content,
                            std::size_t budgetBytes, Complaint complain, PictureStore* store)
     : renderer_(&renderer),
-      content_(std::move(content)),
+      pictures_(std::move(content)),
       budget_(budgetBytes),
       complain_(std::move(complain)),
       store_(store) {
@@ -128,9 +127,8 @@ void TextureCache::MakeRoom(std::size_t needed) {
 const std::optional<std::string>& TextureCache::Bytes(const std::string& source) {
   const auto at = files_.find(source);
   if (at != files_.end()) return at->second;
-  std::optional<std::string> bytes;
-  if (const auto path = runtime::InsideContent(content_, source)) bytes = runtime::ReadFile(*path);
-  return files_.emplace(source, std::move(bytes)).first->second;
+  return files_.emplace(source, pictures_.Read(source, runtime::ContentKind::kPicture).bytes)
+      .first->second;
 }
 
 void TextureCache::Complain(const std::string& source, const std::string& why) {

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "app/picture_store.h"
+#include "app/sdl_content_files.h"
 
 namespace toyroom::app {
 
@@ -88,7 +89,7 @@ class TextureCache {
   void Complain(const std::string& source, const std::string& why);
 
   SDL_Renderer* renderer_;
-  std::filesystem::path content_;
+  SdlContentFiles pictures_;
   std::size_t budget_;
   Complaint complain_;
   PictureStore* store_;

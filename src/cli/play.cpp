@@ -1,8 +1,10 @@
 #include <cstdio>
+#include <memory>
 #include <utility>
 
 #include "app/app.h"
 #include "app/screenshot.h"
+#include "app/sdl_content_files.h"
 #include "cli/commands.h"
 #include "cli/headless_game.h"
 #include "game/script_catalog.h"
@@ -22,9 +24,9 @@ int PlayHeadless(const PlayOptions& options, const runtime::Content& content,
   HeadlessGame headless(content, registry);
   headless.trace.SetKeep(false);
   runtime::Game& game = headless.game;
-  if (!game.Start(content.settings().firstScene)) {
-    std::fprintf(stderr, "app.json: -: firstScene: scene \"%s\" cannot be started\n",
-                 content.settings().firstScene.c_str());
+  const std::string& first = options.scene.empty() ? content.settings().firstScene : options.scene;
+  if (!game.Start(first)) {
+    std::fprintf(stderr, "toyroom play: scene \"%s\" cannot be started\n", first.c_str());
     return 1;
   }
   constexpr double kFrame = 1.0 / 60.0;
@@ -50,6 +52,7 @@ app::AppOptions WindowOptions(const PlayOptions& options, const runtime::Content
   settings.ads = content.settings().ads;
   settings.device = content.settings().device;
   settings.windowed = options.windowed;
+  settings.firstScene = options.scene;
   if (options.noAds) settings.ads.enabled = false;
   if (options.network == "system") settings.device.network = app::NetworkMode::kSystem;
   if (options.network == "online") settings.device.network = app::NetworkMode::kOnline;
@@ -62,14 +65,20 @@ app::AppOptions WindowOptions(const PlayOptions& options, const runtime::Content
 int Play(const PlayOptions& options) {
   const scene::ScriptRegistry registry = GameScripts();
   runtime::Content content;
+  // The game reads its content the way it will on a phone, through SDL.
+  const auto files = std::make_shared<app::SdlContentFiles>(options.content);
   if (options.headless) {
-    if (!LoadChecked(options.content, registry, content, Reading::kEverything)) return 1;
+    if (!LoadChecked(files, registry, content, Reading::kEverything)) return 1;
+    if (!options.scene.empty() && !KnownScene(content, options.scene, "toyroom play")) return 1;
     return PlayHeadless(options, content, registry);
   }
   // The first frame needs app.json and the first scene only; the rest of the content is read
   // and checked while that frame (the loading panel) is on screen, and content with problems
-  // still stops the game before a child can play.
-  if (!LoadChecked(options.content, registry, content, Reading::kFirstScene)) return 1;
+  // still stops the game before a child can play. A scene asked for by name is read with the
+  // rest.
+  const Reading beforeFirstFrame = options.scene.empty() ? Reading::kFirstScene : Reading::kEverything;
+  if (!LoadChecked(files, registry, content, beforeFirstFrame)) return 1;
+  if (!options.scene.empty() && !KnownScene(content, options.scene, "toyroom play")) return 1;
 
   app::App frontEnd(content, registry, WindowOptions(options, content));
   InstallSystems(frontEnd.game(), content);
@@ -77,11 +86,13 @@ int Play(const PlayOptions& options) {
   switch (frontEnd.Open(message)) {
     case app::App::Opened::kOk: {
       if (!frontEnd.Frame()) return 0;
-      runtime::Content whole;
-      if (!LoadChecked(options.content, registry, whole, Reading::kEverything)) return 1;
-      // In place: the game's scene factory reads this object. The first scene, already built,
-      // keeps nothing of what it was read from.
-      content = std::move(whole);
+      if (beforeFirstFrame == Reading::kFirstScene) {
+        runtime::Content whole;
+        if (!LoadChecked(files, registry, whole, Reading::kEverything)) return 1;
+        // In place: the game's scene factory reads this object. The first scene, already
+        // built, keeps nothing of what it was read from.
+        content = std::move(whole);
+      }
       return frontEnd.Run();
     }
     case app::App::Opened::kNoDisplay:
