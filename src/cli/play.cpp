@@ -76,7 +76,8 @@ int Play(const PlayOptions& options) {
   // and checked while that frame (the loading panel) is on screen, and content with problems
   // still stops the game before a child can play. A scene asked for by name is read with the
   // rest.
-  const Reading beforeFirstFrame = options.scene.empty() ? Reading::kFirstScene : Reading::kEverything;
+  const Reading beforeFirstFrame =
+      options.scene.empty() ? Reading::kFirstScene : Reading::kEverything;
   if (!LoadChecked(files, registry, content, beforeFirstFrame)) return 1;
   if (!options.scene.empty() && !KnownScene(content, options.scene, "toyroom play")) return 1;
 
