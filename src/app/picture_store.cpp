@@ -6,10 +6,9 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <utility>
 #include <vector>
-
-#include "runtime/content.h"
 
 namespace toyroom::app {
 
@@ -17,9 +16,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::array<char, 8> kMagic{'T', 'O', 'Y', 'P', 'I', 'X', '0', '1'};
-// Magic, width, height.
-constexpr std::size_t kHeader = kMagic.size() + 2 * sizeof(std::uint32_t);
+constexpr std::array<char, 8> kMagic{'T', 'O', 'Y', 'P', 'I', 'X', '0', '2'};
+// Magic, then width, height and whether the picture is opaque.
+constexpr std::size_t kHeader = kMagic.size() + 3 * sizeof(std::uint32_t);
+// Sizes past any picture's are a damaged file, not a reason to allocate.
+constexpr std::uint32_t kLargest = 8192;
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
 
 }  // namespace
 
@@ -43,36 +48,42 @@ fs::path FolderPictureStore::FileOf(const std::string& key) const {
   return folder_ / (key + ".pixels");
 }
 
-PictureSurface FolderPictureStore::Find(const std::string& key) {
-  const std::optional<std::string> bytes = runtime::ReadFile(FileOf(key));
-  if (!bytes || bytes->size() < kHeader ||
-      !std::equal(kMagic.begin(), kMagic.end(), bytes->begin())) {
-    return nullptr;
+PictureStore::Picture FolderPictureStore::Find(const std::string& key) {
+  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(FileOf(key).c_str(), "rb"));
+  if (!file) return {};
+  char header[kHeader];
+  if (std::fread(header, 1, kHeader, file.get()) != kHeader ||
+      !std::equal(kMagic.begin(), kMagic.end(), header)) {
+    return {};
   }
-  std::uint32_t size[2];
-  std::memcpy(size, bytes->data() + kMagic.size(), sizeof size);
-  const std::size_t row = std::size_t{size[0]} * 4;
-  // Sizes past any picture's are a damaged file, not a reason to allocate.
-  constexpr std::uint32_t kLargest = 8192;
-  if (size[0] == 0 || size[1] == 0 || size[0] > kLargest || size[1] > kLargest ||
-      bytes->size() != kHeader + row * size[1]) {
-    return nullptr;
+  std::uint32_t fields[3];
+  std::memcpy(fields, header + kMagic.size(), sizeof fields);
+  const auto [width, height, opaque] = fields;
+  if (width == 0 || height == 0 || width > kLargest || height > kLargest) return {};
+  const std::size_t size = std::size_t{width} * height * 4;
+  // Read straight into memory the surface takes over: a full-screen picture is 3.7 MB, and
+  // neither clearing nor copying it again is free at start-up.
+  void* pixels = SDL_malloc(size);
+  if (pixels == nullptr) return {};
+  char past = 0;
+  if (std::fread(pixels, 1, size, file.get()) != size || std::fread(&past, 1, 1, file.get()) != 0) {
+    SDL_free(pixels);
+    return {};
   }
-  const int width = static_cast<int>(size[0]);
-  const int height = static_cast<int>(size[1]);
-  PictureSurface surface(
-      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-  if (!surface) return nullptr;
-  for (int y = 0; y < height; ++y) {
-    std::memcpy(
-        static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch,
-        bytes->data() + kHeader + row * static_cast<std::size_t>(y), row);
+  PictureSurface surface(SDL_CreateRGBSurfaceWithFormatFrom(
+      pixels, static_cast<int>(width), static_cast<int>(height), 32, static_cast<int>(width * 4),
+      SDL_PIXELFORMAT_ARGB8888));
+  if (!surface) {
+    SDL_free(pixels);
+    return {};
   }
-  return surface;
+  // The surface frees the pixels with itself.
+  surface->flags &= ~static_cast<Uint32>(SDL_PREALLOC);
+  return {std::move(surface), opaque != 0};
 }
 
-void FolderPictureStore::Keep(const std::string& key, SDL_Surface& surface) {
-  PictureSurface pixels(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_ARGB8888, 0));
+void FolderPictureStore::Keep(const std::string& key, SDL_Surface& picture, bool opaque) {
+  PictureSurface pixels(SDL_ConvertSurfaceFormat(&picture, SDL_PIXELFORMAT_ARGB8888, 0));
   if (!pixels) return;
   std::error_code error;
   fs::create_directories(folder_, error);
@@ -84,10 +95,10 @@ void FolderPictureStore::Keep(const std::string& key, SDL_Surface& surface) {
   const fs::path partial = file.string() + ".partial";
   {
     std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-    const std::uint32_t size[2] = {static_cast<std::uint32_t>(pixels->w),
-                                   static_cast<std::uint32_t>(pixels->h)};
+    const std::uint32_t fields[3] = {static_cast<std::uint32_t>(pixels->w),
+                                     static_cast<std::uint32_t>(pixels->h), opaque ? 1U : 0U};
     out.write(kMagic.data(), kMagic.size());
-    out.write(reinterpret_cast<const char*>(size), sizeof size);
+    out.write(reinterpret_cast<const char*>(fields), sizeof fields);
     for (int y = 0; y < pixels->h; ++y) {
       out.write(
           static_cast<const char*>(pixels->pixels) + static_cast<std::ptrdiff_t>(y) * pixels->pitch,

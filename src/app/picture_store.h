@@ -20,10 +20,14 @@ using PictureSurface = std::unique_ptr<SDL_Surface, PictureSurfaceDeleter>;
 // edited picture is a new key and never finds stale pixels.
 class PictureStore {
  public:
+  struct Picture {
+    PictureSurface pixels;  // ARGB8888; null when nothing is kept under the key
+    bool opaque = false;    // no pixel shows through
+  };
+
   virtual ~PictureStore() = default;
-  // The pixels kept under `key` as an ARGB8888 surface, or null.
-  virtual PictureSurface Find(const std::string& key) = 0;
-  virtual void Keep(const std::string& key, SDL_Surface& surface) = 0;
+  virtual Picture Find(const std::string& key) = 0;
+  virtual void Keep(const std::string& key, SDL_Surface& pixels, bool opaque) = 0;
 };
 
 // A folder of raw pixel files, one a key, within a budget of bytes on disk: past it the files
@@ -36,8 +40,8 @@ class FolderPictureStore final : public PictureStore {
   explicit FolderPictureStore(std::filesystem::path folder,
                               std::size_t budgetBytes = kDefaultBudget);
 
-  PictureSurface Find(const std::string& key) override;
-  void Keep(const std::string& key, SDL_Surface& surface) override;
+  Picture Find(const std::string& key) override;
+  void Keep(const std::string& key, SDL_Surface& pixels, bool opaque) override;
 
  private:
   std::filesystem::path FileOf(const std::string& key) const;

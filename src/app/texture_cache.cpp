@@ -154,7 +154,9 @@ TextureCache::Entry TextureCache::Load(const std::string& source, int width, int
     return entry;
   }
   const std::string key = vector && store_ != nullptr ? PictureKey(*bytes, width, height) : "";
-  PictureSurface surface = key.empty() ? nullptr : store_->Find(key);
+  PictureStore::Picture kept = key.empty() ? PictureStore::Picture{} : store_->Find(key);
+  PictureSurface surface = std::move(kept.pixels);
+  bool opaque = kept.opaque;
   if (!surface) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
     if (stream == nullptr) return entry;
@@ -164,13 +166,14 @@ TextureCache::Entry TextureCache::Load(const std::string& source, int width, int
       Complain(source, "does not decode");
       return entry;
     }
-    if (!key.empty()) store_->Keep(key, *surface);
+    opaque = AllOpaque(*surface);
+    if (!key.empty()) store_->Keep(key, *surface, opaque);
   }
   entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
   if (!entry.texture) return entry;
   SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
   entry.bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
-  entry.opaque = AllOpaque(*surface);
+  entry.opaque = opaque;
   return entry;
 }
 

@@ -30,17 +30,20 @@ PictureSurface Filled(int width, int height, SDL_Color color) {
 TEST(PictureStoreTest, KeptPixelsAreFoundByALaterRunAndOnlyUnderTheirKey) {
   TempContent folder;
   const PictureSurface kept = Filled(5, 3, {10, 20, 30, 128});
-  FolderPictureStore(folder.folder() / "pictures").Keep("a", *kept);
+  FolderPictureStore(folder.folder() / "pictures").Keep("a", *kept, false);
+  FolderPictureStore(folder.folder() / "pictures").Keep("b", *Filled(2, 2, {0, 0, 0, 255}), true);
 
   FolderPictureStore later(folder.folder() / "pictures");
-  const PictureSurface found = later.Find("a");
-  ASSERT_TRUE(found);
-  EXPECT_EQ(found->w, 5);
-  EXPECT_EQ(found->h, 3);
-  const SDL_Color pixel = PixelAt(*found, 4, 2);
+  const PictureStore::Picture found = later.Find("a");
+  ASSERT_TRUE(found.pixels);
+  EXPECT_EQ(found.pixels->w, 5);
+  EXPECT_EQ(found.pixels->h, 3);
+  EXPECT_FALSE(found.opaque);
+  const SDL_Color pixel = PixelAt(*found.pixels, 4, 2);
   EXPECT_EQ((std::array<int, 4>{pixel.r, pixel.g, pixel.b, pixel.a}),
             (std::array<int, 4>{10, 20, 30, 128}));
-  EXPECT_FALSE(later.Find("b"));
+  EXPECT_TRUE(later.Find("b").opaque);
+  EXPECT_FALSE(later.Find("c").pixels);
 
   EXPECT_NE(PictureKey("<svg/>", 8, 8), PictureKey("<svg />", 8, 8)) << "other bytes";
   EXPECT_NE(PictureKey("<svg/>", 8, 8), PictureKey("<svg/>", 8, 16)) << "another size";
@@ -50,7 +53,7 @@ TEST(PictureStoreTest, ADamagedFileIsIgnored) {
   TempContent folder;
   FolderPictureStore store(folder.folder());
   const PictureSurface kept = Filled(4, 4, {255, 0, 0, 255});
-  store.Keep("good", *kept);
+  store.Keep("good", *kept, true);
   std::string bytes;
   {
     std::ifstream in(folder.folder() / "good.pixels", std::ios::binary);
@@ -67,9 +70,9 @@ TEST(PictureStoreTest, ADamagedFileIsIgnored) {
   for (const auto& [name, text] : damaged) {
     SCOPED_TRACE(name);
     folder.Write(name + ".pixels", text);
-    EXPECT_FALSE(store.Find(name));
+    EXPECT_FALSE(store.Find(name).pixels);
   }
-  EXPECT_TRUE(store.Find("good"));
+  EXPECT_TRUE(store.Find("good").pixels);
 }
 
 TEST(PictureStoreTest, PastTheBudgetTheFilesWrittenLongestAgoGo) {
@@ -78,24 +81,26 @@ TEST(PictureStoreTest, PastTheBudgetTheFilesWrittenLongestAgoGo) {
   FolderPictureStore store(folder.folder(), 2 * (16 * 16 * 4 + 64));
   const PictureSurface picture = Filled(16, 16, {0, 0, 255, 255});
   for (const char* key : {"first", "second", "third"}) {
-    store.Keep(key, *picture);
+    store.Keep(key, *picture, true);
     // File times must differ for "longest ago" to mean something.
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
-  EXPECT_FALSE(store.Find("first"));
-  EXPECT_TRUE(store.Find("second"));
-  EXPECT_TRUE(store.Find("third"));
+  EXPECT_FALSE(store.Find("first").pixels);
+  EXPECT_TRUE(store.Find("second").pixels);
+  EXPECT_TRUE(store.Find("third").pixels);
 }
 
 // Remembers what the cache asked, and hands out `given` for every key it holds.
 class RecordingStore final : public PictureStore {
  public:
-  PictureSurface Find(const std::string& key) override {
+  Picture Find(const std::string& key) override {
     ++finds;
-    if (!held.contains(key)) return nullptr;
-    return Filled(288, 144, given);
+    if (!held.contains(key)) return {};
+    return {Filled(288, 144, given), held[key]};
   }
-  void Keep(const std::string& key, SDL_Surface& /*surface*/) override { held[key] = true; }
+  void Keep(const std::string& key, SDL_Surface& /*pixels*/, bool opaque) override {
+    held[key] = opaque;
+  }
 
   std::map<std::string, bool> held;
   SDL_Color given{0, 255, 0, 255};
@@ -104,9 +109,10 @@ class RecordingStore final : public PictureStore {
 
 TEST(PictureStoreTest, TheCacheRasterisesAPictureOnlyWhenTheStoreHasNone) {
   TempContent content;
-  content.Write("art/red.svg",
-                "<svg xmlns='http://www.w3.org/2000/svg' width='2' height='1'>"
-                "<rect width='2' height='1' fill='#ff0000'/></svg>");
+  const std::string red =
+      "<svg xmlns='http://www.w3.org/2000/svg' width='2' height='1'>"
+      "<rect width='2' height='1' fill='#ff0000'/></svg>";
+  content.Write("art/red.svg", red);
   PictureSurface target = Filled(288, 144, {0, 0, 0, 255});
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target.get());
   ASSERT_NE(renderer, nullptr);
@@ -120,7 +126,8 @@ TEST(PictureStoreTest, TheCacheRasterisesAPictureOnlyWhenTheStoreHasNone) {
     SDL_RenderFlush(renderer);
   };
   draw();
-  EXPECT_EQ(store.held.size(), 1U) << "rasterised, then kept";
+  EXPECT_EQ(store.held, (std::map<std::string, bool>{{PictureKey(red, 288, 144), true}}))
+      << "rasterised, then kept as opaque";
   EXPECT_EQ(PixelAt(*target, 144, 72).r, 255) << "the SVG's own red";
   draw();
   EXPECT_EQ(store.finds, 2);
