@@ -21,14 +21,6 @@ int Rounded(int pixels) {
   return std::min((clamped + kSizeStep - 1) / kSizeStep * kSizeStep, kLargest);
 }
 
-bool IsSvg(const std::string& source) {
-  if (source.size() < 4) return false;
-  std::string tail = source.substr(source.size() - 4);
-  std::transform(tail.begin(), tail.end(), tail.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return tail == ".svg";
-}
-
 // Whether nothing shows through the surface anywhere, so that what lies under it need not be
 // drawn at all.
 bool AllOpaque(SDL_Surface& surface) {
@@ -80,14 +72,14 @@ void TextureCache::Clear() {
 
 TextureCache::Key TextureCache::KeyOf(const std::string& source, int width, int height) {
   // A raster picture is one texture at its own size, whatever size it is drawn at.
-  return {source, IsSvg(source) ? std::pair{Rounded(width), Rounded(height)} : std::pair{0, 0}};
+  return {source, IsSvgPath(source) ? std::pair{Rounded(width), Rounded(height)} : std::pair{0, 0}};
 }
 
 SDL_Texture* TextureCache::Get(const std::string& source, int width, int height) {
   Key key = KeyOf(source, width, height);
   auto at = entries_.find(key);
   if (at == entries_.end()) {
-    Entry loaded = Load(source, key.second.first, key.second.second, IsSvg(source));
+    Entry loaded = Load(source, key.second.first, key.second.second, IsSvgPath(source));
     MakeRoom(loaded.bytes);
     bytes_ += loaded.bytes;
     at = entries_.emplace(std::move(key), std::move(loaded)).first;

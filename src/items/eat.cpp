@@ -89,6 +89,9 @@ void Eat::OnContact(scene::Object& other) {
   for (const EatRow& row : kEatRows) {
     const std::string& own = row.ownByTag ? object().tag() : object().name();
     if (own != row.own || other.name() != row.other) continue;
+    // The pan a child carries to the hob has the hob pan's name; food cooks only in a pan
+    // that stays put, or a cooked egg would hang in the air over an empty hob.
+    if (row.act == kCook && other.takesDrags()) continue;
     Perform(row);
   }
 }

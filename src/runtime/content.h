@@ -31,9 +31,11 @@ struct AppSettings {
 // A content folder: app.json and every scene it lists, read once at start-up.
 class Content {
  public:
-  // Reads the folder. Faults are collected in problems() as one line each; a Content with
-  // problems must not be played. With `firstSceneOnly` only app.json and the first scene
-  // (with its prefabs) are read: what a first frame needs, while the rest waits.
+  // Reads the folder. Faults are collected in problems() as one line each, every fault of
+  // every file; scenes with faults are kept as far as they could be read, so the checks below
+  // can still look at them. A Content with problems must not be played. With `firstSceneOnly`
+  // only app.json and the first scene (with its prefabs) are read: what a first frame needs,
+  // while the rest waits.
   static Content Load(const std::filesystem::path& folder, bool firstSceneOnly = false);
   // Reads the content through `files` (the front end's own backend).
   static Content Load(std::shared_ptr<const ContentFiles> files, bool firstSceneOnly = false);
@@ -45,6 +47,8 @@ class Content {
   // How this content's files are read; null in a Content that was never loaded.
   const std::shared_ptr<const ContentFiles>& files() const { return files_; }
   const std::vector<std::string>& problems() const { return problems_; }
+  // What CheckFiles found that is allowed but most likely a mistake, one line each.
+  const std::vector<std::string>& warnings() const { return warnings_; }
 
   // Builds every scene once with `registry` and adds what the builder finds to problems().
   void CheckScenes(const scene::ScriptRegistry& registry);
@@ -67,6 +71,9 @@ class Content {
   AppSettings settings_;
   std::map<std::string, SceneDef, std::less<>> scenes_;
   std::vector<std::string> problems_;
+  std::vector<std::string> warnings_;
+  // app.json as read, so later checks can name the line of a setting.
+  std::shared_ptr<const JsonDocument> app_;
 };
 
 // The whole file, or nothing when it cannot be read.
