@@ -1,8 +1,14 @@
 // The start-up baseline: SDL alone opening the window the game opens (same title, size and
 // flags, same choice of renderer) and presenting one cleared frame.
+//
+// With --idle it then keeps the window open, waiting for events and drawing nothing, until it
+// is closed: the least that holding a window open costs (the idle figure's baseline).
 #include <SDL.h>
 
-int main(int /*argc*/, char** /*argv*/) {
+#include <cstring>
+
+int main(int argc, char** argv) {
+  const bool idle = argc > 1 && std::strcmp(argv[1], "--idle") == 0;
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 1;
   SDL_Window* window =
       SDL_CreateWindow("Toyroom", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
@@ -16,6 +22,8 @@ int main(int /*argc*/, char** /*argv*/) {
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
   SDL_RenderPresent(renderer);
+  for (SDL_Event event; idle && SDL_WaitEvent(&event) != 0 && event.type != SDL_QUIT;) {
+  }
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
   SDL_Quit();

@@ -2,11 +2,11 @@
 //
 //   valgrind --tool=callgrind --collect-atstart=no event_dispatch [--content DIR]
 //
-// In the busiest scene (the most objects to drag), each event kind runs kEvents times and
-// 2 x kEvents times, and tools/bench.sh takes the difference over kEvents: the instructions
-// of one event, without whatever the first event pays once. Beside each, the same counts of
-// the cheapest dispatch there is: an empty std::function for a press and a drag move, an empty
-// Box2D contact listener called through its base for a contact.
+// In every scene, each event kind runs kEvents times and 2 x kEvents times, and
+// tools/bench.sh takes the difference over kEvents: the instructions of one event, without
+// whatever the first event pays once; it reports each scene and the worst. Beside each, the same
+// counts of the cheapest dispatch there is: an empty std::function for a press and a drag move, an
+// empty Box2D contact listener called through its base for a contact.
 //
 // - A press is a finger down and up on a button that clicks as the finger goes down,
 //   preferring one that does not leave the scene; both pointer events are queued and
@@ -38,7 +38,7 @@ using toyroom::scene::Object;
 
 constexpr std::int64_t kEvents = 200;
 // Fewer: each contact gets a fresh scene, built outside the count.
-constexpr std::int64_t kContacts = 40;
+constexpr std::int64_t kContacts = 20;
 
 struct ScreenPoint {
   float x = 0.0F;
@@ -144,19 +144,9 @@ void Baselines(const std::string& figure, const std::string& subject, std::int64
   }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const std::filesystem::path folder = toyroom::bench::TakeContentFolder(argc, argv);
-  const std::unique_ptr<CheckedContent> checked = toyroom::bench::LoadContent(folder);
-  HeadlessGame headless(*checked);
+// Every event kind in `scene`.
+void Measure(HeadlessGame& headless, const std::string& scene) {
   Game& game = headless.game();
-  const std::string scene = toyroom::bench::Busiest(headless, *checked);
-  std::function<void()> empty = [] {};
-  EmptyListener listener;
-  gEmpty = &empty;
-  gListener = &listener;
-
   // Press.
   if (const std::optional<std::string> button = ChooseButton(headless, scene)) {
     const std::string subject = scene + " " + *button;
@@ -229,6 +219,20 @@ int main(int argc, char** argv) {
   } else {
     std::printf("# contact: no pair in %s\n", scene.c_str());
   }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::filesystem::path folder = toyroom::bench::TakeContentFolder(argc, argv);
+  const std::unique_ptr<CheckedContent> checked = toyroom::bench::LoadContent(folder);
+  HeadlessGame headless(*checked);
+  std::function<void()> empty = [] {};
+  EmptyListener listener;
+  gEmpty = &empty;
+  gListener = &listener;
+  for (const std::string& scene : toyroom::bench::SceneNames(checked->content))
+    Measure(headless, scene);
   if (!toyroom::bench::UnderCallgrind()) {
     std::printf("# counts need callgrind: valgrind --tool=callgrind --collect-atstart=no %s\n",
                 argv[0]);

@@ -14,8 +14,10 @@
 // The baseline is a bare b2World built from the same scene at the same moment: a body of the
 // same type, pose, gravity scale and fixed rotation for every body the game simulates, a box
 // fixture of the same size and place for every collider that takes part in contacts, the same
-// solver iterations, no sleeping (the game lets nothing sleep), and no contact filter or
-// listener.
+// solver iterations, no sleeping (the game lets nothing sleep), and the game's contact filter:
+// the pairs that the game's scripts stop as they meet (members and items passing through each
+// other) are recorded in a run of the game's side beforehand, and the bare world's filter
+// lets none of them touch from the start. No listener.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -25,12 +27,15 @@
 #include <map>
 #include <memory>
 #include <numbers>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench_support.h"
 #include "runtime/camera.h"
 #include "runtime/game.h"
+#include "runtime/scene_simulation.h"
 
 namespace {
 
@@ -56,11 +61,59 @@ void Lift(toyroom::runtime::Game& game) {
   }
 }
 
+// Pairs of objects whose colliders pass through each other, the lower address first.
+using Pairs = std::set<std::pair<const Object*, const Object*>>;
+
+std::pair<const Object*, const Object*> PairOf(const Object* a, const Object* b) {
+  return std::less<>{}(a, b) ? std::pair{a, b} : std::pair{b, a};
+}
+
+// The game's systems, noting the pairs that the scripts stop.
+class StopRecorder final : public toyroom::runtime::SceneSystems {
+ public:
+  StopRecorder(std::unique_ptr<toyroom::runtime::SceneSystems> inner, Pairs& stopped)
+      : inner_(std::move(inner)), stopped_(&stopped) {}
+  void FixedStep(double seconds, const std::function<void(Object&, Object&)>& contact) override {
+    inner_->FixedStep(seconds, contact);
+  }
+  void StopContacts(toyroom::scene::Collider& a, toyroom::scene::Collider& b) override {
+    stopped_->insert(PairOf(&a.object(), &b.object()));
+    inner_->StopContacts(a, b);
+  }
+  void Advance(double seconds) override { inner_->Advance(seconds); }
+
+ private:
+  std::unique_ptr<toyroom::runtime::SceneSystems> inner_;
+  Pairs* stopped_;
+};
+
+// The pairs that the game's scripts stop in kFrames frames of a fresh start of `scene`. They
+// hold for the objects of the scene started last, which the next start replaces.
+Pairs StoppedPairs(HeadlessGame& headless, const std::string& scene,
+                   const std::filesystem::path& folder);
+
+// The game's filter as the bare world has it: stopped pairs never touch.
+class PairFilter final : public b2ContactFilter {
+ public:
+  explicit PairFilter(Pairs stopped) : stopped_(std::move(stopped)) {}
+  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+    return !stopped_.contains(PairOf(ObjectOf(*a), ObjectOf(*b)));
+  }
+
+ private:
+  static const Object* ObjectOf(b2Fixture& fixture) {
+    return reinterpret_cast<const Object*>(fixture.GetUserData().pointer);
+  }
+  Pairs stopped_;
+};
+
 // The same bodies and shapes as the game's physics holds for the scene now, in a bare world.
 class BareWorld {
  public:
-  explicit BareWorld(const toyroom::runtime::Scene& scene) : world_(b2Vec2(0.0F, -9.81F)) {
+  BareWorld(const toyroom::runtime::Scene& scene, Pairs stopped)
+      : world_(b2Vec2(0.0F, -9.81F)), filter_(std::move(stopped)) {
     world_.SetAllowSleeping(false);
+    world_.SetContactFilter(&filter_);
     const std::vector<Object*> order = scene.DrawOrder();
     for (Object* object : order) {
       const toyroom::scene::Body* part = object->findBody();
@@ -102,6 +155,8 @@ class BareWorld {
       b2FixtureDef def;
       def.shape = &shape;
       def.density = 1.0F;
+      def.isSensor = collider->sensor;
+      def.userData.pointer = reinterpret_cast<std::uintptr_t>(object);
       body->CreateFixture(&def);
       ++fixtureCount_;
     }
@@ -138,6 +193,7 @@ class BareWorld {
   }
 
   b2World world_;
+  PairFilter filter_;
   std::map<const Object*, b2Body*> bodies_;
   int bodyCount_ = 0;
   int fixtureCount_ = 0;
@@ -160,6 +216,46 @@ void BareFrames(BareWorld& bare) {
 
 using Clock = std::chrono::steady_clock;
 
+// The stopped pairs of the first run, carried over to the objects of the scene started now:
+// the same scene built again makes its objects in the same order, so they are found by path.
+class StopsByPath {
+ public:
+  StopsByPath(HeadlessGame& headless, const std::string& scene,
+              const std::filesystem::path& folder) {
+    for (const auto& [a, b] : StoppedPairs(headless, scene, folder))
+      paths_.emplace_back(a->Path(), b->Path());
+  }
+  Pairs For(const toyroom::runtime::Scene& scene) const {
+    Pairs pairs;
+    for (const auto& [a, b] : paths_) {
+      const Object* first = scene.FindPath(a);
+      const Object* second = scene.FindPath(b);
+      if (first != nullptr && second != nullptr) pairs.insert(PairOf(first, second));
+    }
+    return pairs;
+  }
+  std::size_t size() const { return paths_.size(); }
+
+ private:
+  std::vector<std::pair<std::string, std::string>> paths_;
+};
+
+Pairs StoppedPairs(HeadlessGame& headless, const std::string& scene,
+                   const std::filesystem::path& folder) {
+  Pairs stopped;
+  toyroom::runtime::Game& game = headless.game();
+  const toyroom::runtime::SystemsFactory real = toyroom::runtime::SceneSystemsFactory(folder);
+  game.SetSystemsFactory(
+      [&](toyroom::runtime::Scene& s) -> std::unique_ptr<toyroom::runtime::SceneSystems> {
+        return std::make_unique<StopRecorder>(real(s), stopped);
+      });
+  Fresh(headless, scene);
+  GameFrames(headless);
+  game.SetSystemsFactory(real);
+  // The scene that made the pairs stays until the next start, so their paths can be read.
+  return stopped;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -169,21 +265,23 @@ int main(int argc, char** argv) {
   HeadlessGame headless(*checked);
   const std::string scene = toyroom::bench::Busiest(headless, *checked);
 
+  const StopsByPath stops(headless, scene, folder);
   Fresh(headless, scene);
   {
-    const BareWorld bare(headless.game().scene());
+    const BareWorld bare(headless.game().scene(), stops.For(headless.game().scene()));
     std::printf(
         "# busiest scene %s: %zu objects to drag; the bare world holds %d bodies (%d "
-        "dynamic) and %d box fixtures; the game's physics %zu bodies\n",
+        "dynamic) and %d box fixtures; the game's physics %zu bodies; %zu pairs stopped\n",
         scene.c_str(), toyroom::bench::Draggables(headless.game()).size(), bare.bodyCount(),
-        bare.dynamicCount(), bare.fixtureCount(), toyroom::bench::BodyCount(headless.game()));
+        bare.dynamicCount(), bare.fixtureCount(), toyroom::bench::BodyCount(headless.game()),
+        stops.size());
   }
 
   if (instructions) {
     // One run of each side first, so one-time costs of the process fall on neither side.
     for (int pass = 0; pass < 2; ++pass) {
       Fresh(headless, scene);
-      BareWorld bare(headless.game().scene());
+      BareWorld bare(headless.game().scene(), stops.For(headless.game().scene()));
       auto game = [&] { GameFrames(headless); };
       auto baseline = [&] { BareFrames(bare); };
       if (pass == 0) {
@@ -216,7 +314,8 @@ int main(int argc, char** argv) {
                                [&](benchmark::State& state) {
                                  for (auto _ : state) {
                                    Fresh(headless, scene);
-                                   BareWorld bare(headless.game().scene());
+                                   BareWorld bare(headless.game().scene(),
+                                                  stops.For(headless.game().scene()));
                                    const Clock::time_point start = Clock::now();
                                    BareFrames(bare);
                                    const std::chrono::duration<double> spent = Clock::now() - start;

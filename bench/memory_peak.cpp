@@ -1,16 +1,18 @@
-// Peak resident memory of the game after visiting every scene.
+// Peak resident memory of the game over many scene switches.
 //
-//   memory_peak [--content DIR]
+//   memory_peak [--content DIR] [--switches N] [--tag TAG]
 //
 // The real front end (the App of `toyroom play`: window, renderer, audio, house ads, the
 // per-scene simulation) on SDL's offscreen driver with software drawing, unless the
-// environment names other drivers. After the first scene, every scene of the content is
-// loaded in turn as a button would load it and shown for kFramesEach frames; then the peak
-// resident set of the process (getrusage ru_maxrss) is printed as a row for tools/bench.sh.
-// Its baseline, SDL alone with the same window, is the peak first_frame reports for
-// bare_window.
+// environment names drivers (or has a display: then the default drivers, a GL window on most
+// machines). After the first scene, the scenes of the content are loaded in turn, round and
+// round, as a button would load them, N times (default 200), each shown for kFramesEach
+// frames; then the peak resident set of the process (getrusage ru_maxrss) is printed as a row
+// for tools/bench.sh, under the figure "memory TAG". Its baseline, SDL alone with the same
+// window on the same drivers, is the peak first_frame reports for bare_window.
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -34,9 +36,17 @@ long PeakKb() {
 
 int main(int argc, char** argv) {
   const std::filesystem::path folder = toyroom::bench::TakeContentFolder(argc, argv);
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
-  setenv("SDL_RENDER_DRIVER", "software", 0);
+  int switches = 200;
+  std::string tag = "headless";
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (std::string(argv[i]) == "--switches") switches = std::max(1, std::atoi(argv[i + 1]));
+    if (std::string(argv[i]) == "--tag") tag = argv[i + 1];
+  }
+  if (std::getenv("DISPLAY") == nullptr) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
+    setenv("SDL_RENDER_DRIVER", "software", 0);
+  }
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   const std::unique_ptr<toyroom::bench::CheckedContent> checked =
       toyroom::bench::LoadContent(folder);
@@ -57,7 +67,8 @@ int main(int argc, char** argv) {
     app.Frame();
   const long afterFirst = PeakKb();
   const std::vector<std::string> names = toyroom::bench::SceneNames(content);
-  for (const std::string& name : names) {
+  for (int done = 0; done < switches; ++done) {
+    const std::string& name = names[static_cast<std::size_t>(done) % names.size()];
     app.game().LoadScene(name);
     for (int i = 0; i < kFramesEach; ++i)
       app.Frame();
@@ -65,11 +76,13 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "memory_peak: scene \"%s\" was not entered\n", name.c_str());
       return 1;
     }
-    std::printf("# after %s: peak %ld KB\n", name.c_str(), PeakKb());
+    if (done < static_cast<int>(names.size())) {
+      std::printf("# %s: after %s peak %ld KB\n", tag.c_str(), name.c_str(), PeakKb());
+    }
   }
-  std::printf("# peak after the first scene %ld KB, after visiting all %zu scenes %ld KB\n",
-              afterFirst, names.size(), PeakKb());
-  toyroom::bench::PrintRow("memory", "every scene visited", "game", static_cast<double>(PeakKb()),
-                           "KB");
+  std::printf("# %s: peak after the first scene %ld KB, after %d switches %ld KB\n", tag.c_str(),
+              afterFirst, switches, PeakKb());
+  toyroom::bench::PrintRow("memory " + tag, std::to_string(switches) + " scene switches", "game",
+                           static_cast<double>(PeakKb()), "KB");
   return 0;
 }

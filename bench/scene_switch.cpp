@@ -1,33 +1,39 @@
-// A scene switch into each scene, beside reading the same files alone.
+// A scene switch into each scene, a return to it, and reading the same files alone.
 //
 //   scene_switch [--content DIR] [Google Benchmark flags]   wall time, both sides per scene
 //   valgrind --tool=callgrind --collect-atstart=no scene_switch --instructions [--content DIR]
-//                                                            instructions, both sides per scene
+//                                                            instructions, per scene
 //
 // The game's side is what a switch costs in play: the scene built from its parsed content,
 // its physics, animators and particles made (with a fresh library of controllers and presets,
-// as on a first visit), its scripts started, and its first frame drawn with the real renderer
-// on an offscreen 1280 x 720 surface, which rasterises every picture the frame shows.
+// as on a first visit), its scripts started, and its first frame drawn by the real renderer on
+// an offscreen 1280 x 720 surface. On a first visit the renderer's picture cache is empty, so
+// the frame rasterises what it shows; a return is the same switch with the renderer that drew
+// the scene before and then another scene (the first scene of the content, as a child goes
+// back to the menu and on again).
 //
 // The baseline does only the reading: it parses the same JSON files (the scene, its prefabs,
-// and the controllers and presets the scene uses) and rasterises the same pictures at the same
-// sizes. "The same" is recorded, not recomputed: while the game's side runs once, the calls it
-// makes to SDL_image are recorded (this file stands in front of SDL_image's two loaders), and
-// so are the files it reads.
+// and the controllers and presets the scene uses) with nlohmann-json, and rasterises with
+// SDL_image exactly the pictures that the first frame shows, each at the size it is drawn:
+// pictures of objects shown with an enabled image, from the top of the drawing order down to
+// the first opaque picture that covers the whole screen. They are found from the scene as
+// the game started it, not from what the game's renderer asks for, so a picture the renderer
+// rasterises for nothing makes the game's side dearer.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
-#include <dlfcn.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "app/screenshot.h"
+#include "app/frame_renderer.h"
 #include "bench_support.h"
 #include "runtime/asset_library.h"
 #include "runtime/content.h"
@@ -40,56 +46,47 @@ namespace fs = std::filesystem;
 using toyroom::bench::CheckedContent;
 using toyroom::bench::HeadlessGame;
 
-// One picture as the renderer asked SDL_image for it.
-struct Raster {
-  std::string bytes;
-  int width = 0;  // 0 for a raster picture, decoded at its own size
-  int height = 0;
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+constexpr float kPixelsPerUnit = 72.0F;
+
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// An offscreen 1280 x 720 screen with the game's renderer; its pictures stay as long as it.
+class Screen {
+ public:
+  explicit Screen(const fs::path& folder)
+      : surface_(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888)),
+        renderer_(SDL_CreateSoftwareRenderer(surface_.get())),
+        frame_(std::make_unique<toyroom::app::FrameRenderer>(*renderer_, folder)) {}
+  ~Screen() {
+    frame_.reset();
+    SDL_DestroyRenderer(renderer_);
+  }
+  Screen(const Screen&) = delete;
+  Screen& operator=(const Screen&) = delete;
+
+  void Draw(const toyroom::runtime::Scene& scene) {
+    frame_->Draw(scene);
+    SDL_RenderFlush(renderer_);
+    benchmark::DoNotOptimize(surface_->pixels);
+  }
+
+ private:
+  Surface surface_;
+  SDL_Renderer* renderer_;
+  std::unique_ptr<toyroom::app::FrameRenderer> frame_;
 };
 
-bool gRecording = false;
-std::vector<Raster> gRecorded;
-
-std::string BytesOf(SDL_RWops* stream) {
-  const Sint64 size = SDL_RWsize(stream);
-  std::string bytes(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
-  if (!bytes.empty()) SDL_RWread(stream, bytes.data(), 1, bytes.size());
-  SDL_RWseek(stream, 0, RW_SEEK_SET);
-  return bytes;
-}
-
-template <class F>
-F Next(const char* name) {
-  return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
-}
-
-}  // namespace
-
-// Defined here, the two loaders are what the game's renderer (linked statically into this
-// program) calls; they note the call while recording and hand it to SDL_image.
-extern "C" SDL_Surface* IMG_LoadSizedSVG_RW(SDL_RWops* src, int width, int height) {
-  using Loader = SDL_Surface* (*)(SDL_RWops*, int, int);
-  static const auto next = Next<Loader>("IMG_LoadSizedSVG_RW");
-  if (gRecording) gRecorded.push_back({BytesOf(src), width, height});
-  return next(src, width, height);
-}
-
-extern "C" SDL_Surface* IMG_Load_RW(SDL_RWops* src, int freesrc) {
-  using Loader = SDL_Surface* (*)(SDL_RWops*, int);
-  static const auto next = Next<Loader>("IMG_Load_RW");
-  if (gRecording) gRecorded.push_back({BytesOf(src), 0, 0});
-  return next(src, freesrc);
-}
-
-namespace {
-
-// What the baseline reads for one scene: files by content path, pictures with their sizes.
+// What the baseline reads for one scene.
 struct Reading {
   std::vector<fs::path> json;
   struct Picture {
-    fs::path file;      // empty when the bytes are no file of the content (edited meanwhile)
-    std::string bytes;  // then these are rasterised
-    int width = 0;
+    fs::path file;
+    int width = 0;  // 0 for a raster picture, decoded at its own size
     int height = 0;
   };
   std::vector<Picture> pictures;
@@ -104,62 +101,107 @@ toyroom::runtime::ContentReader Noting(const fs::path& folder, std::set<std::str
   };
 }
 
-// The game's side of one switch into `name`.
-void Switch(HeadlessGame& headless, const fs::path& folder, const std::string& name) {
+bool IsSvg(const fs::path& file) {
+  std::string extension = file.extension().string();
+  for (char& c : extension)
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return extension == ".svg";
+}
+
+Surface Rasterise(const Reading::Picture& picture) {
+  const std::optional<std::string> bytes = toyroom::runtime::ReadFile(picture.file);
+  if (!bytes) return nullptr;
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+  Surface surface(picture.width > 0 ? IMG_LoadSizedSVG_RW(stream, picture.width, picture.height)
+                                    : IMG_Load_RW(stream, 0));
+  SDL_RWclose(stream);
+  return surface;
+}
+
+bool Opaque(SDL_Surface& surface) {
+  if (surface.format->Amask == 0) return true;
+  for (int y = 0; y < surface.h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) +
+                                                      y * surface.pitch);
+    for (int x = 0; x < surface.w; ++x) {
+      if ((row[x] & surface.format->Amask) != surface.format->Amask) return false;
+    }
+  }
+  return true;
+}
+
+// The pictures the first frame of `scene` shows, top first, each once a size.
+std::vector<Reading::Picture> Visible(const toyroom::runtime::Scene& scene,
+                                      const fs::path& folder) {
+  std::vector<Reading::Picture> pictures;
+  std::set<std::tuple<std::string, int, int>> seen;
+  const std::vector<toyroom::scene::Object*> order = scene.DrawOrder();
+  for (auto at = order.rbegin(); at != order.rend(); ++at) {
+    const toyroom::scene::Object& object = **at;
+    const toyroom::scene::Image* image = object.findImage();
+    if (image == nullptr || !image->enabled() || !object.activeInHierarchy() ||
+        image->source.empty()) {
+      continue;
+    }
+    const toyroom::scene::Pose pose = object.worldPose();
+    const float width = image->width * std::abs(pose.scale.x) * kPixelsPerUnit;
+    const float height = image->height * std::abs(pose.scale.y) * kPixelsPerUnit;
+    if (width <= 0.0F || height <= 0.0F) continue;
+    const auto file = toyroom::runtime::InsideContent(folder, image->source);
+    if (!file) continue;
+    const bool vector = IsSvg(*file);
+    Reading::Picture picture{*file, vector ? static_cast<int>(std::ceil(width)) : 0,
+                             vector ? static_cast<int>(std::ceil(height)) : 0};
+    if (seen.insert({image->source, picture.width, picture.height}).second) {
+      pictures.push_back(picture);
+    }
+    // Where the picture lies on the screen: centred on the object, y down.
+    const float left = kWidth / 2.0F + pose.position.x * kPixelsPerUnit - width / 2;
+    const float top = kHeight / 2.0F - pose.position.y * kPixelsPerUnit - height / 2;
+    const bool covers = left <= 0 && top <= 0 && left + width >= kWidth &&
+                        top + height >= kHeight && std::fmod(pose.rotation, 360.0F) == 0.0F &&
+                        image->color().a >= 1.0F;
+    if (covers) {
+      const Surface surface = Rasterise(picture);
+      if (surface && Opaque(*surface)) break;
+    }
+  }
+  return pictures;
+}
+
+// The game's side of one switch into `name`, drawn on `screen`.
+void Switch(HeadlessGame& headless, Screen& screen, const std::string& name) {
   headless.ForgetAssets();
   toyroom::bench::StartScene(headless.game(), name);
-  const toyroom::app::SurfacePtr frame =
-      toyroom::app::RenderOffscreen(headless.game().scene(), folder);
-  benchmark::DoNotOptimize(frame.get());
+  screen.Draw(headless.game().scene());
 }
 
-// Every file under `folder` by its bytes, so a recorded picture is found by what it holds.
-std::map<std::string, fs::path> FilesByBytes(const fs::path& folder) {
-  std::map<std::string, fs::path> files;
-  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    if (!entry.is_regular_file()) continue;
-    if (auto bytes = toyroom::runtime::ReadFile(entry.path())) files.emplace(*bytes, entry.path());
-  }
-  return files;
+// A first visit: a renderer that has drawn nothing yet.
+void FirstVisit(HeadlessGame& headless, const fs::path& folder, const std::string& name) {
+  Screen screen(folder);
+  Switch(headless, screen, name);
 }
 
-// Runs the game's side once, recording what it reads, and returns the baseline's work.
-Reading Record(const CheckedContent& checked, const std::string& name,
-               const std::map<std::string, fs::path>& byBytes) {
+Reading Record(const CheckedContent& checked, const std::string& name) {
   const fs::path& folder = checked.content.folder();
   const toyroom::runtime::SceneDef& def = *checked.content.Find(name);
   Reading reading;
   reading.json.push_back(folder / def.file);
-
-  // The prefabs the scene file instances, as the content reader asks for them.
   std::set<std::string> files;
   const std::optional<std::string> text = toyroom::runtime::ReadFile(folder / def.file);
   toyroom::runtime::ParseScene(*text, def.file, name, Noting(folder, files));
-  // The controllers and presets the scene's systems read on a first visit.
   HeadlessGame headless(checked);
   headless.game().SetSystemsFactory(toyroom::runtime::SceneSystemsFactory(
       std::make_shared<toyroom::runtime::AssetLibrary>(Noting(folder, files))));
-  gRecorded.clear();
-  gRecording = true;
   toyroom::bench::StartScene(headless.game(), name);
-  const toyroom::app::SurfacePtr frame =
-      toyroom::app::RenderOffscreen(headless.game().scene(), folder);
-  gRecording = false;
   for (const std::string& file : files) {
     if (file.ends_with(".json")) reading.json.push_back(folder / file);
   }
-  for (const Raster& raster : gRecorded) {
-    const auto at = byBytes.find(raster.bytes);
-    if (at == byBytes.end()) {
-      reading.pictures.push_back({{}, raster.bytes, raster.width, raster.height});
-    } else {
-      reading.pictures.push_back({at->second, {}, raster.width, raster.height});
-    }
-  }
+  reading.pictures = Visible(headless.game().scene(), folder);
   return reading;
 }
 
-// The baseline's side: the same files parsed and the same pictures rasterised, nothing else.
+// The baseline's side: the same files parsed and the shown pictures rasterised, nothing else.
 void ReadAlone(const Reading& reading) {
   for (const fs::path& file : reading.json) {
     const std::optional<std::string> text = toyroom::runtime::ReadFile(file);
@@ -167,15 +209,8 @@ void ReadAlone(const Reading& reading) {
     benchmark::DoNotOptimize(parsed.size());
   }
   for (const Reading::Picture& picture : reading.pictures) {
-    const std::optional<std::string> bytes =
-        picture.file.empty() ? picture.bytes : toyroom::runtime::ReadFile(picture.file);
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-    SDL_Surface* surface = picture.width > 0
-                               ? IMG_LoadSizedSVG_RW(stream, picture.width, picture.height)
-                               : IMG_Load_RW(stream, 0);
-    SDL_RWclose(stream);
-    benchmark::DoNotOptimize(surface);
-    SDL_FreeSurface(surface);
+    const Surface surface = Rasterise(picture);
+    benchmark::DoNotOptimize(surface.get());
   }
 }
 
@@ -186,44 +221,54 @@ int main(int argc, char** argv) {
   const bool instructions = toyroom::bench::TakeFlag(argc, argv, "--instructions");
   toyroom::bench::StartOffscreenVideo();
   const std::unique_ptr<CheckedContent> checked = toyroom::bench::LoadContent(folder);
-  const std::map<std::string, fs::path> byBytes = FilesByBytes(folder);
   HeadlessGame headless(*checked);
+  const std::string away = checked->content.settings().firstScene;
 
   std::map<std::string, Reading> readings;
   for (const std::string& name : toyroom::bench::SceneNames(checked->content)) {
-    readings[name] = Record(*checked, name, byBytes);
-    const Reading& reading = readings[name];
-    std::printf("# %s: %zu JSON files, %zu pictures\n", name.c_str(), reading.json.size(),
-                reading.pictures.size());
+    readings[name] = Record(*checked, name);
+    std::printf("# %s: %zu JSON files, %zu pictures shown in the first frame\n", name.c_str(),
+                readings[name].json.size(), readings[name].pictures.size());
   }
 
   if (instructions) {
+    Screen kept(folder);
     for (const auto& [name, reading] : readings) {
       // Once each before counting, so one-time costs of the process (symbol binding, first
       // allocations) fall on neither side.
-      Switch(headless, folder, name);
+      FirstVisit(headless, folder, name);
       ReadAlone(reading);
       toyroom::bench::CountInstructions("switch", name, "game", 1,
-                                        [&] { Switch(headless, folder, name); });
+                                        [&] { FirstVisit(headless, folder, name); });
       toyroom::bench::CountInstructions("switch", name, "baseline", 1, [&] { ReadAlone(reading); });
-      // Where the game's side goes: building and starting, then the first frame.
+      // The return: this scene and another drawn on the kept screen, then back.
+      Switch(headless, kept, name);
+      std::string other = away;
+      for (auto at = readings.begin(); other == name && at != readings.end(); ++at)
+        other = at->first;
+      Switch(headless, kept, other);
+      toyroom::bench::CountInstructions("return", name, "game", 1,
+                                        [&] { Switch(headless, kept, name); });
+      toyroom::bench::CountInstructions("return", name, "baseline", 1,
+                                        [&] { FirstVisit(headless, folder, name); });
+      // Where a first visit goes: building and starting, then the first frame.
       headless.ForgetAssets();
       toyroom::bench::CountInstructions("switch-build", name, "game", 1,
                                         [&] { toyroom::bench::StartScene(headless.game(), name); });
       toyroom::bench::CountInstructions("switch-draw", name, "game", 1, [&] {
-        const toyroom::app::SurfacePtr frame =
-            toyroom::app::RenderOffscreen(headless.game().scene(), folder);
-        benchmark::DoNotOptimize(frame.get());
+        Screen screen(folder);
+        screen.Draw(headless.game().scene());
       });
     }
     return 0;
   }
 
+  Screen kept(folder);
   for (const auto& [name, reading] : readings) {
     benchmark::RegisterBenchmark(("switch/" + name + "/game").c_str(),
                                  [&, name = name](benchmark::State& state) {
                                    for (auto _ : state)
-                                     Switch(headless, folder, name);
+                                     FirstVisit(headless, folder, name);
                                  })
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("switch/" + name + "/baseline").c_str(),

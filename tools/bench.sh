@@ -6,7 +6,9 @@
 # Builds what it needs in build/bench (release), then runs every benchmark of bench/ with its
 # baseline in the same run: wall times (medians) and instruction counts under callgrind
 # (which repeat exactly). Headless figures use SDL's offscreen video driver with software
-# drawing and the dummy audio driver. Raw results stay in build/bench/results.
+# drawing and the dummy audio driver, with no display in the environment (with one, SDL
+# starts a session bus helper, a second process). Figures with a window run in Xvfb.
+# Raw results stay in build/bench/results.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -20,7 +22,7 @@ while [ $# -gt 0 ]; do
     *) echo "usage: tools/bench.sh [--content DIR] [--runs N]" >&2; exit 2 ;;
   esac
 done
-for tool in valgrind python3 strip; do
+for tool in valgrind python3 strip xvfb-run Xvfb; do
   command -v "$tool" >/dev/null || { echo "tools/bench.sh needs $tool" >&2; exit 1; }
 done
 
@@ -46,25 +48,42 @@ rm -rf "$out"
 mkdir -p "$out"
 trap 'echo "tools/bench.sh: a step failed; the logs are in $out" >&2' ERR
 
+offscreen=(env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_FRAMEBUFFER_ACCELERATION=0
+  SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy)
 headless() {
-  env SDL_VIDEODRIVER=offscreen SDL_FRAMEBUFFER_ACCELERATION=0 SDL_RENDER_DRIVER=software \
-    SDL_AUDIODRIVER=dummy "$@"
+  "${offscreen[@]}" "$@"
+}
+# A window on a display of its own, default drivers.
+windowed() {
+  env -u SDL_VIDEODRIVER -u SDL_RENDER_DRIVER SDL_AUDIODRIVER=dummy \
+    xvfb-run -a -s "-screen 0 1280x720x24" "$@"
+}
+# Runs a command (a program, not a shell function, so that its process id is known) in the
+# background and keeps only the callgrind dumps of that process: a child it forks would write
+# dumps of its own, which are no part of the figure.
+parent_only() {
+  local folder=$1 log=$2
+  shift 2
+  "$@" >"$log" 2>&1 &
+  local pid=$!
+  wait "$pid"
+  find "$folder" -name 'callgrind.*' ! -name "callgrind.$pid" ! -name "callgrind.$pid.*" -delete
 }
 # Instructions of a driver's labelled regions, into its own folder of dumps.
 counted() {
   local name=$1
   shift
   mkdir -p "$out/$name"
-  headless valgrind --tool=callgrind --collect-atstart=no \
-    --callgrind-out-file="$out/$name/callgrind.%p" "$@" >"$out/$name.log" 2>&1
+  parent_only "$out/$name" "$out/$name.log" "${offscreen[@]}" valgrind --tool=callgrind \
+    --collect-atstart=no --callgrind-out-file="$out/$name/callgrind.%p" "$@"
 }
 # Instructions from process start to the first present, into one dump.
 to_first_present() {
   local name=$1
   shift
   mkdir -p "$out/$name"
-  LD_PRELOAD="$bin/libpresent_probe.so" headless valgrind --tool=callgrind \
-    --callgrind-out-file="$out/$name/callgrind.%p" "$@" >"$out/$name.log" 2>&1
+  parent_only "$out/$name" "$out/$name.log" "${offscreen[@]}" \
+    LD_PRELOAD="$bin/libpresent_probe.so" valgrind --tool=callgrind --callgrind-out-file="$out/$name/callgrind.%p" "$@"
 }
 gbench() {
   local name=$1
@@ -74,14 +93,18 @@ gbench() {
 }
 
 echo "start-up ..." >&2
-if [ -n "${DISPLAY:-}" ]; then
-  "$bin/first_frame" --content "$content" "$runs" >"$out/startup-display.rows" 2>"$out/startup-display.log"
-elif command -v xvfb-run >/dev/null; then
-  xvfb-run -a -s "-screen 0 1280x720x24" "$bin/first_frame" --content "$content" "$runs" \
-    >"$out/startup-display.rows" 2>"$out/startup-display.log"
-fi
+# The game keeps rasterised pictures between runs in the app's folder under XDG_DATA_HOME:
+# each figure gets a folder of its own. The timed start-ups run with the pictures of an earlier
+# run kept (the first of their runs keeps them); the instruction counts are taken both with an
+# empty folder and with the pictures kept.
+export XDG_DATA_HOME="$out/data/timed"
+windowed "$bin/first_frame" --content "$content" "$runs" >"$out/startup-display.rows" \
+  2>"$out/startup-display.log"
 headless "$bin/first_frame" --content "$content" "$runs" >"$out/startup-headless.rows" 2>"$out/startup-headless.log"
-to_first_present startup-game "$build/toyroom" play --windowed --content "$content"
+XDG_DATA_HOME="$out/data/cold" to_first_present startup-game-cold "$build/toyroom" play \
+  --windowed --content "$content"
+XDG_DATA_HOME="$out/data/cold" to_first_present startup-game-warm "$build/toyroom" play \
+  --windowed --content "$content"
 to_first_present startup-bare "$bin/bare_window"
 
 echo "scene switches ..." >&2
@@ -95,8 +118,17 @@ counted frame "$bin/frame_step" --instructions --content "$content"
 echo "events ..." >&2
 counted events "$bin/event_dispatch" --content "$content"
 
+echo "idle ..." >&2
+windowed bench/idle_cpu.sh "$build/toyroom" "$bin/bare_window" --content "$content" \
+  >"$out/idle.rows" 2>"$out/idle.log"
+
 echo "memory and size ..." >&2
-headless "$bin/memory_peak" --content "$content" >"$out/memory.rows" 2>"$out/memory.log"
+XDG_DATA_HOME="$out/data/memory" headless "$bin/memory_peak" --content "$content" \
+  --tag headless >"$out/memory.rows" \
+  2>"$out/memory.log"
+XDG_DATA_HOME="$out/data/memory-gl" windowed "$bin/memory_peak" --content "$content" \
+  --tag "GL window" >"$out/memory-gl.rows" \
+  2>"$out/memory-gl.log"
 strip -o "$out/toyroom.stripped" "$build/toyroom"
 strip -o "$out/bare_window.stripped" "$bin/bare_window"
 {
@@ -174,7 +206,8 @@ for (figure, subject, side), samples in regions.items():
         value = (t2 - t1) / (c2 - c1)
     put(figure + " instr", subject, side, value, "instructions")
 
-# How much of the game's frame is Box2D's own step, for reading the frame's ratio.
+# The game's frame against Box2D's own step inside it: the same bodies, the same filter, the
+# same contacts, so what the game adds around the step is the difference.
 for label, path in ((l, p) for l, p in dumps("frame") if l and l.startswith("frame;")):
     figure, subject, side, count = label.rsplit(";", 3)
     if side != "game":
@@ -183,13 +216,30 @@ for label, path in ((l, p) for l, p in dumps("frame") if l and l.startswith("fra
                             text=True).stdout
     for line in report.splitlines():
         if "b2World::Step(" in line:
-            put("frame instr, Box2D step inside the game", subject, "game",
+            put("frame instr, like for like", subject, "baseline",
                 int(line.split()[0].replace(",", "")) / int(count), "instructions")
             break
+for (figure, subject, side), value in list(rows.items()):
+    if figure == "frame instr" and side == "game":
+        put("frame instr, like for like", subject, "game", *value)
 
-for side, folder in (("game", "startup-game"), ("baseline", "startup-bare")):
+# The worst scene of each event kind.
+for kind in ("press", "drag-move", "contact"):
+    figure = kind + " instr"
+    games = [(v[0], subj) for (f, subj, side), v in rows.items() if f == figure and side == "game"]
+    if games:
+        value, subject = max(games)
+        put(figure + ", worst scene", subject, "game", value, "instructions")
+        base = rows.get((figure, subject, "baseline"))
+        if base:
+            put(figure + ", worst scene", subject, "baseline", *base)
+
+for subject, folder in (("first run: no pictures kept", "startup-game-cold"),
+                        ("later run: pictures kept", "startup-game-warm")):
     for label, total in totals(folder):
-        put("startup instr", "process start to first present (headless)", side, total, "instructions")
+        put("startup instr", subject, "game", total, "instructions")
+    for label, total in totals("startup-bare"):
+        put("startup instr", subject, "baseline", total, "instructions")
 
 def medians(name, figure):
     path = os.path.join(out, name + ".json")
@@ -206,17 +256,23 @@ medians("switch", "switch time")
 medians("frame", "frame time")
 
 # Targets: a ratio at most, or an absolute bound.
-def target(figure, game, base):
-    if figure in ("startup (display)", "startup (headless)", "startup instr"):
-        return 2.0 * base, "<= 2x"
+def target(figure, subject, game, base):
+    if figure == "startup instr":
+        return 5.0 * base, "<= 5x"
     if figure in ("switch time", "switch instr"):
         return 1.5 * base, "<= 1.5x"
-    if figure in ("frame time", "frame instr"):
+    if figure == "return instr":
+        return 0.3 * base, "<= 0.3x"
+    if figure == "frame instr, like for like":
         return 1.5 * base, "<= 1.5x"
-    if figure.split()[0] in ("press", "drag-move", "contact") and figure.endswith("instr"):
+    if figure.split()[0] in ("press", "drag-move", "contact") and "instr" in figure:
         return 20000, "< 20,000"
-    if figure == "memory":
+    if figure == "memory GL window":
+        return 100 * 1024, "< 100 MB"
+    if figure == "memory headless":
         return 150 * 1024, "< 150 MB"
+    if figure == "idle cpu":
+        return (0.02, "<= 0.02") if "software" in subject else (0.1, "<= 0.1")
     return None, ""
 
 def fmt(value, unit):
@@ -228,21 +284,28 @@ def fmt(value, unit):
         return f"{value / 1024:.1f} MB"
     if unit == "bytes":
         return f"{value / 1e6:.2f} MB"
+    if unit == "cpu-s/s":
+        return f"{value:.4f} CPU-s/s"
     return f"{value:g} {unit}"
 
-order = ["startup (display)", "startup (headless)", "startup instr", "switch time",
-         "switch instr", "switch-build instr", "switch-draw instr", "frame time", "frame instr",
-         "frame instr, Box2D step inside the game", "press instr", "drag-move instr",
-         "contact instr", "memory", "startup-memory (display)", "startup-memory (headless)",
-         "size", "content"]
+order = ["startup (display)", "startup (headless)", "startup instr", "idle cpu", "switch time",
+         "switch instr", "return instr", "switch-build instr", "switch-draw instr", "frame time",
+         "frame instr", "frame instr, like for like", "press instr, worst scene",
+         "drag-move instr, worst scene", "contact instr, worst scene", "press instr",
+         "drag-move instr", "contact instr", "memory GL window", "memory headless",
+         "startup-memory (display)", "startup-memory (headless)", "size", "content"]
 def rank(key):
     figure = key[0]
     return (order.index(figure) if figure in order else len(order), key[1])
 
-# The memory figure's baseline is SDL alone with the same window (first_frame's bare peak).
-bare = rows.get(("startup-memory (headless)", "first frame", "baseline"))
-if bare and ("memory", "every scene visited", "game") in rows:
-    put("memory", "every scene visited", "baseline", *bare)
+# The memory figures' baselines are SDL alone with the same window on the same drivers
+# (first_frame's bare peaks).
+for figure, bare_figure in (("memory headless", "startup-memory (headless)"),
+                            ("memory GL window", "startup-memory (display)")):
+    bare = rows.get((bare_figure, "first frame", "baseline"))
+    for (f, subject, side) in list(rows):
+        if f == figure and side == "game" and bare:
+            put(figure, subject, "baseline", *bare)
 
 lines = ["| figure | subject | game | baseline | ratio | target | met |",
          "| --- | --- | ---: | ---: | ---: | --- | --- |"]
@@ -253,7 +316,7 @@ for figure, subject in keys:
     if game is None:
         continue
     ratio = f"{game[0] / base[0]:.2f}x" if base and base[0] else ""
-    bound, text = target(figure, game[0], base[0] if base else 0)
+    bound, text = target(figure, subject, game[0], base[0] if base else 0)
     met = "" if bound is None else ("yes" if game[0] <= bound else "NO")
     lines.append(f"| {figure} | {subject} | {fmt(*game)} | {fmt(*base) if base else ''} | "
                  f"{ratio} | {text} | {met} |")

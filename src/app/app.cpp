@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <random>
 
 namespace toyroom::app {
@@ -18,6 +19,10 @@ constexpr double kLongestFrame = 0.1;
 // Without a working vsync (a virtual display, some drivers) the loop still rests between
 // frames instead of spinning a core.
 constexpr double kShortestFrame = 1.0 / 60.0;
+// A still scene wakes this often at most to advance game time (ads, delayed calls that are
+// not the next one yet); kept under kLongestFrame so that no game time is lost to the clamp.
+constexpr Uint32 kIdleWaitMs = 50;
+constexpr Uint32 kBackgroundWaitMs = 100;
 
 std::uint32_t GateSeed() {
   return std::random_device{}();
@@ -44,6 +49,17 @@ void PreferConsoleWithoutDesktop() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "KMSDRM");
   }
 #endif
+}
+
+// How long a loop with nothing to draw may wait for an event: until the scene's next delayed
+// call or sequence step is due, or kIdleWaitMs.
+Uint32 IdleWait(runtime::Game& game) {
+  if (!game.hasScene()) return kIdleWaitMs;
+  const runtime::Micros due = game.scene().scheduler().nextDue();
+  if (due < 0) return kIdleWaitMs;
+  const runtime::Micros left = due - game.now();
+  if (left <= 0) return 1;
+  return static_cast<Uint32>(std::min<runtime::Micros>((left + 999) / 1000, kIdleWaitMs));
 }
 
 }  // namespace
@@ -96,7 +112,13 @@ App::Opened App::Open(std::string& message) {
   device_.SetScreenSetter([this](std::int32_t width, std::int32_t height, bool full) {
     window_->SetScreen(width, height, full);
   });
-  frame_ = std::make_unique<FrameRenderer>(window_->renderer(), content_->folder());
+  // Pictures rasterised in earlier runs, in the app's own folder (where the system gives one).
+  if (char* own = SDL_GetPrefPath("", "toyroom")) {
+    pictures_ = std::make_unique<FolderPictureStore>(std::filesystem::path(own) / "pictures");
+    SDL_free(own);
+  }
+  frame_ =
+      std::make_unique<FrameRenderer>(window_->renderer(), content_->folder(), pictures_.get());
   audio_ = std::make_unique<SceneAudio>(content_->folder());
   const std::string& first =
       options_.firstScene.empty() ? content_->settings().firstScene : options_.firstScene;
@@ -135,15 +157,36 @@ bool App::Frame() {
   audio_->Follow(*game_);
   audio_->SetPaused(background_ || held());
 
+  if (background_) {
+    // Nothing is seen there; the return to the foreground draws afresh.
+    redraw_.Invalidate();
+    SDL_WaitEventTimeout(nullptr, kBackgroundWaitMs);
+    return running_;
+  }
+  const OverlayLook look = Look();
+  if (!redraw_.Due(*game_, look)) {
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(IdleWait(*game_)));
+    return running_;
+  }
   const runtime::SceneSimulation* simulation = runtime::SimulationOf(*game_);
   frame_->Draw(game_->scene(), {&ads_, &device_.gate(),
                                 simulation != nullptr ? &simulation->particles() : nullptr});
   SDL_RenderPresent(&window_->renderer());
+  redraw_.Drawn(look);
 
   const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
   if (spent < kShortestFrame) SDL_Delay(static_cast<Uint32>((kShortestFrame - spent) * 1000.0));
-  if (background_) SDL_WaitEventTimeout(nullptr, 100);
   return running_;
+}
+
+OverlayLook App::Look() const {
+  OverlayLook look;
+  look.banner = ads_.bannerDrawn();
+  look.interstitial = ads_.interstitialUp();
+  look.closeButton = ads_.closeButtonShown();
+  if (look.interstitial) look.creative = ads_.interstitialCreative();
+  look.gateOpen = device_.gate().open();
+  return look;
 }
 
 void App::Handle(const SDL_Event& event) {
@@ -167,6 +210,7 @@ void App::Handle(const SDL_Event& event) {
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
       frame_->ForgetPictures();
+      redraw_.Invalidate();
       return;
     default:
       break;
@@ -176,6 +220,8 @@ void App::Handle(const SDL_Event& event) {
 }
 
 void App::HandleWindow(const SDL_WindowEvent& event) {
+  // Whatever happened to the window, what it shows may be stale or gone.
+  redraw_.Invalidate();
   switch (event.event) {
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN:

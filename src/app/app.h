@@ -9,6 +9,8 @@
 #include "app/frame_renderer.h"
 #include "app/house_ads.h"
 #include "app/input_mapper.h"
+#include "app/picture_store.h"
+#include "app/redraw_watch.h"
 #include "app/scene_audio.h"
 #include "app/system_device.h"
 #include "app/window.h"
@@ -35,7 +37,10 @@ struct AppOptions {
 // Each frame: SDL's events (pointers go to the parental gate while it is open, to an ad when
 // they land on one, otherwise to the game); then, unless the app is in the background, real
 // time goes to the ads and the gate, and to the game unless an interstitial or the gate is up
-// (game time and sound stop under them); then the frame is drawn and presented.
+// (game time and sound stop under them); then, when something on screen changed, the frame
+// is drawn and presented; otherwise the loop waits for the next event, or for the next timer
+// (a delayed call, or a short rest while ads and such count down). Nothing is drawn in the
+// background.
 class App {
  public:
   enum class Opened : std::uint8_t { kOk, kNoDisplay, kFailed };
@@ -67,6 +72,7 @@ class App {
   void ReleasePointers();
   void EnterBackground();
   void ReturnToForeground();
+  OverlayLook Look() const;
   bool held() const { return ads_.interstitialUp() || device_.gate().open(); }
 
   const runtime::Content* content_;
@@ -77,10 +83,12 @@ class App {
   bool sdlStarted_ = false;
   std::unique_ptr<Window> window_;
   std::unique_ptr<runtime::Game> game_;
+  std::unique_ptr<FolderPictureStore> pictures_;
   std::unique_ptr<FrameRenderer> frame_;
   // Observes the game's scene, so it goes before the game.
   std::unique_ptr<SceneAudio> audio_;
   InputMapper input_;
+  RedrawWatch redraw_;
   std::map<std::int32_t, Owner> owners_;
   bool running_ = true;
   bool background_ = false;

@@ -68,12 +68,16 @@ std::optional<VisiblePart> Visible(SDL_Texture& texture, SDL_FPoint at, float wi
 
 }  // namespace
 
-FrameRenderer::FrameRenderer(SDL_Renderer& renderer, std::filesystem::path content)
-    : renderer_(&renderer), textures_(renderer, std::move(content)) {}
+FrameRenderer::FrameRenderer(SDL_Renderer& renderer, std::filesystem::path content,
+                             PictureStore* store)
+    : renderer_(&renderer),
+      textures_(renderer, std::move(content), TextureCache::kDefaultBudget, {}, store) {}
 
 void FrameRenderer::Draw(const runtime::Scene& scene, const Overlays& overlays) {
+  textures_.BeginFrame();
   if (&scene != scene_) {
-    textures_.Clear();
+    // The pictures stay for a return to this scene; the files they came from need not.
+    textures_.ForgetFiles();
     scene_ = &scene;
   }
   int width = 0;
@@ -90,10 +94,12 @@ void FrameRenderer::Draw(const runtime::Scene& scene, const Overlays& overlays) 
                       static_cast<int>(std::ceil(shown.w)), static_cast<int>(std::ceil(shown.h))};
   SDL_RenderSetClipRect(renderer_, &clip);
 
-  for (const scene::Object* object : scene.DrawOrder()) {
-    DrawObject(*object, box);
-    if (overlays.particles != nullptr && object->findParticles() != nullptr) {
-      DrawParticles(*object, *overlays.particles, box);
+  const std::vector<scene::Object*> order = scene.DrawOrder();
+  for (std::size_t i = FirstSeen(order, box); i < order.size(); ++i) {
+    const scene::Object& object = *order[i];
+    if (const std::optional<Placed> placed = Place(object, box)) Blit(*placed, box);
+    if (overlays.particles != nullptr && object.findParticles() != nullptr) {
+      DrawParticles(object, *overlays.particles, box);
     }
   }
   if (overlays.ads != nullptr) DrawAds(*overlays.ads, box);
@@ -101,37 +107,69 @@ void FrameRenderer::Draw(const runtime::Scene& scene, const Overlays& overlays) 
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-void FrameRenderer::DrawObject(const scene::Object& object, const Letterbox& box) {
+std::optional<FrameRenderer::Placed> FrameRenderer::Place(const scene::Object& object,
+                                                          const Letterbox& box) const {
   const scene::Image* image = object.findImage();
-  if (image == nullptr || !image->enabled() || !object.activeInHierarchy()) return;
+  if (image == nullptr || !image->enabled() || !object.activeInHierarchy()) return std::nullopt;
   const scene::Pose pose = object.worldPose();
   const scene::Vec3 centre = Camera::WorldToScreen(pose.position);
   const float scale = box.scale() * Camera::kPixelsPerUnit;
   const float width = image->width * std::abs(pose.scale.x) * scale;
   const float height = image->height * std::abs(pose.scale.y) * scale;
-  if (!Drawable(width) || !Drawable(height)) return;
-  const SDL_FPoint at{box.viewport().x + centre.x * box.scale(),
-                      box.viewport().y + centre.y * box.scale()};
+  if (!Drawable(width) || !Drawable(height)) return std::nullopt;
+  const ScreenRect rect{box.viewport().x + centre.x * box.scale() - width / 2,
+                        box.viewport().y + centre.y * box.scale() - height / 2, width, height};
+  return Placed{image, pose, rect};
+}
 
-  SDL_Texture* texture = nullptr;
-  if (!image->source.empty()) {
-    texture = textures_.Get(image->source, TextureSide(width), TextureSide(height));
+SDL_Texture* FrameRenderer::PictureOf(const Placed& placed) {
+  return textures_.Get(placed.image->source, TextureSide(placed.rect.w),
+                       TextureSide(placed.rect.h));
+}
+
+std::size_t FrameRenderer::FirstSeen(const std::vector<scene::Object*>& order,
+                                     const Letterbox& box) {
+  const ScreenRect screen = box.viewport();
+  for (std::size_t i = order.size(); i-- > 0;) {
+    const std::optional<Placed> placed = Place(*order[i], box);
+    if (!placed || placed->image->source.empty() || placed->image->color().a < 1.0F ||
+        std::fmod(placed->pose.rotation, 360.0F) != 0.0F) {
+      continue;
+    }
+    const ScreenRect& rect = placed->rect;
+    if (rect.x > screen.x || rect.y > screen.y || rect.x + rect.w < screen.x + screen.w ||
+        rect.y + rect.h < screen.y + screen.h) {
+      continue;
+    }
+    // Rasterised here rather than on its turn, which comes anyway: the only way to know that
+    // the picture hides everything under it (a loading panel over its scene's first frame).
+    if (PictureOf(*placed) != nullptr &&
+        textures_.Opaque(placed->image->source, TextureSide(rect.w), TextureSide(rect.h))) {
+      return i;
+    }
   }
-  if (texture == nullptr) texture = textures_.white();
+  return 0;
+}
+
+void FrameRenderer::Blit(const Placed& placed, const Letterbox& box) {
+  SDL_Texture* texture = placed.image->source.empty() ? textures_.white() : PictureOf(placed);
+  // A picture that cannot be drawn draws nothing (the cache has said so once).
   if (texture == nullptr) return;
 
-  const scene::Color color = image->color();
+  const scene::Color color = placed.image->color();
   SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
   SDL_SetTextureAlphaMod(texture, Channel(color.a));
   int flip = SDL_FLIP_NONE;
-  if (pose.scale.x < 0.0F) flip |= SDL_FLIP_HORIZONTAL;
-  if (pose.scale.y < 0.0F) flip |= SDL_FLIP_VERTICAL;
+  if (placed.pose.scale.x < 0.0F) flip |= SDL_FLIP_HORIZONTAL;
+  if (placed.pose.scale.y < 0.0F) flip |= SDL_FLIP_VERTICAL;
   // World rotations turn counter-clockwise with y up; the renderer's angle turns clockwise
   // on a y-down screen, which is the same turn seen from the other side.
-  const double degrees = -static_cast<double>(pose.rotation);
+  const double degrees = -static_cast<double>(placed.pose.rotation);
   const auto flipped = static_cast<SDL_RendererFlip>(flip);
+  const ScreenRect& rect = placed.rect;
+  const SDL_FPoint at{rect.x + rect.w / 2, rect.y + rect.h / 2};
   const std::optional<VisiblePart> part =
-      Visible(*texture, at, width, height, degrees, flipped, box);
+      Visible(*texture, at, rect.w, rect.h, degrees, flipped, box);
   if (!part) return;
   SDL_RenderCopyExF(renderer_, texture, &part->source, &part->target, degrees, nullptr, flipped);
 }
@@ -146,11 +184,9 @@ void FrameRenderer::DrawParticles(const scene::Object& emitter,
     const float side = sprite.size * scale;
     if (!Drawable(side)) continue;
     const scene::Vec3 centre = Camera::WorldToScreen(sprite.position);
-    SDL_Texture* texture = nullptr;
-    if (!preset->image.empty()) {
-      texture = textures_.Get(preset->image, TextureSide(side), TextureSide(side));
-    }
-    if (texture == nullptr) texture = textures_.white();
+    SDL_Texture* texture = preset->image.empty()
+                               ? textures_.white()
+                               : textures_.Get(preset->image, TextureSide(side), TextureSide(side));
     if (texture == nullptr) return;
     SDL_SetTextureColorMod(texture, Channel(sprite.color.r), Channel(sprite.color.g),
                            Channel(sprite.color.b));

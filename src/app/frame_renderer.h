@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <filesystem>
+#include <optional>
+#include <vector>
 
 #include "app/letterbox.h"
 #include "app/texture_cache.h"
@@ -28,21 +31,34 @@ struct Overlays {
 // present, so the same code serves the window and an offscreen surface.
 //
 // Objects are drawn in the scene's drawing order; an object is drawn when it is active in the
-// hierarchy and has an enabled image: its picture (or a plain colour when it has none, or
+// hierarchy and has an enabled image: its picture (or a plain colour when it has none; nothing
 // when the picture cannot be drawn) tinted by the image colour and alpha, at its world
-// position, rotation and scale.
+// position, rotation and scale. What lies under an opaque, unturned picture that covers the
+// whole screen is not drawn at all (nor rasterised), as it could not be seen.
 class FrameRenderer {
  public:
-  FrameRenderer(SDL_Renderer& renderer, std::filesystem::path content);
+  // `store`, when given, keeps rasterised pictures between runs; it must outlive the renderer.
+  FrameRenderer(SDL_Renderer& renderer, std::filesystem::path content,
+                PictureStore* store = nullptr);
 
   void Draw(const runtime::Scene& scene, const Overlays& overlays = {});
-  // Pictures are kept for the scene they were drawn for; a new scene (or a lost render
-  // device, or a new window size) drops them.
+  // Pictures are kept across scenes within the cache's budget; a lost render device or a new
+  // window size drops them.
   void ForgetPictures() { textures_.Clear(); }
   TextureCache& textures() { return textures_; }
 
  private:
-  void DrawObject(const scene::Object& object, const Letterbox& box);
+  // Where an object's image goes on the output, or nothing when it draws nothing.
+  struct Placed {
+    const scene::Image* image;
+    scene::Pose pose;
+    ScreenRect rect;
+  };
+  std::optional<Placed> Place(const scene::Object& object, const Letterbox& box) const;
+  SDL_Texture* PictureOf(const Placed& placed);
+  // The index in `order` of the topmost object that hides the whole screen, or 0.
+  std::size_t FirstSeen(const std::vector<scene::Object*>& order, const Letterbox& box);
+  void Blit(const Placed& placed, const Letterbox& box);
   void DrawParticles(const scene::Object& emitter, const runtime::ParticleSimulation& particles,
                      const Letterbox& box);
   void DrawAds(const HouseAds& ads, const Letterbox& box);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 
 #include "app/picture.h"
 #include "app/svg_header.h"
@@ -20,10 +21,37 @@ int Rounded(int pixels) {
   return std::min((clamped + kSizeStep - 1) / kSizeStep * kSizeStep, kLargest);
 }
 
+// Whether nothing shows through the surface anywhere, so that what lies under it need not be
+// drawn at all.
+bool AllOpaque(SDL_Surface& surface) {
+  const SDL_PixelFormat& format = *surface.format;
+  if (format.Amask == 0) return true;
+  if (format.BytesPerPixel != 4) return false;
+  if (SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) != 0) return false;
+  bool opaque = true;
+  for (int y = 0; opaque && y < surface.h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(
+        static_cast<const Uint8*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch);
+    for (int x = 0; x < surface.w; ++x) {
+      if ((row[x] & format.Amask) != format.Amask) {
+        opaque = false;
+        break;
+      }
+    }
+  }
+  if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
+  return opaque;
+}
+
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer& renderer, std::filesystem::path content)
-    : renderer_(&renderer), pictures_(std::move(content)) {
+TextureCache::TextureCache(SDL_Renderer& renderer, std::filesystem::path content,
+                           std::size_t budgetBytes, Complaint complain, PictureStore* store)
+    : renderer_(&renderer),
+      pictures_(std::move(content)),
+      budget_(budgetBytes),
+      complain_(std::move(complain)),
+      store_(store) {
   white_.reset(
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1));
   if (white_) {
@@ -36,19 +64,56 @@ TextureCache::TextureCache(SDL_Renderer& renderer, std::filesystem::path content
 TextureCache::~TextureCache() = default;
 
 void TextureCache::Clear() {
-  textures_.clear();
+  recency_.clear();
+  entries_.clear();
   files_.clear();
+  bytes_ = 0;
+}
+
+TextureCache::Key TextureCache::KeyOf(const std::string& source, int width, int height) {
+  // A raster picture is one texture at its own size, whatever size it is drawn at.
+  return {source, IsSvgPath(source) ? std::pair{Rounded(width), Rounded(height)} : std::pair{0, 0}};
 }
 
 SDL_Texture* TextureCache::Get(const std::string& source, int width, int height) {
-  const bool vector = IsSvgPath(source);
-  // A raster picture is one texture at its own size, whatever size it is drawn at.
-  const Key key{source, vector ? std::pair{Rounded(width), Rounded(height)} : std::pair{0, 0}};
-  const auto at = textures_.find(key);
-  if (at != textures_.end()) return at->second.get();
-  SDL_Texture* texture = Load(source, key.second.first, key.second.second, vector);
-  textures_.emplace(key, Texture(texture));
-  return texture;
+  Key key = KeyOf(source, width, height);
+  auto at = entries_.find(key);
+  if (at == entries_.end()) {
+    Entry loaded = Load(source, key.second.first, key.second.second, IsSvgPath(source));
+    MakeRoom(loaded.bytes);
+    bytes_ += loaded.bytes;
+    at = entries_.emplace(std::move(key), std::move(loaded)).first;
+    at->second.recency = recency_.insert(recency_.end(), &at->first);
+  } else {
+    recency_.splice(recency_.end(), recency_, at->second.recency);
+  }
+  at->second.usedInFrame = frame_;
+  return at->second.texture.get();
+}
+
+bool TextureCache::Opaque(const std::string& source, int width, int height) const {
+  const auto at = entries_.find(KeyOf(source, width, height));
+  return at != entries_.end() && at->second.texture && at->second.opaque;
+}
+
+void TextureCache::MakeRoom(std::size_t needed) {
+  auto next = recency_.begin();
+  while (bytes_ + needed > budget_ && next != recency_.end()) {
+    const auto at = entries_.find(**next);
+    if (at->second.usedInFrame == frame_) {
+      ++next;
+      continue;
+    }
+    // Pictures that cannot be drawn stay remembered: they cost nothing and would complain
+    // again.
+    if (!at->second.texture) {
+      ++next;
+      continue;
+    }
+    bytes_ -= at->second.bytes;
+    next = recency_.erase(next);
+    entries_.erase(at);
+  }
 }
 
 const std::optional<std::string>& TextureCache::Bytes(const std::string& source) {
@@ -58,15 +123,50 @@ const std::optional<std::string>& TextureCache::Bytes(const std::string& source)
       .first->second;
 }
 
-SDL_Texture* TextureCache::Load(const std::string& source, int width, int height, bool vector) {
+void TextureCache::Complain(const std::string& source, const std::string& why) {
+  if (!complained_.insert(source).second) return;
+  const std::string line = "toyroom: picture \"" + source + "\" " + why + "; it is not drawn";
+  if (complain_) {
+    complain_(line);
+  } else {
+    std::fprintf(stderr, "%s\n", line.c_str());
+  }
+}
+
+TextureCache::Entry TextureCache::Load(const std::string& source, int width, int height,
+                                       bool vector) {
+  Entry entry;
   const std::optional<std::string>& bytes = Bytes(source);
-  if (!bytes || bytes->empty()) return nullptr;
-  const DecodedPicture picture =
-      DecodePicture(*bytes, vector, width, height, runtime::ContentLimits{}.pictureSide);
-  if (!picture.surface) return nullptr;
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, picture.surface.get());
-  if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  return texture;
+  if (!bytes) {
+    Complain(source, "cannot be read from the content folder");
+    return entry;
+  }
+  if (bytes->empty()) {
+    Complain(source, "does not decode");
+    return entry;
+  }
+  const std::string key = vector && store_ != nullptr ? PictureKey(*bytes, width, height) : "";
+  PictureStore::Picture kept = key.empty() ? PictureStore::Picture{} : store_->Find(key);
+  PictureSurface surface = std::move(kept.pixels);
+  bool opaque = kept.opaque;
+  if (!surface) {
+    DecodedPicture picture =
+        DecodePicture(*bytes, vector, width, height, runtime::ContentLimits{}.pictureSide);
+    if (!picture.surface) {
+      const bool plain = picture.problem == "the picture does not decode";
+      Complain(source, plain ? "does not decode" : "does not decode: " + picture.problem);
+      return entry;
+    }
+    surface = std::move(picture.surface);
+    opaque = AllOpaque(*surface);
+    if (!key.empty()) store_->Keep(key, *surface, opaque);
+  }
+  entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+  if (!entry.texture) return entry;
+  SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+  entry.bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
+  entry.opaque = opaque;
+  return entry;
 }
 
 }  // namespace toyroom::app

@@ -2,38 +2,70 @@
 
 #include <SDL.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <list>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 
+#include "app/picture_store.h"
 #include "app/sdl_content_files.h"
 
 namespace toyroom::app {
 
-// The pictures of a scene as textures of one renderer.
+// The pictures of a run as textures of one renderer, kept across scenes within a memory
+// budget, so that going back to a place costs its blits and not its rasterising again.
 //
 // An SVG is rasterised at the size it is drawn (rounded up to a step, so an animated scale
 // does not rasterise every frame) and each size is kept; a PNG is decoded once and scaled by
-// the renderer. A picture that is missing, outside the content folder or undecodable is
-// remembered as such and draws as its plain colour: never an error in play.
+// the renderer. When the pixels kept would pass the budget, the pictures used longest ago go
+// first, but never one used in the current frame (a frame that needs more than the budget
+// keeps what it needs until its end).
+//
+// A picture that is missing, outside the content folder or does not decode is remembered as
+// such and draws nothing; the first time, one line naming the file goes to `complain`. The
+// game plays on: `toyroom check` is where such a file is an error.
+//
+// With a PictureStore, an SVG is looked for there before it is rasterised, and kept there
+// once it has been.
 class TextureCache {
  public:
-  TextureCache(SDL_Renderer& renderer, std::filesystem::path content);
+  using Complaint = std::function<void(const std::string& line)>;
+  // About forty full-screen pictures: every place's pictures at a phone's 1280 x 720.
+  static constexpr std::size_t kDefaultBudget = std::size_t{48} << 20;
+
+  // Complaints go to stderr when `complain` is empty. `store`, when given, must outlive the
+  // cache.
+  TextureCache(SDL_Renderer& renderer, std::filesystem::path content,
+               std::size_t budgetBytes = kDefaultBudget, Complaint complain = {},
+               PictureStore* store = nullptr);
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
+  // Called before each frame's first Get: what it uses is safe from eviction until the next.
+  void BeginFrame() { ++frame_; }
   // The picture at content path `source` for a `width` x `height` pixel rectangle, or null
   // when there is no usable picture.
   SDL_Texture* Get(const std::string& source, int width, int height);
+  // Whether every pixel of the picture that Get returned for these arguments is opaque
+  // (false when there is none).
+  bool Opaque(const std::string& source, int width, int height) const;
   // One white pixel: tinted and stretched, it draws a plain colour.
   SDL_Texture* white() { return white_.get(); }
-  // Drops every picture (a new scene, a resized window, a lost render device).
+  // Drops every picture (a resized window, a lost render device).
   void Clear();
-  std::size_t size() const { return textures_.size(); }
+  // Drops the files read for rasterising; the pictures stay.
+  void ForgetFiles() { files_.clear(); }
+  std::size_t size() const { return entries_.size(); }
+  // Bytes of pixels kept.
+  std::size_t bytes() const { return bytes_; }
 
  private:
   struct Deleter {
@@ -41,17 +73,35 @@ class TextureCache {
   };
   using Texture = std::unique_ptr<SDL_Texture, Deleter>;
   using Key = std::pair<std::string, std::pair<int, int>>;
+  // Null textures remember pictures that cannot be drawn; they cost nothing.
+  struct Entry {
+    Texture texture;
+    std::size_t bytes = 0;
+    bool opaque = false;
+    std::uint64_t usedInFrame = 0;
+    std::list<const Key*>::iterator recency;
+  };
 
-  SDL_Texture* Load(const std::string& source, int width, int height, bool vector);
+  static Key KeyOf(const std::string& source, int width, int height);
+  Entry Load(const std::string& source, int width, int height, bool vector);
   const std::optional<std::string>& Bytes(const std::string& source);
+  void MakeRoom(std::size_t needed);
+  void Complain(const std::string& source, const std::string& why);
 
   SDL_Renderer* renderer_;
   SdlContentFiles pictures_;
+  std::size_t budget_;
+  Complaint complain_;
+  PictureStore* store_;
   Texture white_;
-  // Null entries remember pictures that cannot be drawn.
-  std::map<Key, Texture> textures_;
+  std::map<Key, Entry> entries_;
+  // Least recently used first.
+  std::list<const Key*> recency_;
+  std::size_t bytes_ = 0;
+  std::uint64_t frame_ = 0;
   // File contents, so a new size of an SVG does not read the disk again.
   std::map<std::string, std::optional<std::string>> files_;
+  std::set<std::string> complained_;
 };
 
 }  // namespace toyroom::app

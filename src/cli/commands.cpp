@@ -34,15 +34,17 @@ std::string DefaultContentFolder() {
 // scripts, handlers and files of whatever could be read are checked even when some file has
 // faults, so an author sees every mistake from one run.
 bool LoadChecked(const std::string& folder, const scene::ScriptRegistry& registry,
-                 runtime::Content& content) {
-  return LoadChecked(std::make_shared<runtime::FolderFiles>(folder), registry, content);
+                 runtime::Content& content, Reading reading) {
+  return LoadChecked(std::make_shared<runtime::FolderFiles>(folder), registry, content, reading);
 }
 
 bool LoadChecked(std::shared_ptr<const runtime::ContentFiles> files,
-                 const scene::ScriptRegistry& registry, runtime::Content& content) {
-  content = runtime::Content::Load(std::move(files));
+                 const scene::ScriptRegistry& registry, runtime::Content& content,
+                 Reading reading) {
+  content = runtime::Content::Load(std::move(files), reading == Reading::kFirstScene);
   content.CheckScenes(registry);
-  content.CheckFiles(DecodeCheck());
+  content.CheckFiles(reading == Reading::kEverythingDecoded ? DecodeCheck()
+                                                            : runtime::Content::FileCheck{});
   for (const std::string& problem : content.problems())
     std::fprintf(stderr, "%s\n", problem.c_str());
   return content.problems().empty();

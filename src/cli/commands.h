@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -11,13 +12,24 @@ namespace toyroom::cli {
 
 std::string DefaultContentFolder();
 
-// Loads `folder` into `content` and builds every scene once; prints each fault on stderr and
-// returns false when there is any.
+// How much of the content LoadChecked reads and checks. Every file that the scenes read name
+// must be there; the checker also decodes each picture and sound (decoding them all would cost
+// `play` most of its start-up, and a picture that does not decode in play only goes undrawn).
+enum class Reading : std::uint8_t {
+  kEverythingDecoded,
+  kEverything,
+  // app.json and the first scene: what the first frame needs.
+  kFirstScene,
+};
+
+// Loads `folder` into `content` and builds every scene read once; prints each fault on stderr
+// and returns false when there is any.
 bool LoadChecked(const std::string& folder, const scene::ScriptRegistry& registry,
-                 runtime::Content& content);
+                 runtime::Content& content, Reading reading = Reading::kEverythingDecoded);
 // The same through `files` (the game's own backend).
 bool LoadChecked(std::shared_ptr<const runtime::ContentFiles> files,
-                 const scene::ScriptRegistry& registry, runtime::Content& content);
+                 const scene::ScriptRegistry& registry, runtime::Content& content,
+                 Reading reading = Reading::kEverythingDecoded);
 
 // Whether `content` has a scene named `name`; otherwise prints one line, led by `command`,
 // that lists the scenes there are.

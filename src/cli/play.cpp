@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 #include "app/app.h"
 #include "app/screenshot.h"
@@ -66,18 +67,36 @@ int Play(const PlayOptions& options) {
   const scene::ScriptRegistry registry = GameScripts();
   runtime::Content content;
   // The game reads its content the way it will on a phone, through SDL.
-  if (!LoadChecked(std::make_shared<app::SdlContentFiles>(options.content), registry, content)) {
-    return 1;
+  const auto files = std::make_shared<app::SdlContentFiles>(options.content);
+  if (options.headless) {
+    if (!LoadChecked(files, registry, content, Reading::kEverything)) return 1;
+    if (!options.scene.empty() && !KnownScene(content, options.scene, "toyroom play")) return 1;
+    return PlayHeadless(options, content, registry);
   }
+  // The first frame needs app.json and the first scene only; the rest of the content is read
+  // and checked while that frame (the loading panel) is on screen, and content with problems
+  // still stops the game before a child can play. A scene asked for by name is read with the
+  // rest.
+  const Reading beforeFirstFrame =
+      options.scene.empty() ? Reading::kFirstScene : Reading::kEverything;
+  if (!LoadChecked(files, registry, content, beforeFirstFrame)) return 1;
   if (!options.scene.empty() && !KnownScene(content, options.scene, "toyroom play")) return 1;
-  if (options.headless) return PlayHeadless(options, content, registry);
 
   app::App frontEnd(content, registry, WindowOptions(options, content));
   InstallSystems(frontEnd.game(), content);
   std::string message;
   switch (frontEnd.Open(message)) {
-    case app::App::Opened::kOk:
+    case app::App::Opened::kOk: {
+      if (!frontEnd.Frame()) return 0;
+      if (beforeFirstFrame == Reading::kFirstScene) {
+        runtime::Content whole;
+        if (!LoadChecked(files, registry, whole, Reading::kEverything)) return 1;
+        // In place: the game's scene factory reads this object. The first scene, already
+        // built, keeps nothing of what it was read from.
+        content = std::move(whole);
+      }
       return frontEnd.Run();
+    }
     case app::App::Opened::kNoDisplay:
       std::fprintf(stderr,
                    "toyroom play: %s; play headless with `toyroom play --headless`, or on a "

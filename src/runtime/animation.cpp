@@ -102,6 +102,7 @@ void Animation::Advance(double seconds) {
   Scan();
   std::vector<std::pair<Object*, bool>> shows;
   std::vector<Object*> moved;
+  wrote_ = false;
   {
     const QuietWrites quiet(*scene_);
     for (const auto& entry : players_) {
@@ -127,6 +128,7 @@ void Animation::Advance(double seconds) {
         Enter(player, next, player.time - length);
       }
       Apply(player, shows, moved);
+      wrote_ = wrote_ || !player.bound.empty();
       const AnimatorState& now = *player.state;
       if (!now.loop && player.time >= now.length &&
           (now.next.empty() || player.controller->Find(now.next) == nullptr)) {

@@ -43,6 +43,8 @@ class Animation final : public SceneObserver {
 
   void Advance(double seconds);
   void OnChange(scene::Object& object, scene::Change change) override;
+  // Whether the last Advance wrote a track (quietly, so no notice told anyone).
+  bool wroteLastAdvance() const { return wrote_; }
 
   // Seconds into the state that the animator on `object` plays; nothing when it plays none.
   std::optional<double> StateTime(const scene::Object& object) const;
@@ -61,6 +63,7 @@ class Animation final : public SceneObserver {
   std::vector<std::unique_ptr<Player>> players_;
   std::unordered_map<const scene::Object*, Player*> playerOf_;
   std::size_t scannedObjects_ = 0;
+  bool wrote_ = false;
 };
 
 }  // namespace toyroom::runtime

@@ -126,11 +126,11 @@ std::optional<std::string> ReadFile(const fs::path& path) {
   return text.str();
 }
 
-Content Content::Load(const fs::path& folder) {
-  return Load(std::make_shared<FolderFiles>(folder));
+Content Content::Load(const fs::path& folder, bool firstSceneOnly) {
+  return Load(std::make_shared<FolderFiles>(folder), firstSceneOnly);
 }
 
-Content Content::Load(std::shared_ptr<const ContentFiles> files) {
+Content Content::Load(std::shared_ptr<const ContentFiles> files, bool firstSceneOnly) {
   Content content;
   content.folder_ = files->folder();
   content.files_ = files;
@@ -176,6 +176,7 @@ Content Content::Load(std::shared_ptr<const ContentFiles> files) {
   };
   const JsonReader scenes = in.Member("scenes");
   for (const auto& [name, file] : in.At("scenes").items()) {
+    if (firstSceneOnly && name != content.settings_.firstScene) continue;
     if (!file.is_string()) {
       scenes.Problem(name, "expected a file name");
       continue;

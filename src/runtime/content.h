@@ -33,10 +33,12 @@ class Content {
  public:
   // Reads the folder. Faults are collected in problems() as one line each, every fault of
   // every file; scenes with faults are kept as far as they could be read, so the checks below
-  // can still look at them. A Content with problems must not be played.
-  static Content Load(const std::filesystem::path& folder);
+  // can still look at them. A Content with problems must not be played. With `firstSceneOnly`
+  // only app.json and the first scene (with its prefabs) are read: what a first frame needs,
+  // while the rest waits.
+  static Content Load(const std::filesystem::path& folder, bool firstSceneOnly = false);
   // Reads the content through `files` (the front end's own backend).
-  static Content Load(std::shared_ptr<const ContentFiles> files);
+  static Content Load(std::shared_ptr<const ContentFiles> files, bool firstSceneOnly = false);
 
   const AppSettings& settings() const { return settings_; }
   const SceneDef* Find(std::string_view name) const;

@@ -79,10 +79,37 @@ bool StaysInside(std::string_view relative) {
 std::optional<fs::path> InsideContent(const fs::path& folder, std::string_view relative) {
   if (!StaysInside(relative)) return std::nullopt;
   std::error_code error;
-  const fs::path base = fs::weakly_canonical(folder, error);
-  if (error) return std::nullopt;
-  const fs::path full = fs::weakly_canonical(base / fs::path(relative), error);
-  if (error) return std::nullopt;
+  // Content names thousands of files and the folder resolves the same way for each: resolving
+  // it every time cost start-up a readlink per part of its path per file.
+  thread_local fs::path lastFolder;
+  thread_local fs::path lastBase;
+  if (lastFolder.empty() || folder != lastFolder) {
+    const fs::path resolved = fs::weakly_canonical(folder, error);
+    if (error) return std::nullopt;
+    lastFolder = folder;
+    lastBase = resolved;
+  }
+  const fs::path base = lastBase;
+  // Below the resolved folder only a link among the file's own parts can lead elsewhere; the
+  // parts are looked at one by one, and a path through a link is resolved whole.
+  const fs::path path(relative);
+  fs::path full = base;
+  bool there = true;
+  for (const auto& part : path) {
+    if (part.empty() || part == ".") continue;
+    full /= part;
+    if (!there) continue;
+    const fs::file_status status = fs::symlink_status(full, error);
+    if (error || status.type() == fs::file_type::not_found) {
+      there = false;
+      continue;
+    }
+    if (fs::is_symlink(status)) {
+      full = fs::weakly_canonical(base / path, error);
+      if (error) return std::nullopt;
+      break;
+    }
+  }
   // A link inside the folder may still point elsewhere; the resolved path must stay below.
   const auto [end, _] = std::mismatch(base.begin(), base.end(), full.begin(), full.end());
   if (end != base.end()) return std::nullopt;

@@ -33,6 +33,10 @@ class SceneSystems {
   virtual void StopContacts(scene::Collider& /*a*/, scene::Collider& /*b*/) {}
   // Animators and particles.
   virtual void Advance(double /*seconds*/) {}
+  // True when, since the last call, the systems changed what the scene looks like without a
+  // change notice: a body moved by the simulation, an animator playing, particles alive. The
+  // front end draws only when this or a notice says that something changed.
+  virtual bool TakeUnannouncedChange() { return false; }
 };
 using SystemsFactory = std::function<std::unique_ptr<SceneSystems>(Scene& scene)>;
 

@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -19,6 +20,10 @@ constexpr std::int32_t kPositionIterations = 3;
 constexpr float kMinHalfExtent = 0.005F;
 constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180.0F;
 constexpr float kPinnedMass = 1e9F;
+// Less than this is not seen on screen: a quarter of a pixel of the 1280 x 720 screen, and a
+// turn that moves the end of a long arm by about as much.
+constexpr float kNoticeableMove = 0.25F / 72.0F;
+constexpr float kNoticeableTurn = 0.05F;
 
 // Where an object stands in the physics plane: x, y and the angle in radians.
 struct PlanePose {
@@ -103,6 +108,11 @@ struct PhysicsWorld::BodyEntry {
   bool moved = false;   // the object was moved: the body takes its pose before the next step
   float heldX = 0.0F;   // coordinates that a position freeze holds across the step
   float heldY = 0.0F;
+  // Where the body was when a step last reported it as moved. A body at rest on the ground
+  // trembles by a millionth of a unit every step; that is no reason to draw a frame.
+  float shownX = 0.0F;
+  float shownY = 0.0F;
+  float shownRotation = 0.0F;
   std::uint32_t takes = 0;  // the part's takes seen: a new take stops the body
 };
 
@@ -114,8 +124,16 @@ struct PhysicsWorld::ColliderEntry {
   b2Fixture* fixture = nullptr;
   Box box;
   bool takesPart = false;  // as the contact filter last saw it
+  // The object or an ancestor changed since the last sync; a clean collider is not looked at.
+  bool dirty = true;
+  std::size_t index = 0;  // in creation order, which the sync keeps
+  // Sizes are plain fields that nothing announces; the sync compares them instead.
+  std::array<float, 4> size{};
 
   bool TakesPartNow() const { return part->enabled() && object->activeInHierarchy(); }
+  std::array<float, 4> SizeNow() const {
+    return {part->width, part->height, part->offsetX, part->offsetY};
+  }
 };
 
 class PhysicsWorld::Callbacks final : public b2ContactFilter, public b2ContactListener {
@@ -190,6 +208,9 @@ void PhysicsWorld::Scan() {
     def.enabled = object->activeInHierarchy();
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(entry.get());
     entry->body = world_->CreateBody(&def);
+    entry->shownX = pose.x;
+    entry->shownY = pose.y;
+    entry->shownRotation = object->worldPose().rotation;
     bodyOf_.emplace(object, entry.get());
     bodies_.push_back(std::move(entry));
   }
@@ -198,11 +219,16 @@ void PhysicsWorld::Scan() {
     auto entry = std::make_unique<ColliderEntry>();
     entry->object = object;
     entry->part = object->findCollider();
+    entry->index = colliders_.size();
     colliderOf_.emplace(object, entry.get());
     colliders_.push_back(std::move(entry));
   }
+  // A new body may be the nearest one of colliders that have a carrier already.
+  dirty_.clear();
   for (const auto& entry : colliders_) {
     if (entry->fixture == nullptr) Attach(*entry, NearestBody(*entry->object));
+    entry->dirty = true;
+    dirty_.push_back(entry.get());
   }
 }
 
@@ -255,6 +281,7 @@ void PhysicsWorld::Attach(ColliderEntry& entry, BodyEntry* carrier) {
     entry.ownBody = world_->CreateBody(&def);
   }
   entry.box = BoxOf(*entry.object, *entry.part, CarrierObject(entry));
+  entry.size = entry.SizeNow();
   entry.takesPart = entry.TakesPartNow();
   const b2PolygonShape shape = entry.box.Shape();
   b2FixtureDef def;
@@ -343,6 +370,7 @@ void PhysicsWorld::SyncCollider(ColliderEntry& entry) {
     entry.ownBody->SetEnabled(entry.object->activeInHierarchy());
     if (entry.ownBody->IsEnabled()) SetPoseIfMoved(*entry.ownBody, PlanePoseOf(*entry.object));
   }
+  entry.size = entry.SizeNow();
   const Box box = BoxOf(*entry.object, *entry.part, CarrierObject(entry));
   if (!box.Near(entry.box)) {
     // Reshaped in place rather than rebuilt, so that a touching pair stays one contact and
@@ -365,8 +393,16 @@ void PhysicsWorld::Sync() {
     SyncBody(*entry);
   }
   for (const auto& entry : colliders_) {
+    if (!entry->dirty && entry->size != entry->SizeNow()) MarkDirty(*entry);
+  }
+  // In creation order, as a full sync would go, so that fixtures are remade in the same order.
+  std::sort(dirty_.begin(), dirty_.end(),
+            [](const ColliderEntry* a, const ColliderEntry* b) { return a->index < b->index; });
+  for (ColliderEntry* entry : dirty_) {
+    entry->dirty = false;
     SyncCollider(*entry);
   }
+  dirty_.clear();
   // Last, since fixture changes recompute masses: a pinned body weighs so much that a free
   // body meeting it gives way entirely, as against a wall.
   for (const auto& entry : bodies_) {
@@ -384,6 +420,7 @@ void PhysicsWorld::Sync() {
 }
 
 void PhysicsWorld::WriteBack() {
+  movedLastStep_ = false;
   std::vector<std::pair<std::int32_t, BodyEntry*>> free;
   for (const auto& entry : bodies_) {
     if (entry->body->IsEnabled() && MovesOnItsOwn(*entry->part)) {
@@ -417,6 +454,14 @@ void PhysicsWorld::WriteBack() {
     const float rotation = (constraints & scene::kFreezeRotation) != 0
                                ? world.rotation
                                : body.GetAngle() / kRadiansPerDegree;
+    if (std::fabs(position.x - entry->shownX) > kNoticeableMove ||
+        std::fabs(position.y - entry->shownY) > kNoticeableMove ||
+        std::fabs(rotation - entry->shownRotation) > kNoticeableTurn) {
+      movedLastStep_ = true;
+      entry->shownX = position.x;
+      entry->shownY = position.y;
+      entry->shownRotation = rotation;
+    }
     entry->object->SetWorldPoseQuietly({position.x, position.y, world.position.z}, rotation);
   }
 }
@@ -466,18 +511,32 @@ void PhysicsWorld::StopContacts(const scene::Collider& a, const scene::Collider&
   }
 }
 
-void PhysicsWorld::Moved(const Object& object) {
-  if (bodies_.empty()) return;
+void PhysicsWorld::MarkDirty(ColliderEntry& entry) {
+  if (entry.dirty) return;
+  entry.dirty = true;
+  dirty_.push_back(&entry);
+}
+
+void PhysicsWorld::Touched(const Object& object, bool moved) {
+  if (bodies_.empty() && colliders_.empty()) return;
   // A member, reused: a drag moves its object several times a move.
   std::vector<const Object*>& stack = walk_;
   stack.assign(1, &object);
   while (!stack.empty()) {
     const Object* at = stack.back();
     stack.pop_back();
-    const auto found = bodyOf_.find(at);
-    if (found != bodyOf_.end()) found->second->moved = true;
+    if (moved) {
+      const auto found = bodyOf_.find(at);
+      if (found != bodyOf_.end()) found->second->moved = true;
+    }
+    const auto collider = colliderOf_.find(at);
+    if (collider != colliderOf_.end()) MarkDirty(*collider->second);
     stack.insert(stack.end(), at->children().begin(), at->children().end());
   }
+}
+
+void PhysicsWorld::Moved(const Object& object) {
+  Touched(object, true);
 }
 
 void PhysicsWorld::OnChange(Object& object, Change change) {
@@ -488,8 +547,12 @@ void PhysicsWorld::OnChange(Object& object, Change change) {
     case Change::kParent:
       Moved(object);
       break;
+    case Change::kActive:
+    case Change::kColliderEnabled:
+      Touched(object, false);
+      break;
     default:
-      // Everything else is read from the tree before each step.
+      // Body settings are read from the tree before each step.
       break;
   }
 }

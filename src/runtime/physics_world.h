@@ -34,8 +34,10 @@ namespace toyroom::runtime {
 //
 // Settings (type, gravity scale, constraints, collider enabled flags and sizes, which objects
 // are active in the hierarchy) are read from the tree before every step, so a change made by
-// any handler takes effect at the next step. A disabled collider or an object that is not
-// active in the hierarchy takes part in no contacts; a body whose object is hidden is not
+// any handler takes effect at the next step. Only colliders whose object or an ancestor was
+// told of a change (or whose size fields differ) are looked at again: a place with many still
+// colliders pays for what moved, not for what it holds. A disabled collider or an object that is
+// not active in the hierarchy takes part in no contacts; a body whose object is hidden is not
 // simulated.
 //
 // Begin contacts found during a step are queued (the world is locked while it steps) and
@@ -64,6 +66,8 @@ class PhysicsWorld final : public SceneObserver {
   void Moved(const scene::Object& object);
 
   void OnChange(scene::Object& object, scene::Change change) override;
+  // Whether the last step moved an object noticeably (its writes back are not announced).
+  bool movedLastStep() const { return movedLastStep_; }
 
   // What the simulation holds for the body that carries `object`'s collider, or for its own
   // body; nothing when it has neither. For tests and debug drawing.
@@ -88,6 +92,9 @@ class PhysicsWorld final : public SceneObserver {
   void Sync();
   void SyncBody(BodyEntry& entry);
   void SyncCollider(ColliderEntry& entry);
+  void MarkDirty(ColliderEntry& entry);
+  // Marks the colliders at and under `object` for the next sync, and with `moved` its bodies.
+  void Touched(const scene::Object& object, bool moved);
   void WriteBack();
   BodyEntry* NearestBody(const scene::Object& object) const;
   void Attach(ColliderEntry& entry, BodyEntry* carrier);
@@ -113,6 +120,9 @@ class PhysicsWorld final : public SceneObserver {
   // on a type change; the remade ones are the same touch, not a new one, so they are not handed
   // out again (a cup snapped into a hand would otherwise be taken again at the next step).
   std::set<ColliderPair> stillTouching_;
+  // Colliders to sync before the next step; every other collider is as the world has it.
+  std::vector<ColliderEntry*> dirty_;
+  bool movedLastStep_ = false;
   // The walk of Moved, kept so that it allocates once.
   std::vector<const scene::Object*> walk_;
 };

@@ -1,5 +1,7 @@
 #include "runtime/scene_simulation.h"
 
+#include <utility>
+
 namespace toyroom::runtime {
 
 SceneSimulation::SceneSimulation(Scene& scene, std::shared_ptr<AssetLibrary> assets)
@@ -11,6 +13,7 @@ SceneSimulation::SceneSimulation(Scene& scene, std::shared_ptr<AssetLibrary> ass
 void SceneSimulation::FixedStep(
     double seconds, const std::function<void(scene::Object&, scene::Object&)>& contact) {
   physics_.Step(seconds, contact);
+  changed_ = changed_ || physics_.movedLastStep();
 }
 
 void SceneSimulation::StopContacts(scene::Collider& a, scene::Collider& b) {
@@ -20,6 +23,11 @@ void SceneSimulation::StopContacts(scene::Collider& a, scene::Collider& b) {
 void SceneSimulation::Advance(double seconds) {
   animation_.Advance(seconds);
   particles_.Advance(seconds);
+  changed_ = changed_ || animation_.wroteLastAdvance() || particles_.liveCount() > 0;
+}
+
+bool SceneSimulation::TakeUnannouncedChange() {
+  return std::exchange(changed_, false);
 }
 
 std::unique_ptr<SceneSystems> MakeSceneSystems(Scene& scene,

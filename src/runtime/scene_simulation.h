@@ -25,6 +25,7 @@ class SceneSimulation final : public SceneSystems {
   void StopContacts(scene::Collider& a, scene::Collider& b) override;
   // Animators first, so particles are born where this frame's animation put their emitters.
   void Advance(double seconds) override;
+  bool TakeUnannouncedChange() override;
 
   PhysicsWorld& physics() { return physics_; }
   Animation& animation() { return animation_; }
@@ -36,6 +37,7 @@ class SceneSimulation final : public SceneSystems {
   PhysicsWorld physics_;
   Animation animation_;
   ParticleSimulation particles_;
+  bool changed_ = false;
 };
 
 // The systems of one scene, reading controllers and presets from `contentFolder`.

@@ -9,6 +9,7 @@
 #include "app/house_ads.h"
 #include "app/parental_gate.h"
 #include "app/screenshot.h"
+#include "app/texture_cache.h"
 #include "support/test_world.h"
 #include "temp_content.h"
 
@@ -139,7 +140,7 @@ TEST_F(FrameRendererTest, PicturesComeFromContentTintedAndFlippedByNegativeScale
   EXPECT_TRUE(ColorNear(*shot, 640 - 360, 360 + 144, {0, 255, 0, 255})) << "the PNG, scaled up";
 }
 
-TEST_F(FrameRendererTest, APictureThatCannotBeDrawnDrawsAsItsPlainColour) {
+TEST_F(FrameRendererTest, APictureThatCannotBeDrawnDrawsNothingAndIsNamedOnce) {
   content.Write("art/broken.svg", "this is not a drawing");
   content.Write("art/broken.png", "\x89PNG but not really");
   Background();
@@ -148,38 +149,140 @@ TEST_F(FrameRendererTest, APictureThatCannotBeDrawnDrawsAsItsPlainColour) {
   float x = -6;
   for (const char* source : sources) {
     Box(source, {x, 0, 0}, 1, 1, kGreen).findImage()->source = source;
+    // Another size: another try at rasterising, and still one line.
+    Box(std::string(source) + " larger", {x, 2.5F, 0}, 2, 2, kGreen).findImage()->source = source;
     x += 3;
   }
+  ::testing::internal::CaptureStderr();
   const SurfacePtr shot = Shot();
+  const std::string said = ::testing::internal::GetCapturedStderr();
   for (int i = 0; i < 5; ++i) {
     SCOPED_TRACE(sources[i]);
-    EXPECT_TRUE(ColorNear(*shot, 640 + (-6 + 3 * i) * 72, 360, {0, 255, 0, 255}));
+    EXPECT_TRUE(ColorNear(*shot, 640 + (-6 + 3 * i) * 72, 360, {255, 255, 255, 255}));
+    const std::string named = std::string("\"") + sources[i] + "\"";
+    const std::size_t first = said.find(named);
+    EXPECT_NE(first, std::string::npos) << said;
+    EXPECT_EQ(said.find(named, first + 1), std::string::npos) << "one line a file: " << said;
   }
 }
 
-TEST_F(FrameRendererTest, EachSizeIsRasterisedOnceAndANewSceneStartsAfresh) {
-  content.Write("art/halves.svg", kHalvesSvg);
-  SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888));
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target.get());
-  ASSERT_NE(renderer, nullptr);
-  {
-    FrameRenderer frame(*renderer, content.folder());
-    scene::Object& picture = Box("svg", {}, 4, 2, kWhite);
-    picture.findImage()->source = "art/halves.svg";
-    Box("same size elsewhere", {3, 3, 0}, 4, 2, kRed).findImage()->source = "art/halves.svg";
-    frame.Draw(world.scene());
-    frame.Draw(world.scene());
-    EXPECT_EQ(frame.textures().size(), 1U);
-    picture.SetLocalScale(2.0F);
-    frame.Draw(world.scene());
-    EXPECT_EQ(frame.textures().size(), 2U) << "a second size of the same picture";
-
-    world.Define("next", [](runtime::Scene&) {});
-    world.Load("next");
-    frame.Draw(world.scene());
-    EXPECT_EQ(frame.textures().size(), 0U) << "pictures are kept for their scene only";
+class CachedPicturesTest : public FrameRendererTest {
+ protected:
+  CachedPicturesTest()
+      : target(SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888)),
+        renderer(SDL_CreateSoftwareRenderer(target.get())) {
+    content.Write("art/halves.svg", kHalvesSvg);
   }
-  SDL_DestroyRenderer(renderer);
+  ~CachedPicturesTest() override { SDL_DestroyRenderer(renderer); }
+  scene::Object& Picture(std::string name, scene::Vec3 at, float width, float height,
+                         const char* source = "art/halves.svg") {
+    scene::Object& object = Box(std::move(name), at, width, height, kWhite);
+    object.findImage()->source = source;
+    return object;
+  }
+
+  SurfacePtr target;
+  SDL_Renderer* renderer;
+};
+
+TEST_F(CachedPicturesTest, EachSizeIsRasterisedOnceAndKeptForAReturnToTheScene) {
+  ASSERT_NE(renderer, nullptr);
+  FrameRenderer frame(*renderer, content.folder());
+  scene::Object& picture = Picture("svg", {}, 4, 2);
+  Picture("same size elsewhere", {3, 3, 0}, 4, 2);
+  frame.Draw(world.scene());
+  frame.Draw(world.scene());
+  EXPECT_EQ(frame.textures().size(), 1U);
+  picture.SetLocalScale(2.0F);
+  frame.Draw(world.scene());
+  EXPECT_EQ(frame.textures().size(), 2U) << "a second size of the same picture";
+
+  world.Define("next", [](runtime::Scene& scene) {
+    scene::Image& image = scene.Create("small").AddImage();
+    image.width = image.height = 1;
+    image.source = "art/halves.svg";
+  });
+  world.Load("next");
+  frame.Draw(world.scene());
+  EXPECT_EQ(frame.textures().size(), 3U) << "the pictures of the scene left stay";
+}
+
+// 4 x 2 units at 72 pixels a unit: 288 x 144 pixels, 4 bytes each.
+constexpr std::size_t kPictureBytes = 288 * 144 * 4;
+
+TEST_F(CachedPicturesTest, PastTheBudgetThePictureUsedLongestAgoGoesFirst) {
+  ASSERT_NE(renderer, nullptr);
+  const char* sources[] = {"art/a.svg", "art/b.svg", "art/c.svg"};
+  for (const char* source : sources)
+    content.Write(source, kHalvesSvg);
+  TextureCache cache(*renderer, content.folder(), 2 * kPictureBytes);
+  auto use = [&](const char* source) {
+    cache.BeginFrame();
+    return cache.Get(source, 288, 144);
+  };
+  SDL_Texture* a = use("art/a.svg");
+  use("art/b.svg");
+  EXPECT_EQ(use("art/a.svg"), a) << "kept";
+  use("art/c.svg");  // the budget holds two: b, used longest ago, goes
+  EXPECT_EQ(cache.size(), 2U);
+  EXPECT_EQ(cache.bytes(), 2 * kPictureBytes);
+  EXPECT_EQ(use("art/a.svg"), a) << "a was used after b";
+
+  // A frame that needs more than the budget keeps all it uses until the frame ends.
+  cache.BeginFrame();
+  for (const char* source : sources)
+    ASSERT_NE(cache.Get(source, 288, 144), nullptr);
+  EXPECT_EQ(cache.size(), 3U);
+  cache.BeginFrame();
+  cache.Get("art/a.svg", 64, 32);
+  EXPECT_LE(cache.bytes(), 2 * kPictureBytes) << "the next frame makes room again";
+}
+
+TEST_F(CachedPicturesTest, WhatAnOpaqueFullScreenPictureHidesIsNeitherRasterisedNorDrawn) {
+  ASSERT_NE(renderer, nullptr);
+  content.Write("art/cover.svg",
+                "<svg xmlns='http://www.w3.org/2000/svg' width='16' height='9'>"
+                "<rect width='16' height='9' fill='#00ff00'/></svg>");
+  content.Write("art/holed.svg",
+                "<svg xmlns='http://www.w3.org/2000/svg' width='16' height='9'>"
+                "<rect width='8' height='9' fill='#00ff00'/></svg>");
+  struct Case {
+    const char* name;
+    const char* source;
+    float alpha;
+    float rotation;
+    float width;  // units; the screen is 1280 / 72 wide
+    bool hides;
+  };
+  const Case cases[] = {
+      {"opaque over the whole screen", "art/cover.svg", 1.0F, 0.0F, 1280.0F / 72, true},
+      {"turned a full turn", "art/cover.svg", 1.0F, 360.0F, 1280.0F / 72, true},
+      {"see-through by its colour", "art/cover.svg", 0.5F, 0.0F, 1280.0F / 72, false},
+      {"a picture with a transparent part", "art/holed.svg", 1.0F, 0.0F, 1280.0F / 72, false},
+      {"turned a little", "art/cover.svg", 1.0F, 5.0F, 1280.0F / 72, false},
+      {"short of the screen's width", "art/cover.svg", 1.0F, 0.0F, 1000.0F / 72, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::TestWorld place;
+    place.Define("place", [&](runtime::Scene& scene) {
+      scene::Image& under = scene.Create("under").AddImage();
+      under.width = 4;
+      under.height = 2;
+      under.source = "art/halves.svg";
+      scene::Object& cover = scene.Create("cover");
+      cover.SetLocalRotation(c.rotation);
+      scene::Image& image = cover.AddImage();
+      image.width = c.width;
+      image.height = 10;
+      image.source = c.source;
+      image.SetColor({1, 1, 1, c.alpha});
+    });
+    place.Load("place");
+    FrameRenderer frame(*renderer, content.folder());
+    frame.Draw(place.scene());
+    EXPECT_EQ(frame.textures().size(), c.hides ? 1U : 2U);
+  }
 }
 
 TEST_F(FrameRendererTest, AnyScreenShapeGetsBarsAndAnUndistortedPicture) {

@@ -335,6 +335,45 @@ TEST(ContentFolderTest, PathsMustStayInsideTheContentFolder) {
   fs::remove_all(folder);
 }
 
+TEST(ContentFolderTest, ALinkInsideTheFolderMayNotLeadOutOfIt) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::temp_directory_path() / "toyroom-link-test";
+  fs::remove_all(root);
+  const fs::path folder = root / "content";
+  fs::create_directories(folder / "art");
+  fs::create_directories(root / "elsewhere");
+  std::ofstream(folder / "art" / "a.svg") << "<svg/>";
+  std::ofstream(root / "elsewhere" / "b.svg") << "<svg/>";
+  fs::create_symlink(folder / "art" / "a.svg", folder / "art" / "same.svg");
+  fs::create_directory_symlink(folder / "art", folder / "pictures");
+  fs::create_symlink(root / "elsewhere" / "b.svg", folder / "art" / "out.svg");
+  fs::create_directory_symlink(root / "elsewhere", folder / "away");
+  const fs::path art = fs::canonical(folder / "art");
+  struct Case {
+    const char* relative;
+    std::optional<fs::path> resolved;
+  };
+  const Case cases[] = {
+      {"art/a.svg", art / "a.svg"},
+      {"./art/a.svg", art / "a.svg"},
+      {"art/missing.svg", art / "missing.svg"},
+      {"missing/deeper/c.svg", fs::canonical(folder) / "missing" / "deeper" / "c.svg"},
+      {"art/same.svg", art / "a.svg"},
+      {"pictures/a.svg", art / "a.svg"},
+      {"art/out.svg", std::nullopt},
+      {"away/b.svg", std::nullopt},
+      {"away/missing.svg", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.relative);
+    EXPECT_EQ(runtime::InsideContent(folder, c.relative), c.resolved);
+  }
+  // Through another spelling of the same folder, the answers are the same.
+  EXPECT_EQ(runtime::InsideContent(folder / "art" / "..", "art/out.svg"), std::nullopt);
+  EXPECT_EQ(runtime::InsideContent(folder / "art" / "..", "art/a.svg"), art / "a.svg");
+  fs::remove_all(root);
+}
+
 TEST(ContentFolderTest, FilesThatObjectsNameMustExistInsideTheFolder) {
   namespace fs = std::filesystem;
   const fs::path folder = fs::temp_directory_path() / "toyroom-files-test";

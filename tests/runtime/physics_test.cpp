@@ -289,6 +289,12 @@ TEST(PhysicsContactTest, ChangesAtRunTimeLetARestingBoxFall) {
          ground.boxCollider().width = 0.5F;
          ground.boxCollider().offsetX = -3.0F;
        }},
+      {"ground moved aside",
+       [](TestWorld&, Object&, Object& ground) {
+         ground.SetLocalPosition({12.0F, -2.0F, 0.0F});
+       }},
+      {"ground turned on its edge",
+       [](TestWorld&, Object&, Object& ground) { ground.SetLocalRotation(90.0F); }},
   };
   for (const RunTimeCase& c : cases) {
     SCOPED_TRACE(c.name);
