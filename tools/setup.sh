@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config clang-format python3
+  build-essential cmake pkg-config clang clang-format python3
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libbox2d-dev
   nlohmann-json3-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool imagemagick valgrind
