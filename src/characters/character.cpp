@@ -297,7 +297,10 @@ static_assert(scene::DistinctCount(kChooserRows, &ChooserRow::pressed) == kChoos
 static_assert(scene::CountIf(kChooserRows, [](const ChooserRow& row) {
                 return row.press == Press::kGroup;
               }) == kGroups.size());
-static_assert(scene::DistinctCount(kChooserRows, &ChooserRow::group) == kGroups.size(),
+static_assert(scene::DistinctCount(kChooserRows,
+                                   [](const ChooserRow& row) {
+                                     return row.press == Press::kGroup ? row.group : kGroups.size();
+                                   }) == kGroups.size() + 1,
               "a group row a group");
 
 // Closing by a group's second press or by "back" re-enables the icons starting from the

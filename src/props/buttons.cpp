@@ -324,15 +324,11 @@ constexpr auto kRows = std::to_array<ButtonRow>({
 static_assert(scene::DistinctCount(kRows, &ButtonRow::pressed) == 124);
 static_assert(kRows.size() == 124 + 2);
 
-constexpr auto kPopcornHandlers = std::to_array<std::string_view>({
-    "Popcorn1true",
-    "Popcorn2true",
-    "Popcorn3true",
-    "Popcorn4true",
-    "Popcorn5true",
-    "Popcorn6true",
-    "Popcorn7true",
-});
+// One delayed handler a portion; a press starts the portion its count has reached.
+constexpr auto kPopcornHandlers =
+    std::to_array<std::string_view>({"Popcorn1true", "Popcorn2true", "Popcorn3true", "Popcorn4true",
+                                     "Popcorn5true", "Popcorn6true", "Popcorn7true"});
+constexpr auto kPortions = static_cast<std::int32_t>(kPopcornHandlers.size());
 
 // The animator of a row: `Animate`'s unless the row names `close`.
 scene::Animator& AnimatorOf(Buttons& b, Of of = kAnimate) {
@@ -530,7 +526,7 @@ void Buttons::Do(ButtonStep step, const ButtonRow& row) {
 void Buttons::PopcornPress() {
   const std::int32_t before = scene::Counter(count).Bump();
   // The steps leave `count` alone, so one press runs at most one of them.
-  for (std::int32_t k = 1; k <= 7; ++k) {
+  for (std::int32_t k = 1; k <= kPortions; ++k) {
     const bool due = k == 1 ? before == 0 : count == k;
     if (!due) continue;
     popcorn->SetActive(true);

@@ -76,8 +76,8 @@ TEST(FrameOrderTest, TheStagesOfOneFrameRunInTheirOrder) {
     Object& spinner = scene.Create("spinner");
     spinner.AddAnimator().controller = "anim/spin.json";
 
-    // A button the pointer goes down on, which also rests on the ground: the first step
-    // begins a contact between them.
+    // A button the pointer goes down on; the faller overlaps it, so the first step begins a
+    // contact between them.
     Object& logger = scene.Create("logger");
     scene::Image& picture = logger.AddImage();
     picture.width = 1.0F;
@@ -113,7 +113,7 @@ TEST(FrameOrderTest, TheStagesOfOneFrameRunInTheirOrder) {
   // beginning of its clip.
   const Object* next = world.scene().FindPath("/spinner");
   ASSERT_NE(next, nullptr);
-  EXPECT_EQ(next->localRotation(), 0.0F) << "the animators ran on the scene that was loaded";
+  EXPECT_EQ(next->localRotation(), 0.0F) << "the animators ran after the load, on the new scene";
   // The contact was handed out after the step: the faller had already moved.
   ASSERT_TRUE(seen.contactY.has_value());
   EXPECT_NE(*seen.contactY, startY);
