@@ -1,14 +1,21 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need. As root it runs apt-get; as
-# anyone else it prints the one line to run and stops.
+# Installs the Debian packages the build and the tests need (`tools/setup.sh play`: only what
+# building and playing the game needs). As root it runs apt-get; as anyone else it prints the
+# one line to run and stops.
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config clang clang-format python3
+  build-essential cmake pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libbox2d-dev
-  nlohmann-json3-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool imagemagick valgrind
+  nlohmann-json3-dev libcli11-dev
 )
+if [ "${1:-}" != play ]; then
+  packages+=(
+    clang clang-format python3 libgtest-dev libgmock-dev libbenchmark-dev
+    xvfb xdotool imagemagick valgrind
+    help2man desktop-file-utils appstream dpkg-dev file
+  )
+fi
 
 missing=()
 for package in "${packages[@]}"; do

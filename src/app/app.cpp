@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "app/keys.h"
 #include "runtime/scene_simulation.h"
 
 #include <SDL_image.h>
@@ -36,7 +37,8 @@ bool NoRealDisplay() {
 // With no desktop session at all, only the console can show a window; asking the desktop
 // drivers would only make their libraries print complaints on the way to failing.
 void PreferConsoleWithoutDesktop() {
-#ifdef __linux__
+  // Android is Linux too, but has one video driver of its own that SDL picks itself.
+#if defined(__linux__) && !defined(__ANDROID__)
   if (SDL_getenv("SDL_VIDEODRIVER") != nullptr) return;
   if (SDL_getenv("DISPLAY") == nullptr && SDL_getenv("WAYLAND_DISPLAY") == nullptr) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "KMSDRM");
@@ -76,6 +78,8 @@ App::Opened App::Open(std::string& message) {
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+  // Android's back button would otherwise close the game as well as send its key.
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   PreferConsoleWithoutDesktop();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     message = "no display to open a window on";
@@ -94,9 +98,10 @@ App::Opened App::Open(std::string& message) {
   });
   frame_ = std::make_unique<FrameRenderer>(window_->renderer(), content_->folder());
   audio_ = std::make_unique<SceneAudio>(content_->folder());
-  const std::string& first = content_->settings().firstScene;
+  const std::string& first =
+      options_.firstScene.empty() ? content_->settings().firstScene : options_.firstScene;
   if (!game_->Start(first)) {
-    message = "app.json: -: firstScene: scene \"" + first + "\" cannot be started";
+    message = "scene \"" + first + "\" cannot be started";
     return Opened::kFailed;
   }
   audio_->Follow(*game_);
@@ -156,6 +161,9 @@ void App::Handle(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       HandleWindow(event.window);
       return;
+    case SDL_KEYDOWN:
+      HandleKey(event.key);
+      return;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
       frame_->ForgetPictures();
@@ -187,6 +195,27 @@ void App::HandleWindow(const SDL_WindowEvent& event) {
       frame_->ForgetPictures();
       break;
     default:
+      break;
+  }
+}
+
+void App::HandleKey(const SDL_KeyboardEvent& event) {
+  switch (ActionOf(event.keysym.scancode)) {
+    case KeyAction::kToggleFullScreen:
+      if (event.repeat == 0) window_->SetFullScreen(!window_->fullScreen());
+      break;
+    case KeyAction::kLeaveFullScreen:
+      window_->SetFullScreen(false);
+      break;
+    case KeyAction::kGoHome: {
+      // Under an interstitial or the parental gate the game is held; the key waits for it.
+      if (held()) break;
+      const std::string_view home =
+          BackTarget(game_->scene().name(), content_->settings().firstScene, options_.homeScene);
+      if (!home.empty()) game_->LoadScene(home);
+      break;
+    }
+    case KeyAction::kNone:
       break;
   }
 }

@@ -24,6 +24,10 @@ struct AppOptions {
   DeviceSettings device;
   // Keep a desktop window when the game asks for full screen.
   bool windowed = false;
+  // The scene to start at; empty: app.json's first scene.
+  std::string firstScene;
+  // The picture menu of places, where the back key leads.
+  std::string homeScene = "Selection_Scene 1";
 };
 
 // The game on a real screen: one window, the frame loop, input, sound, house ads, the device.
@@ -58,6 +62,7 @@ class App {
 
   void Handle(const SDL_Event& event);
   void HandleWindow(const SDL_WindowEvent& event);
+  void HandleKey(const SDL_KeyboardEvent& event);
   void Route(const InputMapper::Event& event);
   void ReleasePointers();
   void EnterBackground();

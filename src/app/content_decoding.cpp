@@ -63,27 +63,25 @@ bool OggVorbis(const std::string& bytes) {
 
 }  // namespace
 
-std::optional<std::string> CheckDecodes(const std::filesystem::path& file,
+std::optional<std::string> CheckDecodes(const std::string& bytes, const std::filesystem::path& file,
                                         runtime::Content::FileKind kind) {
   using Kind = runtime::Content::FileKind;
   if (kind != Kind::kImage && kind != Kind::kSound) return std::nullopt;
   const std::string extension = Extension(file);
-  const std::optional<std::string> bytes = runtime::ReadFile(file);
-  if (!bytes) return "cannot read the file";
   if (kind == Kind::kImage) {
     if (extension != ".svg" && extension != ".png") return "a picture must be an SVG or PNG file";
-    if (extension == ".svg" && !SvgHasSize(*bytes)) {
+    if (extension == ".svg" && !SvgHasSize(bytes)) {
       return "an SVG picture needs an <svg> element with a width and height or a viewBox";
     }
-    if (!PictureDecodes(*bytes, extension == ".svg")) return "the picture does not decode";
+    if (!PictureDecodes(bytes, extension == ".svg")) return "the picture does not decode";
     return std::nullopt;
   }
   if (extension == ".wav") {
-    if (!WavDecodes(*bytes)) return "the sound does not decode as WAV";
+    if (!WavDecodes(bytes)) return "the sound does not decode as WAV";
     return std::nullopt;
   }
   if (extension == ".ogg") {
-    if (!OggVorbis(*bytes)) return "the sound does not decode as Ogg Vorbis";
+    if (!OggVorbis(bytes)) return "the sound does not decode as Ogg Vorbis";
     return std::nullopt;
   }
   return "a sound must be a WAV or OGG file";

@@ -101,12 +101,20 @@ Reachability FromIpv6RouteTable(std::string_view table) {
   return best;
 }
 
-Reachability SystemReachability() {
+Reachability ProcReachability() {
   const Reachability v4 = FromRouteTable(ReadOrEmpty("/proc/net/route"));
   if (v4 == Reachability::kViaLocalArea) return v4;
   const Reachability v6 = FromIpv6RouteTable(ReadOrEmpty("/proc/net/ipv6_route"));
   if (v6 != Reachability::kNotReachable) return v6;
   return v4;
+}
+
+Reachability SystemReachability() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  return ProcReachability();
+#else
+  return Reachability::kNotReachable;
+#endif
 }
 
 }  // namespace toyroom::app

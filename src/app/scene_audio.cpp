@@ -3,8 +3,6 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include "runtime/content.h"
-
 namespace toyroom::app {
 
 namespace {
@@ -17,7 +15,7 @@ constexpr int kChannelBlock = 16;
 
 }  // namespace
 
-SceneAudio::SceneAudio(std::filesystem::path content) : content_(std::move(content)) {
+SceneAudio::SceneAudio(std::filesystem::path content) : sounds_(std::move(content)) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannelsPerStereo, kBufferFrames) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -92,8 +90,11 @@ Mix_Chunk* SceneAudio::Clip(const std::string& path) {
   const auto at = clips_.find(path);
   if (at != clips_.end()) return at->second;
   Mix_Chunk* chunk = nullptr;
-  if (const auto file = runtime::InsideContent(content_, path)) {
-    chunk = Mix_LoadWAV(file->string().c_str());
+  // The mixer decodes the whole clip into the chunk, so the bytes need not outlive the load.
+  const runtime::ContentBytes file = sounds_.Read(path, runtime::ContentKind::kSound);
+  if (file.bytes) {
+    chunk = Mix_LoadWAV_RW(
+        SDL_RWFromConstMem(file.bytes->data(), static_cast<int>(file.bytes->size())), 1);
   }
   clips_.emplace(path, chunk);
   return chunk;

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "app/sdl_content_files.h"
 #include "runtime/game.h"
 #include "runtime/scene.h"
 
@@ -42,7 +43,7 @@ class SceneAudio final : public runtime::SceneObserver {
   Mix_Chunk* Clip(const std::string& path);
   int ChannelOf(const scene::Object& object);
 
-  std::filesystem::path content_;
+  SdlContentFiles sounds_;
   bool open_ = false;
   bool paused_ = false;
   runtime::Game* game_ = nullptr;

@@ -6,7 +6,6 @@
 #include <cctype>
 
 #include "app/svg_header.h"
-#include "runtime/content.h"
 
 namespace toyroom::app {
 
@@ -36,7 +35,7 @@ struct SurfaceDeleter {
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer& renderer, std::filesystem::path content)
-    : renderer_(&renderer), content_(std::move(content)) {
+    : renderer_(&renderer), pictures_(std::move(content)) {
   white_.reset(
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1));
   if (white_) {
@@ -67,9 +66,8 @@ SDL_Texture* TextureCache::Get(const std::string& source, int width, int height)
 const std::optional<std::string>& TextureCache::Bytes(const std::string& source) {
   const auto at = files_.find(source);
   if (at != files_.end()) return at->second;
-  std::optional<std::string> bytes;
-  if (const auto path = runtime::InsideContent(content_, source)) bytes = runtime::ReadFile(*path);
-  return files_.emplace(source, std::move(bytes)).first->second;
+  return files_.emplace(source, pictures_.Read(source, runtime::ContentKind::kPicture).bytes)
+      .first->second;
 }
 
 SDL_Texture* TextureCache::Load(const std::string& source, int width, int height, bool vector) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <utility>
 
+#include "app/sdl_content_files.h"
+
 namespace toyroom::app {
 
 // The pictures of a scene as textures of one renderer.
@@ -44,7 +46,7 @@ class TextureCache {
   const std::optional<std::string>& Bytes(const std::string& source);
 
   SDL_Renderer* renderer_;
-  std::filesystem::path content_;
+  SdlContentFiles pictures_;
   Texture white_;
   // Null entries remember pictures that cannot be drawn.
   std::map<Key, Texture> textures_;

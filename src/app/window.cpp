@@ -70,6 +70,12 @@ std::pair<int, int> Window::Fitted(int width, int height) const {
           std::max(1, static_cast<int>(static_cast<float>(height) * room))};
 }
 
+void Window::SetFullScreen(bool fullScreen) {
+  if (fullScreen == fullScreen_) return;
+  SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  fullScreen_ = fullScreen;
+}
+
 void Window::SetScreen(std::int32_t width, std::int32_t height, bool fullScreen) {
   // Every scene with a menu asks again; a player who resized the window keeps that size.
   const Screen asked{width, height, fullScreen};

@@ -25,6 +25,8 @@ class Window {
 
   // The screen the game asked for. Asking again for the same screen changes nothing.
   void SetScreen(std::int32_t width, std::int32_t height, bool fullScreen);
+  // The player's own choice (F11, Escape): it holds until the game asks for another screen.
+  void SetFullScreen(bool fullScreen);
 
   SDL_Renderer& renderer() { return *renderer_; }
   // The size in the coordinates of mouse events (not renderer pixels).

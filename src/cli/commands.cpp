@@ -1,9 +1,13 @@
 #include "cli/commands.h"
 
+#include <SDL.h>
+
 #include <cstdio>
+#include <cstdlib>
 
 #include "game/script_catalog.h"
 #include "runtime/content.h"
+#include "runtime/content_search.h"
 #include "runtime/coverage.h"
 #include "runtime/game.h"
 #include "runtime/recording_ads.h"
@@ -12,13 +16,27 @@
 namespace toyroom::cli {
 
 std::string DefaultContentFolder() {
-  return TOYROOM_CONTENT_DIR;
+  runtime::ContentSearch search;
+  if (const char* environment = std::getenv("TOYROOM_CONTENT")) search.environment = environment;
+  if (char* base = SDL_GetBasePath()) {
+    search.binaryFolder = base;
+    SDL_free(base);
+  }
+  search.installed = TOYROOM_INSTALLED_CONTENT;
+  search.buildFolder = TOYROOM_BUILD_FOLDER;
+  search.sourceContent = TOYROOM_SOURCE_CONTENT;
+  return runtime::FindContent(search).string();
 }
 
 // Loads and checks content; prints its faults and returns false when there are any.
 bool LoadChecked(const std::string& folder, const scene::ScriptRegistry& registry,
                  runtime::Content& content) {
-  content = runtime::Content::Load(folder);
+  return LoadChecked(std::make_shared<runtime::FolderFiles>(folder), registry, content);
+}
+
+bool LoadChecked(std::shared_ptr<const runtime::ContentFiles> files,
+                 const scene::ScriptRegistry& registry, runtime::Content& content) {
+  content = runtime::Content::Load(std::move(files));
   if (content.problems().empty()) {
     content.CheckScenes(registry);
     content.CheckFiles(DecodeCheck());
@@ -26,6 +44,16 @@ bool LoadChecked(const std::string& folder, const scene::ScriptRegistry& registr
   for (const std::string& problem : content.problems())
     std::fprintf(stderr, "%s\n", problem.c_str());
   return content.problems().empty();
+}
+
+bool KnownScene(const runtime::Content& content, const std::string& name, const char* command) {
+  if (content.Find(name) != nullptr) return true;
+  std::string scenes;
+  for (const auto& [known, def] : content.scenes())
+    scenes += (scenes.empty() ? "\"" : ", \"") + known + "\"";
+  std::fprintf(stderr, "%s: no scene named \"%s\"; the scenes are %s\n", command, name.c_str(),
+               scenes.c_str());
+  return false;
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "runtime/content.h"
@@ -14,9 +15,17 @@ std::string DefaultContentFolder();
 // returns false when there is any.
 bool LoadChecked(const std::string& folder, const scene::ScriptRegistry& registry,
                  runtime::Content& content);
+// The same through `files` (the game's own backend).
+bool LoadChecked(std::shared_ptr<const runtime::ContentFiles> files,
+                 const scene::ScriptRegistry& registry, runtime::Content& content);
+
+// Whether `content` has a scene named `name`; otherwise prints one line, led by `command`,
+// that lists the scenes there are.
+bool KnownScene(const runtime::Content& content, const std::string& name, const char* command);
 
 struct PlayOptions {
   std::string content = DefaultContentFolder();
+  std::string scene;  // empty: app.json's first scene
   bool headless = false;
   double seconds = 6.0;
   // Keep a desktop window when the game asks for full screen.

@@ -1,21 +1,32 @@
 // toyroom: the game and its tools in one binary. `play` is the default subcommand.
 
+// On Android SDL's Java shell starts the game by calling main, renamed by this header.
+#include <SDL_main.h>
+
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <string>
 
 #include "cli/commands.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char* argv[]) {
   CLI::App app{
       "Toyroom, a pretend-play game for small children.\n"
       "Without a subcommand it plays the game."};
   app.require_subcommand(0, 1);
+  app.set_version_flag("--version", std::string("toyroom ") + TOYROOM_VERSION);
+  app.footer(
+      "`toyroom SUBCOMMAND --help` lists a subcommand's options.\n"
+      "The content folder is the one given with --content, else the one in the TOYROOM_CONTENT\n"
+      "environment variable, else ../share/toyroom/content beside the binary.\n"
+      "In the game F11 toggles full screen and Escape leaves it; the window's close button\n"
+      "quits.");
 
   toyroom::cli::PlayOptions play;
   auto* playCommand = app.add_subcommand("play", "play the game (the default)");
   playCommand->add_option("--content", play.content, "content folder")
       ->check(CLI::ExistingDirectory);
+  playCommand->add_option("--scene", play.scene, "start at this scene instead of the first");
   playCommand->add_flag("--headless", play.headless, "run without a window");
   playCommand->add_option("--seconds", play.seconds, "headless: game time to run, in seconds")
       ->check(CLI::Range(0.0, 3600.0));

@@ -20,8 +20,7 @@ int Monkey(const MonkeyOptions& options) {
   run.seed = options.seed;
   run.events = options.events;
   if (!options.scene.empty()) {
-    if (content.Find(options.scene) == nullptr) {
-      std::fprintf(stderr, "monkey: no scene named \"%s\"\n", options.scene.c_str());
+    if (!KnownScene(content, options.scene, "monkey")) {
       return 2;
     }
     run.scenes.push_back(options.scene);

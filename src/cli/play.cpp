@@ -1,7 +1,9 @@
 #include <cstdio>
+#include <memory>
 
 #include "app/app.h"
 #include "app/screenshot.h"
+#include "app/sdl_content_files.h"
 #include "cli/commands.h"
 #include "cli/headless_game.h"
 #include "game/script_catalog.h"
@@ -21,9 +23,9 @@ int PlayHeadless(const PlayOptions& options, const runtime::Content& content,
   HeadlessGame headless(content, registry);
   headless.trace.SetKeep(false);
   runtime::Game& game = headless.game;
-  if (!game.Start(content.settings().firstScene)) {
-    std::fprintf(stderr, "app.json: -: firstScene: scene \"%s\" cannot be started\n",
-                 content.settings().firstScene.c_str());
+  const std::string& first = options.scene.empty() ? content.settings().firstScene : options.scene;
+  if (!game.Start(first)) {
+    std::fprintf(stderr, "toyroom play: scene \"%s\" cannot be started\n", first.c_str());
     return 1;
   }
   constexpr double kFrame = 1.0 / 60.0;
@@ -49,6 +51,7 @@ app::AppOptions WindowOptions(const PlayOptions& options, const runtime::Content
   settings.ads = content.settings().ads;
   settings.device = content.settings().device;
   settings.windowed = options.windowed;
+  settings.firstScene = options.scene;
   if (options.noAds) settings.ads.enabled = false;
   if (options.network == "system") settings.device.network = app::NetworkMode::kSystem;
   if (options.network == "online") settings.device.network = app::NetworkMode::kOnline;
@@ -61,7 +64,11 @@ app::AppOptions WindowOptions(const PlayOptions& options, const runtime::Content
 int Play(const PlayOptions& options) {
   const scene::ScriptRegistry registry = GameScripts();
   runtime::Content content;
-  if (!LoadChecked(options.content, registry, content)) return 1;
+  // The game reads its content the way it will on a phone, through SDL.
+  if (!LoadChecked(std::make_shared<app::SdlContentFiles>(options.content), registry, content)) {
+    return 1;
+  }
+  if (!options.scene.empty() && !KnownScene(content, options.scene, "toyroom play")) return 1;
   if (options.headless) return PlayHeadless(options, content, registry);
 
   app::App frontEnd(content, registry, WindowOptions(options, content));

@@ -7,7 +7,8 @@
 namespace toyroom::cli {
 
 void InstallSystems(runtime::Game& game, const runtime::Content& content) {
-  game.SetSystemsFactory(runtime::SceneSystemsFactory(content.folder()));
+  game.SetSystemsFactory(runtime::SceneSystemsFactory(std::make_shared<runtime::AssetLibrary>(
+      runtime::ReaderOf(content.files(), runtime::ContentKind::kJson))));
 }
 
 runtime::Content::FileCheck DecodeCheck() {

@@ -1,6 +1,6 @@
 #include "runtime/asset_library.h"
 
-#include "runtime/content.h"
+#include "runtime/content_files.h"
 
 namespace toyroom::runtime {
 
@@ -24,11 +24,7 @@ const AssetLibrary::Asset<T>& Load(
 }  // namespace
 
 ContentReader FolderReader(std::filesystem::path folder) {
-  return [folder = std::move(folder)](const std::string& relative) -> std::optional<std::string> {
-    const std::optional<std::filesystem::path> path = InsideContent(folder, relative);
-    if (!path) return std::nullopt;
-    return ReadFile(*path);
-  };
+  return ReaderOf(std::make_shared<FolderFiles>(std::move(folder)), ContentKind::kJson);
 }
 
 const AssetLibrary::Asset<AnimatorController>& AssetLibrary::ControllerAsset(

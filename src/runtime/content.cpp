@@ -141,32 +141,21 @@ std::optional<std::string> ReadFile(const fs::path& path) {
   return text.str();
 }
 
-std::optional<fs::path> InsideContent(const fs::path& folder, std::string_view relative) {
-  const fs::path path(relative);
-  if (relative.empty() || path.is_absolute() || path.has_root_name()) return std::nullopt;
-  for (const auto& part : path) {
-    if (part == "..") return std::nullopt;
-  }
-  std::error_code error;
-  const fs::path base = fs::weakly_canonical(folder, error);
-  if (error) return std::nullopt;
-  const fs::path full = fs::weakly_canonical(base / path, error);
-  if (error) return std::nullopt;
-  // A link inside the folder may still point elsewhere; the resolved path must stay below.
-  const auto [end, _] = std::mismatch(base.begin(), base.end(), full.begin(), full.end());
-  if (end != base.end()) return std::nullopt;
-  return full;
+Content Content::Load(const fs::path& folder) {
+  return Load(std::make_shared<FolderFiles>(folder));
 }
 
-Content Content::Load(const fs::path& folder) {
+Content Content::Load(std::shared_ptr<const ContentFiles> files) {
   Content content;
-  content.folder_ = folder;
+  content.folder_ = files->folder();
+  content.files_ = files;
   auto problem = [&](const std::string& field, const std::string& what) {
     content.problems_.push_back(ContentError(kAppFile, "", field, what).what());
   };
-  const std::optional<std::string> text = ReadFile(folder / kAppFile);
+  const ContentBytes appFile = files->Read(kAppFile, ContentKind::kJson);
+  const std::optional<std::string>& text = appFile.bytes;
   if (!text) {
-    problem("", "cannot read " + (folder / kAppFile).string());
+    content.problems_.push_back((content.folder_ / kAppFile).string() + ": " + appFile.fault);
     return content;
   }
   std::string malformed;
@@ -222,21 +211,21 @@ Content Content::Load(const fs::path& folder) {
       continue;
     }
     const std::string relative = file.get<std::string>();
-    const std::optional<fs::path> path = InsideContent(folder, relative);
-    if (!path) {
-      problem(field, "path \"" + relative + "\" leaves the content folder");
-      continue;
-    }
-    const std::optional<std::string> sceneText = ReadFile(*path);
+    const ContentBytes sceneFile = files->Read(relative, ContentKind::kJson);
+    const std::optional<std::string>& sceneText = sceneFile.bytes;
     if (!sceneText) {
-      problem(field, "cannot read \"" + relative + "\"");
+      problem(field, Describe(relative, sceneFile));
       continue;
     }
     try {
-      const ContentReader reader =
-          [&folder](const std::string& prefab) -> std::optional<std::string> {
-        const std::optional<fs::path> at = InsideContent(folder, prefab);
-        return at ? ReadFile(*at) : std::nullopt;
+      // A prefab that is there but refused (a FIFO, a giant) is its own fault line; a missing
+      // one is the prefab reader's to report where it is named.
+      const ContentReader reader = [&files](const std::string& prefab) {
+        ContentBytes read = files->Read(prefab, ContentKind::kJson);
+        if (read.refusal == Refusal::kNotRegular || read.refusal == Refusal::kTooLarge) {
+          throw ContentError(prefab, "", "", read.fault);
+        }
+        return std::move(read.bytes);
       };
       content.scenes_.emplace(name, ParseScene(*sceneText, relative, name, reader));
     } catch (const ContentError& error) {
@@ -265,27 +254,26 @@ void Content::CheckScenes(const scene::ScriptRegistry& registry) {
 }
 
 void Content::CheckFiles(const FileCheck& check) {
-  // What `check` said of each file, so a picture that many objects show is decoded once.
-  std::map<std::pair<fs::path, FileKind>, std::optional<std::string>> verdicts;
-  // One file that content names: inside the folder, there, and (when asked) decodable.
+  if (!files_) return;
+  // What was found of each file, so a picture that many objects show is read and decoded once.
+  std::map<std::pair<std::string, FileKind>, std::optional<std::string>> verdicts;
+  auto verdict = [&](const std::string& relative, FileKind kind) -> std::optional<std::string> {
+    const ContentKind read = kind == FileKind::kImage   ? ContentKind::kPicture
+                             : kind == FileKind::kSound ? ContentKind::kSound
+                                                        : ContentKind::kJson;
+    const ContentBytes bytes = files_->Read(relative, read);
+    if (!bytes.bytes) return Describe(relative, bytes);
+    if (check) return check(*bytes.bytes, relative, kind);
+    return std::nullopt;
+  };
+  // One file that content names: inside the folder, there, readable and (when asked)
+  // decodable.
   auto checkFile = [&](const std::string& file, const std::string& path, const std::string& field,
                        FileKind kind, const std::string& relative) {
-    auto problem = [&](const std::string& what) {
-      problems_.push_back(ContentError(file, path, field, what).what());
-    };
-    const std::optional<fs::path> full = InsideContent(folder_, relative);
-    std::error_code error;
-    if (!full) {
-      problem("path \"" + relative + "\" leaves the content folder");
-    } else if (!fs::is_regular_file(*full, error)) {
-      problem("missing file \"" + relative + "\"");
-    } else if (check) {
-      auto at = verdicts.find({*full, kind});
-      if (at == verdicts.end()) {
-        at = verdicts.emplace(std::pair{*full, kind}, check(*full, kind)).first;
-      }
-      if (at->second) problem(*at->second);
-    }
+    auto at = verdicts.find({relative, kind});
+    if (at == verdicts.end())
+      at = verdicts.emplace(std::pair{relative, kind}, verdict(relative, kind)).first;
+    if (at->second) problems_.push_back(ContentError(file, path, field, *at->second).what());
   };
   const std::function<void(const SceneDef&, const ObjectDef&, const std::string&)> visit =
       [&](const SceneDef& scene, const ObjectDef& object, const std::string& parent) {
@@ -321,7 +309,7 @@ void Content::CheckFiles(const FileCheck& check) {
   }
   // What controllers and presets hold, and what they ask of the objects that use them; missing
   // files were reported above.
-  AssetLibrary assets(FolderReader(folder_));
+  AssetLibrary assets(ReaderOf(files_, ContentKind::kJson));
   AssetCheck assetCheck(assets, false);
   for (const auto& [name, scene] : scenes_)
     assetCheck.Check(scene, problems_);

@@ -4,12 +4,14 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "runtime/app_settings.h"
+#include "runtime/content_files.h"
 #include "runtime/game.h"
 #include "runtime/scene_def.h"
 #include "scene/script_registry.h"
@@ -31,11 +33,15 @@ class Content {
   // Reads the folder. Faults are collected in problems() as one line each; a Content with
   // problems must not be played.
   static Content Load(const std::filesystem::path& folder);
+  // Reads the content through `files` (the front end's own backend).
+  static Content Load(std::shared_ptr<const ContentFiles> files);
 
   const AppSettings& settings() const { return settings_; }
   const SceneDef* Find(std::string_view name) const;
   const std::map<std::string, SceneDef, std::less<>>& scenes() const { return scenes_; }
   const std::filesystem::path& folder() const { return folder_; }
+  // How this content's files are read; null in a Content that was never loaded.
+  const std::shared_ptr<const ContentFiles>& files() const { return files_; }
   const std::vector<std::string>& problems() const { return problems_; }
 
   // Builds every scene once with `registry` and adds what the builder finds to problems().
@@ -43,9 +49,10 @@ class Content {
 
   // The kinds of file that objects name.
   enum class FileKind : std::uint8_t { kImage, kSound, kController, kParticles };
-  // Tells what is wrong with a file that exists ("cannot decode ..."), or nothing.
-  using FileCheck = std::function<std::optional<std::string>(const std::filesystem::path& file,
-                                                             FileKind kind)>;
+  // Tells what is wrong with the bytes of content file `file` ("cannot decode ..."), or
+  // nothing.
+  using FileCheck = std::function<std::optional<std::string>(
+      const std::string& bytes, const std::filesystem::path& file, FileKind kind)>;
   // Adds a problem for every image, sound, controller and particle file that objects name but
   // that is missing, outside the folder, or (when `check` is given) found wanting by `check`.
   void CheckFiles(const FileCheck& check = {});
@@ -54,15 +61,11 @@ class Content {
 
  private:
   std::filesystem::path folder_;
+  std::shared_ptr<const ContentFiles> files_;
   AppSettings settings_;
   std::map<std::string, SceneDef, std::less<>> scenes_;
   std::vector<std::string> problems_;
 };
-
-// `relative` as a path inside `folder`, or nothing when it is absolute, climbs out with "..",
-// or leads outside through a link.
-std::optional<std::filesystem::path> InsideContent(const std::filesystem::path& folder,
-                                                   std::string_view relative);
 
 // The whole file, or nothing when it cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);

@@ -46,7 +46,9 @@ TEST(ContentDecodingTest, PicturesAndSoundsMustDecodeAsThePlayerWillDecodeThem) 
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
-    const std::optional<std::string> problem = CheckDecodes(content.folder() / c.file, c.kind);
+    const std::filesystem::path file = content.folder() / c.file;
+    const std::optional<std::string> problem =
+        CheckDecodes(runtime::ReadFile(file).value_or(""), file, c.kind);
     EXPECT_EQ(!problem.has_value(), c.ok) << problem.value_or("");
   }
 }
@@ -85,7 +87,9 @@ TEST(ContentDecodingTest, EveryShippedPictureAndSoundDecodes) {
     const bool sound = extension == ".wav" || extension == ".ogg";
     if (!picture && !sound) continue;
     SCOPED_TRACE(entry.path().string());
-    EXPECT_EQ(CheckDecodes(entry.path(), picture ? Kind::kImage : Kind::kSound), std::nullopt);
+    EXPECT_EQ(CheckDecodes(runtime::ReadFile(entry.path()).value_or(""), entry.path(),
+                           picture ? Kind::kImage : Kind::kSound),
+              std::nullopt);
     ++checked;
   }
   EXPECT_GE(checked, 3U) << "the ad creatives at least";

@@ -2,7 +2,8 @@
 # Plays the real game in a virtual X server and drives it with the mouse, as a child would:
 # the loading panel covers the title scene, lifts after 5 seconds with the banner at the top,
 # the big button in the middle opens the scene menu, the interstitial that the menu asks for
-# comes up and closes with its close button, and the menu is there again.
+# comes up and closes with its close button, and the menu is there again; keys never quit and
+# the back key goes home from a place.
 #
 # Usage: play_xvfb.sh PATH/TO/toyroom
 # Needs Xvfb, xdotool and ImageMagick (tools/setup.sh installs them); exits 77 (skipped)
@@ -168,6 +169,23 @@ click 1196 84
 wait_until "the menu after closing the interstitial" 5 menu_shown
 expect "the banner is back over the menu" 426 45 "${banner[@]}"
 echo "ok: the interstitial closed and the menu is there"
+
+# 5. No key quits (Escape only leaves full screen; F11 is left out because without a window
+#    manager full screen would move the picture off the window). The back key goes from a
+#    place to the menu and does nothing on the menu.
+xdotool key Escape q ctrl+q alt+F4
+sleep 1
+kill -0 "$game" 2>/dev/null || fail "a key ended the game"
+click 190 270
+not_menu() { ! menu_shown; }
+wait_until "the café after its card" 10 not_menu
+xdotool key XF86Back
+wait_until "the menu after the back key" 10 menu_shown
+xdotool key XF86Back
+sleep 1
+shoot
+menu_shown || fail "the back key left the menu"
+echo "ok: keys never quit, the back key goes home from a place"
 
 passed=true
 echo "passed"

@@ -266,7 +266,7 @@ TEST(ContentFolderTest, FilesThatObjectsNameMustExistInsideTheFolder) {
       {"name": "away", "sound": {"clip": "../secret.wav"}}]})";
   runtime::Content content = runtime::Content::Load(folder);
   ASSERT_EQ(content.problems(), std::vector<std::string>{});
-  content.CheckFiles([](const fs::path& file, runtime::Content::FileKind) {
+  content.CheckFiles([](const std::string&, const fs::path& file, runtime::Content::FileKind) {
     return file.filename() == "bad.svg" ? std::optional<std::string>("cannot decode the picture")
                                         : std::nullopt;
   });
