@@ -16,8 +16,8 @@ Only the Python 3 standard library is used.  Every sound draws its randomness fr
 generator seeded from its file name, so each run writes byte-identical files.
 
 Sound rules kept by every generator:
-  * soft: each file is normalised so its peak sits at about -6 dBFS (steady hissy or humming
-    sounds a few dB lower, so they are not louder to the ear than the rest);
+  * even: each file is normalised to one loudness, its loudest 100 ms at -16 dBFS RMS, with
+    its peaks held to -3 dBFS at most (a sharp knock stays a little quieter instead);
   * no clicks: every one-shot starts and ends on a raised-cosine fade; loops are made
     seamless (circular rendering, cross-faded noise) and start on a zero crossing;
   * nothing harsh: noise is band-limited and partials above about 9 kHz are dropped.
@@ -508,14 +508,14 @@ SOUNDS = []
 
 
 class Sound:
-    def __init__(self, name, length, use, fn, peak_db, loop):
+    def __init__(self, name, length, use, fn, loop):
         self.name, self.length, self.use = name, length, use
-        self.fn, self.peak_db, self.loop = fn, peak_db, loop
+        self.fn, self.loop = fn, loop
 
 
-def sound(name, length, use, peak_db=-6.0, loop=False):
+def sound(name, length, use, loop=False):
     def register(fn):
-        SOUNDS.append(Sound(name, length, use, fn, peak_db, loop))
+        SOUNDS.append(Sound(name, length, use, fn, loop))
         return fn
     return register
 
@@ -651,7 +651,7 @@ def bed(rng, d):
     return out
 
 
-@sound("seesaw-creak.wav", 0.9, "Seesaw tipping: one slow, gentle wooden creak.", peak_db=-8.0)
+@sound("seesaw-creak.wav", 0.9, "Seesaw tipping: one slow, gentle wooden creak.")
 def seesaw_creak(rng, d):
     n = ns(d)
     pulses = [0.0] * n
@@ -680,8 +680,7 @@ def spring_boing(rng, d):
     return mul(tone, perc(d, 0.004, 0.26))
 
 
-@sound("slide-whee.wav", 1.2, "Going down the slide: a smooth rising whistle glide.",
-       peak_db=-8.0)
+@sound("slide-whee.wav", 1.2, "Going down the slide: a smooth rising whistle glide.")
 def slide_whee(rng, d):
     f = lambda t: 360.0 * 2.0 ** (2.0 * smoothstep(t / 1.0)) * \
         (1.0 + 0.012 * smoothstep(t / 0.6) * math.sin(TWO_PI * 5.5 * t))
@@ -816,8 +815,7 @@ def clock_tick_tock(rng, d):
     return filt(out, "lp", 6000)
 
 
-@sound("curtain-swish.wav", 0.7, "Curtain drawn: a quick fabric swish with rings sliding on a rod.",
-       peak_db=-7.0)
+@sound("curtain-swish.wav", 0.7, "Curtain drawn: a quick fabric swish with rings sliding on a rod.")
 def curtain_swish(rng, d):
     src = filt(noise(d, rng), "bp", lambda t: 1500.0 + 1800.0 * smoothstep(t / 0.5), 0.8)
     src = filt(src, "lp", 5000)
@@ -842,7 +840,7 @@ def light_switch(rng, d):
 
 
 @sound("water-flow-loop.wav", 2.0, "Tap or shower running: soft flowing water with small bubbles, "
-       "looping seamlessly.", peak_db=-9.0, loop=True)
+       "looping seamlessly.", loop=True)
 def water_flow(rng, d):
     def make(dur):
         src = noise(dur, rng)
@@ -857,7 +855,7 @@ def water_flow(rng, d):
     return out
 
 
-@sound("spray-hiss.wav", 0.6, "Spray bottle: two soft squirts, pssht pssht.", peak_db=-9.0)
+@sound("spray-hiss.wav", 0.6, "Spray bottle: two soft squirts, pssht pssht.")
 def spray_hiss(rng, d):
     out = silence(d)
     for t, dur in ((0.02, 0.18), (0.3, 0.24)):
@@ -867,7 +865,7 @@ def spray_hiss(rng, d):
     return out
 
 
-@sound("mop-squish.wav", 0.7, "Mop: a wet squelchy squish.", peak_db=-7.0)
+@sound("mop-squish.wav", 0.7, "Mop: a wet squelchy squish.")
 def mop_squish(rng, d):
     src = noise(d, rng)
     wet = filt(src, "bp", lambda t: 350.0 + 600.0 * math.sin(math.pi * min(1.0, t / 0.6)), 4.0)
@@ -907,8 +905,7 @@ def hammer_knock(rng, d):
     return out
 
 
-@sound("pen-scribble.wav", 0.8, "Pen or crayon: quick back-and-forth scribbling strokes.",
-       peak_db=-8.0)
+@sound("pen-scribble.wav", 0.8, "Pen or crayon: quick back-and-forth scribbling strokes.")
 def pen_scribble(rng, d):
     src = filt(filt(noise(d, rng), "bp", 2200, 1.2), "lp", 5000)
     strokes = [abs(math.sin(TWO_PI * 5.5 * (i / SR) + 0.6 * math.sin(TWO_PI * 1.3 * i / SR)))
@@ -917,7 +914,7 @@ def pen_scribble(rng, d):
     return mul(mul(mul(src, strokes), grit), ar(d, 0.03, 0.1))
 
 
-@sound("grill-sizzle.wav", 1.5, "Grill: a soft sizzle with little spits of fat.", peak_db=-10.0)
+@sound("grill-sizzle.wav", 1.5, "Grill: a soft sizzle with little spits of fat.")
 def grill_sizzle(rng, d):
     hiss = filt(filt(noise(d, rng), "hp", 2500), "lp", 6000)
     hiss = mul(hiss, wobble(d, 10.0, rng, 0.6, 1.0))
@@ -926,8 +923,7 @@ def grill_sizzle(rng, d):
     return mul(out, ar(d, 0.08, 0.35))
 
 
-@sound("juice-pour.wav", 1.0, "Pouring juice: a gurgling pour whose note rises as the cup fills.",
-       peak_db=-7.0)
+@sound("juice-pour.wav", 1.0, "Pouring juice: a gurgling pour whose note rises as the cup fills.")
 def juice_pour(rng, d):
     src = noise(d, rng)
     glug = filt(src, "bp", lambda t: 500.0 + 900.0 * smoothstep(t / 0.9), 5.0)
@@ -939,7 +935,7 @@ def juice_pour(rng, d):
     return mul(out, ar(d, 0.05, 0.22))
 
 
-@sound("juice-slurp.wav", 0.6, "Drinking through a straw: a bubbly slurp.", peak_db=-8.0)
+@sound("juice-slurp.wav", 0.6, "Drinking through a straw: a bubbly slurp.")
 def juice_slurp(rng, d):
     src = noise(d, rng)
     centre = lambda t: 800.0 + 700.0 * smoothstep(t / d) + 300.0 * math.sin(TWO_PI * 17.0 * t)
@@ -948,7 +944,7 @@ def juice_slurp(rng, d):
     return mul(out, env(d, [(0, 0), (0.05, 0.7), (0.4, 1.0), (0.58, 0)]))
 
 
-@sound("eating-crunch.wav", 0.55, "Eating: two crunchy bites.", peak_db=-7.0)
+@sound("eating-crunch.wav", 0.55, "Eating: two crunchy bites.")
 def eating_crunch(rng, d):
     out = silence(d)
     for t in (0.0, 0.28):
@@ -960,8 +956,7 @@ def eating_crunch(rng, d):
     return out
 
 
-@sound("coffee.wav", 1.3, "Coffee machine: bubbly percolator blubs under a little steam.",
-       peak_db=-7.0)
+@sound("coffee.wav", 1.3, "Coffee machine: bubbly percolator blubs under a little steam.")
 def coffee(rng, d):
     out = silence(d)
     steam = filt(filt(noise(d, rng), "bp", 3000, 0.8), "lp", 6000)
@@ -974,8 +969,7 @@ def coffee(rng, d):
     return filt(out, "lp", 5000)
 
 
-@sound("fire-crackle.wav", 1.5, "Fireplace or campfire: a low soft roar with crackles and pops.",
-       peak_db=-7.0)
+@sound("fire-crackle.wav", 1.5, "Fireplace or campfire: a low soft roar with crackles and pops.")
 def fire_crackle(rng, d):
     roar = filt(filt(noise(d, rng), "lp", 320), "hp", 60)
     out = mul(roar, wobble(d, 5.0, rng, 0.5, 1.0))
@@ -989,7 +983,7 @@ def fire_crackle(rng, d):
     return mul(out, ar(d, 0.1, 0.35))
 
 
-@sound("salt-shake.wav", 0.7, "Salt shaker: three little shakes of grains.", peak_db=-9.0)
+@sound("salt-shake.wav", 0.7, "Salt shaker: three little shakes of grains.")
 def salt_shake(rng, d):
     out = silence(d)
     for t in (0.02, 0.24, 0.46):
@@ -1000,7 +994,7 @@ def salt_shake(rng, d):
     return out
 
 
-@sound("page-flip.wav", 0.55, "Book: one page turning over with a soft flap.", peak_db=-7.0)
+@sound("page-flip.wav", 0.55, "Book: one page turning over with a soft flap.")
 def page_flip(rng, d):
     src = filt(noise(d, rng), "bp", lambda t: 1200.0 + 2000.0 * smoothstep(t / 0.3), 0.9)
     crinkle = wobble(d, 60.0, rng, 0.4, 1.0)
@@ -1039,7 +1033,7 @@ def train_whistle(rng, d):
 
 
 @sound("train-chug-loop.wav", 1.6, "Train moving: steady chugga-chugga steam puffs, looping "
-       "seamlessly.", peak_db=-8.0, loop=True)
+       "seamlessly.", loop=True)
 def train_chug(rng, d):
     out = silence(d)
     accents = [1.0, 0.55, 0.75, 0.55, 1.0, 0.55, 0.75, 0.55]
@@ -1056,7 +1050,7 @@ def train_chug(rng, d):
 
 
 @sound("printer-buzz.wav", 1.3, "Printer: three buzzy passes of the print head, with paper "
-       "feeds between.", peak_db=-8.0)
+       "feeds between.")
 def printer_buzz(rng, d):
     out = silence(d)
     for t, f0 in ((0.04, 110.0), (0.45, 123.0), (0.86, 110.0)):
@@ -1072,7 +1066,7 @@ def printer_buzz(rng, d):
 
 
 @sound("aircon-hum-loop.wav", 2.0, "Air conditioner on: a steady low hum with gentle airflow, "
-       "looping seamlessly.", peak_db=-10.0, loop=True)
+       "looping seamlessly.", loop=True)
 def aircon_hum(rng, d):
     n = ns(d)
     # Every frequency here fits a whole number of cycles into the loop, so the seam is smooth.
@@ -1174,8 +1168,7 @@ def spider_giggle(rng, d):
     return filt(out, "lp", 4000)
 
 
-@sound("paint-spray.wav", 1.1, "Spray paint can: the ball rattles, then a long soft hiss.",
-       peak_db=-8.0)
+@sound("paint-spray.wav", 1.1, "Spray paint can: the ball rattles, then a long soft hiss.")
 def paint_spray(rng, d):
     out = silence(d)
     for t in (0.02, 0.1, 0.17):
@@ -1198,6 +1191,56 @@ def success_chime(rng, d):
         mix(out, celesta(hz(n), 1.0, 1.0, 0.5), 0.13 + 0.02 * i, 0.55)
     mix(out, celesta(hz("C5"), 1.0, 1.0, 0.5), 0.13, 0.35)
     return out
+
+
+@sound("dress-rustle.wav", 0.45, "Dressing up: a soft rustle of cloth and a tiny happy blip.")
+def dress_rustle(rng, d):
+    cloth = filt(noise(d, rng), "bp", lambda t: 2200.0 - 900.0 * smoothstep(t / 0.3), 0.9)
+    cloth = mul(mul(cloth, wobble(d, 55.0, rng, 0.4, 1.0)),
+                env(d, [(0, 0), (0.04, 1), (0.14, 0.5), (0.2, 0.9), (0.34, 0)]))
+    blip = mul(osc(0.12, lambda t: hz("G5") * (1.0 + 0.05 * smoothstep(t / 0.05)),
+                   table([1.0, 0.12])), perc(0.12, 0.003, 0.03))
+    return mix(cloth, blip, 0.26, 0.35)
+
+
+@sound("loading-music-box-loop.wav", 2.5,
+       "Loading panel: a slow, sleepy music-box lullaby that loops seamlessly.", loop=True)
+def loading_music_box(rng, d):
+    out = silence(d)
+    step = 0.3125
+    for i, n in enumerate(["G5", "C6", "E6", "C6", "A5", "D6", "F6", "D6"]):
+        mix(out, music_box_tine(hz(n)), i * step, 0.7 if i % 4 == 0 else 0.5, wrap=True)
+    for i, n in ((0, "C5"), (4, "F4")):
+        mix(out, music_box_tine(hz(n)), i * step, 0.4, wrap=True)
+    return out
+
+
+@sound("block-clack.wav", 0.35, "Toy blocks: two light wooden clacks as they wobble.")
+def block_clack(rng, d):
+    out = silence(d)
+    for t, f, a in ((0.0, 1150.0, 1.0), (0.12, 980.0, 0.7)):
+        knock = modes(0.2, [(f, 1.0, 0.018), (f * 2.7, 0.45, 0.01), (f * 4.1, 0.2, 0.006)])
+        mix(out, knock, t, a)
+    return out
+
+
+@sound("car-beep.wav", 0.45, "Toy car: a cheerful little double beep-beep.")
+def car_beep(rng, d):
+    out = silence(d)
+    tab = table([1.0, 0.4, 0.2, 0.1])
+    for t in (0.0, 0.2):
+        tone = mul(osc(0.15, hz("A5"), tab), ar(0.15, 0.01, 0.04))
+        mix(out, filt(tone, "lp", 3500), t, 1.0)
+    return out
+
+
+@sound("teddy-squeak.wav", 0.4, "Teddy bear: a soft squeeze squeak that bends up and down.")
+def teddy_squeak(rng, d):
+    f = lambda t: 700.0 + 450.0 * math.sin(math.pi * min(t / 0.3, 1.0))
+    tone = osc(d, f, table([1.0, 0.3, 0.1]))
+    air = filt(noise(d, rng), "bp", 1400, 1.5)
+    out = [a + 0.15 * b for a, b in zip(tone, air)]
+    return mul(out, ar(d, 0.03, 0.12))
 
 
 # ---------------------------------------------------------------------------------------------
@@ -1230,8 +1273,34 @@ def finish(s, samples):
         for j in range(nf):
             s_ = math.sin(0.5 * math.pi * j / nf)
             x[n - 1 - j] *= s_ * s_
+    return normalise(x)
+
+
+# One loudness target for every sound, so none stands out of the mix and the mixer's limiter
+# rarely has work to do. Loudness here is the loudest 100 ms of the sound (RMS), which hears
+# a short tap and a long hum alike; a sound whose peaks would pass the ceiling at that
+# loudness (a sharp knock) stays a little quieter instead of being squashed.
+LOUDNESS_DB = -16.0
+PEAK_CEILING_DB = -3.0
+LOUDNESS_WINDOW = 0.1
+
+
+def loudness(x):
+    """RMS of the loudest LOUDNESS_WINDOW seconds of x, as a fraction of full scale."""
+    w = min(len(x), ns(LOUDNESS_WINDOW))
+    sq = [v * v for v in x]
+    run = sum(sq[:w])
+    best = run
+    for i in range(w, len(sq)):
+        run += sq[i] - sq[i - w]
+        best = max(best, run)
+    return math.sqrt(max(best, 0.0) / w)
+
+
+def normalise(x):
+    level = loudness(x) or 1.0
     peak = max(abs(v) for v in x) or 1.0
-    g = (10.0 ** (s.peak_db / 20.0)) / peak
+    g = min(10.0 ** (LOUDNESS_DB / 20.0) / level, 10.0 ** (PEAK_CEILING_DB / 20.0) / peak)
     return [v * g for v in x]
 
 
@@ -1264,7 +1333,8 @@ def catalog(items):
         "",
         "Every file here is made by `tools/make_sounds.py`; change the script and run",
         "`python3 tools/make_sounds.py` rather than editing a file by hand.",
-        "All files are mono, 16-bit, 22050 Hz WAV, peaking at about -6 dBFS or below.",
+        "All files are mono, 16-bit, 22050 Hz WAV, normalised to one loudness (their loudest",
+        "100 ms at -16 dBFS RMS) with peaks at -3 dBFS at most.",
         "Files ending in `-loop` repeat seamlessly; all others are one-shots.",
         "",
         "| File | Length (s) | Use |",

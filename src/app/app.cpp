@@ -244,7 +244,11 @@ void App::Route(const InputMapper::Event& event) {
       if (event.kind == Kind::kUp) game_->PointerUp(event.finger, event.x, event.y);
       break;
     case Owner::kGate:
-      if (event.kind == Kind::kDown) gate.PointerDown(event.finger, event.x, event.y);
+      if (event.kind == Kind::kDown) {
+        gate.PointerDown(event.finger, event.x, event.y);
+        // The gate is no scene: its dots answer a touch like any button would.
+        audio_->PlayTouch(runtime::Touch::kPress, content_->settings().touchSounds.press);
+      }
       if (event.kind == Kind::kMove) gate.PointerMove(event.finger, event.x, event.y);
       if (event.kind == Kind::kUp) gate.PointerUp(event.finger, event.x, event.y);
       device_.Update();

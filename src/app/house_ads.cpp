@@ -8,7 +8,7 @@ HouseAds::HouseAds(AdsSettings settings, runtime::Trace& trace)
     : settings_(std::move(settings)),
       trace_(&trace),
       closeDelay_(std::clamp(settings_.closeButtonSeconds, 0.0, kLongestCloseDelay)) {
-  if (settings_.enabled && !settings_.interstitials.empty()) StartLoading();
+  if (settings_.enabled && !settings_.interstitials.empty()) WaitThenLoad(settings_.firstAdSeconds);
 }
 
 const std::string& HouseAds::interstitialCreative() const {
@@ -64,7 +64,7 @@ void HouseAds::Advance(double seconds) {
     timer_ += seconds;
     return;
   }
-  if (state_ == State::kCoolingDown) {
+  if (state_ == State::kWaiting) {
     timer_ -= seconds;
     if (timer_ > kSlack) return;
     // What is left of this step already counts towards loading.
@@ -112,6 +112,15 @@ void HouseAds::StartLoading() {
   nextCreative_ = (nextCreative_ + 1) % settings_.interstitials.size();
 }
 
+void HouseAds::WaitThenLoad(double seconds) {
+  if (seconds <= 0.0) {
+    StartLoading();
+    return;
+  }
+  state_ = State::kWaiting;
+  timer_ = seconds;
+}
+
 void HouseAds::Show() {
   state_ = State::kShowing;
   timer_ = 0.0;
@@ -120,8 +129,7 @@ void HouseAds::Show() {
 
 void HouseAds::Close() {
   trace_->Record("ads interstitial closed");
-  state_ = State::kCoolingDown;
-  timer_ = settings_.cooldownSeconds;
+  WaitThenLoad(settings_.cooldownSeconds);
   ReturnToForeground();
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/app_settings.h"
 #include "app/screen_rect.h"
+#include "runtime/banner_band.h"
 #include "runtime/trace.h"
 #include "scene/services.h"
 
@@ -16,9 +17,11 @@ namespace toyroom::app {
 // interstitial through its close button.
 //
 // Time is passed in (Advance), so loading, the cool-down and the close button's delay run the
-// same under a test's clock as under the frame loop. "Loading" is a short timer: one
-// interstitial is preloaded at start; a request with none ready shows nothing (one is already
-// on its way); after a shown one is closed the next starts loading only after the cool-down.
+// same under a test's clock as under the frame loop. "Loading" is a short timer. The first
+// interstitial starts loading once the first minutes of play after launch are over; a request
+// with none ready shows nothing (one is already on its way); after a shown one is closed the
+// next starts loading only after the cool-down. Only play time counts: the front end does not
+// advance the service while the app is in the background.
 //
 // While an interstitial is up the front end neither steps the game nor plays its sound, and
 // the banner is not drawn. Closing it counts as a return to the foreground.
@@ -27,8 +30,8 @@ namespace toyroom::app {
 // service, so a trace reads the same whichever service ran.
 class HouseAds final : public scene::Ads {
  public:
-  // Top edge, centred: small children rest their wrists on the bottom edge.
-  static constexpr ScreenRect kBanner{276.0F, 0.0F, 728.0F, 90.0F};
+  static constexpr ScreenRect kBanner{runtime::BannerBand::kLeft, runtime::BannerBand::kTop,
+                                      runtime::BannerBand::kWidth, runtime::BannerBand::kHeight};
   static constexpr ScreenRect kInterstitial{0.0F, 0.0F, 1280.0F, 720.0F};
   // Top right of the interstitial, large enough for a small finger.
   static constexpr ScreenRect kCloseButton{1140.0F, 28.0F, 112.0F, 112.0F};
@@ -64,9 +67,11 @@ class HouseAds final : public scene::Ads {
   const AdsSettings& settings() const { return settings_; }
 
  private:
-  enum class State : std::uint8_t { kIdle, kLoading, kReady, kShowing, kCoolingDown };
+  enum class State : std::uint8_t { kIdle, kWaiting, kLoading, kReady, kShowing };
 
   void StartLoading();
+  // Loading starts once `seconds` more have passed (at once for none).
+  void WaitThenLoad(double seconds);
   void Show();
   void Close();
 

@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+
+#include "runtime/content.h"
+
 namespace toyroom::app {
 
 namespace {
@@ -10,20 +14,35 @@ namespace {
 constexpr int kFrequency = 44100;
 constexpr int kChannelsPerStereo = 2;
 constexpr int kBufferFrames = 1024;
-// Channels are added in blocks as sources first play.
-constexpr int kChannelBlock = 16;
+
+// The device's callback, through SDL2_mixer's hook for a stream of the game's own.
+void RenderInto(void* mixer, Uint8* stream, int bytes) {
+  static_cast<Mixer*>(mixer)->Render(
+      {reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(bytes) / 2});
+}
 
 }  // namespace
 
 SceneAudio::SceneAudio(std::filesystem::path content) : sounds_(std::move(content)) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-  if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannelsPerStereo, kBufferFrames) != 0) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    mixer_ = std::make_unique<Mixer>(kChannelsPerStereo);
+    return;
+  }
+  if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kChannelsPerStereo, kBufferFrames) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    mixer_ = std::make_unique<Mixer>(kChannelsPerStereo);
     return;
   }
   Mix_Init(MIX_INIT_OGG);
+  int frequency = 0;
+  Uint16 format = 0;
+  int channels = kChannelsPerStereo;
+  Mix_QuerySpec(&frequency, &format, &channels);
+  mixer_ = std::make_unique<Mixer>(channels);
+  // SDL2_mixer's own channels stay unused: every sound goes through the one mix.
+  Mix_AllocateChannels(0);
+  Mix_HookMusic(RenderInto, mixer_.get());
   open_ = true;
-  channels_ = Mix_AllocateChannels(kChannelBlock);
 }
 
 SceneAudio::~SceneAudio() {
@@ -31,7 +50,8 @@ SceneAudio::~SceneAudio() {
     scene_->RemoveObserver(*this);
   }
   if (!open_) return;
-  Mix_HaltChannel(-1);
+  Mix_HookMusic(nullptr, nullptr);
+  mixer_->StopAll();
   for (auto& [path, chunk] : clips_) {
     if (chunk != nullptr) Mix_FreeChunk(chunk);
   }
@@ -43,28 +63,30 @@ SceneAudio::~SceneAudio() {
 void SceneAudio::Follow(runtime::Game& game) {
   if (!game.hasScene() || &game.scene() == scene_) return;
   // The old scene is gone already (a scene load replaces it), so there is nothing to detach
-  // from; only its sources' channels remain to silence.
-  if (open_) Mix_HaltChannel(-1);
-  channelOf_.clear();
+  // from; only its sources' voices remain to silence. Touch answers play on.
+  mixer_->StopAll([this](const void* owner) {
+    return std::any_of(std::begin(runtime::kTouches), std::end(runtime::kTouches),
+                       [&](runtime::Touch touch) { return OwnerOf(touch) == owner; });
+  });
   game_ = &game;
   scene_ = &game.scene();
   scene_->AddObserver(*this);
 }
 
 void SceneAudio::SetPaused(bool paused) {
-  if (paused == paused_) return;
-  paused_ = paused;
-  if (!open_) return;
-  if (paused) {
-    Mix_Pause(-1);
-  } else {
-    Mix_Resume(-1);
-  }
+  mixer_->SetPaused(paused);
 }
 
 bool SceneAudio::Sounding(const scene::Object& object) const {
-  const auto at = channelOf_.find(&object);
-  return open_ && at != channelOf_.end() && Mix_Playing(at->second) != 0;
+  return open_ && mixer_->Playing(&object);
+}
+
+bool SceneAudio::Sounding(runtime::Touch touch) const {
+  return open_ && mixer_->Playing(OwnerOf(touch));
+}
+
+const void* SceneAudio::OwnerOf(runtime::Touch touch) const {
+  return &touchOwners_[static_cast<std::size_t>(touch)];
 }
 
 void SceneAudio::OnChange(scene::Object& object, scene::Change change) {
@@ -73,17 +95,25 @@ void SceneAudio::OnChange(scene::Object& object, scene::Change change) {
   const scene::Sound* sound = object.findSound();
   if (sound == nullptr) return;
   if (change == scene::Change::kSoundStop) {
-    const auto at = channelOf_.find(&object);
-    if (at != channelOf_.end()) Mix_HaltChannel(at->second);
+    mixer_->Stop(&object);
     return;
   }
-  Mix_Chunk* clip = Clip(sound->clip);
+  Play(&object, sound->clip, sound->loop);
+}
+
+void SceneAudio::OnTouchSound(runtime::Touch touch, scene::Object& /*object*/,
+                              const std::string& clip) {
+  PlayTouch(touch, clip);
+}
+
+void SceneAudio::PlayTouch(runtime::Touch touch, const std::string& clip) {
+  if (open_) Play(OwnerOf(touch), clip, false);
+}
+
+void SceneAudio::Play(const void* owner, const std::string& path, bool loop) {
+  const Mix_Chunk* clip = Clip(path);
   if (clip == nullptr) return;
-  const int channel = ChannelOf(object);
-  // Playing on a channel that sounds already cuts it and starts again from the beginning.
-  Mix_HaltChannel(channel);
-  Mix_PlayChannel(channel, clip, sound->loop ? -1 : 0);
-  if (paused_) Mix_Pause(channel);
+  mixer_->Play(owner, {reinterpret_cast<const std::int16_t*>(clip->abuf), clip->alen / 2}, loop);
 }
 
 Mix_Chunk* SceneAudio::Clip(const std::string& path) {
@@ -98,15 +128,6 @@ Mix_Chunk* SceneAudio::Clip(const std::string& path) {
   }
   clips_.emplace(path, chunk);
   return chunk;
-}
-
-int SceneAudio::ChannelOf(const scene::Object& object) {
-  const auto at = channelOf_.find(&object);
-  if (at != channelOf_.end()) return at->second;
-  const int channel = static_cast<int>(channelOf_.size());
-  if (channel >= channels_) channels_ = Mix_AllocateChannels(channels_ + kChannelBlock);
-  channelOf_.emplace(&object, channel);
-  return channel;
 }
 
 }  // namespace toyroom::app

@@ -73,6 +73,10 @@ void PrintCoverage(const runtime::Coverage& coverage) {
       std::printf("    never: %s\n", Describe(name).c_str());
     }
   }
+  std::printf("silent presses: %zu buttons answer a press with no sound\n",
+              coverage.silentPresses.size());
+  for (const std::string& button : coverage.silentPresses)
+    std::printf("  silent: %s\n", button.c_str());
 }
 
 }  // namespace

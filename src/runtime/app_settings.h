@@ -15,9 +15,12 @@ struct AdsSettings {
   // How long "loading" a creative takes; short, but never instant, so a request made while one
   // loads is refused the way a real service refuses it.
   double loadSeconds = 0.5;
+  // No interstitial is ready during this much play after launch: a child's first minutes
+  // belong to the game. The first one starts loading only then.
+  double firstAdSeconds = 180.0;
   // After a shown interstitial is closed, the next one starts loading only this much later:
   // it keeps interstitials rare however often the game asks.
-  double cooldownSeconds = 120.0;
+  double cooldownSeconds = 180.0;
   // The close button appears this long after an interstitial comes up; never more than 3 s.
   double closeButtonSeconds = 2.0;
   // Content paths of the creatives (SVG or PNG). Interstitials take turns.

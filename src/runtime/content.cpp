@@ -7,6 +7,7 @@
 
 #include "runtime/asset_check.h"
 #include "runtime/asset_library.h"
+#include "runtime/banner_band.h"
 #include "runtime/content_error.h"
 #include "runtime/json_reader.h"
 #include "runtime/inert_context.h"
@@ -79,8 +80,8 @@ void ReadAdsAndDevice(const json& app, AppSettings& settings,
   if (const json* ads = object("ads")) {
     for (const auto& [key, value] : ads->items()) {
       static constexpr std::string_view kKeys[] = {
-          "enabled", "appOpenAds",   "loadSeconds", "cooldownSeconds", "closeButtonSeconds",
-          "banner",  "interstitials"};
+          "enabled",         "appOpenAds",         "loadSeconds", "firstAdSeconds",
+          "cooldownSeconds", "closeButtonSeconds", "banner",      "interstitials"};
       if (std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys)) {
         problem("ads." + key, "unknown key");
       }
@@ -89,6 +90,7 @@ void ReadAdsAndDevice(const json& app, AppSettings& settings,
     flag(*ads, "ads", "enabled", out.enabled);
     flag(*ads, "ads", "appOpenAds", out.appOpenAds);
     seconds(*ads, "ads", "loadSeconds", 60, out.loadSeconds);
+    seconds(*ads, "ads", "firstAdSeconds", 86400, out.firstAdSeconds);
     seconds(*ads, "ads", "cooldownSeconds", 86400, out.cooldownSeconds);
     // The close button never waits more than 3 seconds.
     seconds(*ads, "ads", "closeButtonSeconds", 3, out.closeButtonSeconds);
@@ -126,6 +128,28 @@ void ReadAdsAndDevice(const json& app, AppSettings& settings,
       } else {
         settings.device.network = at->second;
       }
+    }
+  }
+}
+
+// The "touchSounds" object of app.json: a clip path (or "" for silence) for each touch kind.
+void ReadTouchSounds(const json& app, TouchSounds& out,
+                     const std::function<void(const std::string&, const std::string&)>& problem) {
+  if (!app.contains("touchSounds")) return;
+  const json& sounds = app["touchSounds"];
+  if (!sounds.is_object()) {
+    problem("touchSounds", "expected an object");
+    return;
+  }
+  for (const auto& [key, value] : sounds.items()) {
+    const auto touch = std::find_if(std::begin(kTouches), std::end(kTouches),
+                                    [&](Touch each) { return TouchName(each) == key; });
+    if (touch == std::end(kTouches)) {
+      problem("touchSounds." + key, "unknown key");
+    } else if (!value.is_string()) {
+      problem("touchSounds." + key, "expected a sound path, or \"\" for none");
+    } else {
+      out.Of(*touch) = value.get<std::string>();
     }
   }
 }
@@ -171,11 +195,12 @@ Content Content::Load(std::shared_ptr<const ContentFiles> files) {
   }
   for (const auto& [key, value] : app.items()) {
     if (key != "firstScene" && key != "scenes" && key != "store" && key != "ads" &&
-        key != "device") {
+        key != "device" && key != "touchSounds") {
       problem(key, "unknown key");
     }
   }
   ReadAdsAndDevice(app, content.settings_, problem);
+  ReadTouchSounds(app, content.settings_.touchSounds, problem);
   if (!app.contains("firstScene") || !app["firstScene"].is_string()) {
     problem("firstScene", "expected the name of the first scene");
   } else {
@@ -250,6 +275,7 @@ void Content::CheckScenes(const scene::ScriptRegistry& registry) {
     Scene scene(name, context, context.trace());
     scene.SetBuilding(true);
     BuildScene(def, registry, scene, problems_);
+    CheckBannerBand(scene, def.file, problems_);
   }
 }
 
@@ -284,6 +310,9 @@ void Content::CheckFiles(const FileCheck& check) {
         if (object.sound) {
           checkFile(scene.file, path, "sound.clip", FileKind::kSound, object.sound->clip);
         }
+        if (object.pressSound && !object.pressSound->empty()) {
+          checkFile(scene.file, path, "pressSound", FileKind::kSound, *object.pressSound);
+        }
         if (object.animator && !object.animator->controller.empty()) {
           checkFile(scene.file, path, "animator.controller", FileKind::kController,
                     object.animator->controller);
@@ -296,8 +325,18 @@ void Content::CheckFiles(const FileCheck& check) {
           visit(scene, child, path);
       };
   for (const auto& [name, scene] : scenes_) {
+    if (scene.pressSound && !scene.pressSound->empty()) {
+      checkFile(scene.file, "", "pressSound", FileKind::kSound, *scene.pressSound);
+    }
     for (const ObjectDef& object : scene.objects)
       visit(scene, object, "");
+  }
+  for (const Touch touch : kTouches) {
+    const std::string& clip = settings_.touchSounds.Of(touch);
+    if (!clip.empty()) {
+      checkFile("app.json", "", "touchSounds." + std::string(TouchName(touch)), FileKind::kSound,
+                clip);
+    }
   }
   // With ads off the creatives are never shown, so they need not be shipped.
   if (settings_.ads.enabled) {
@@ -320,6 +359,7 @@ SceneFactory Content::Factory(const scene::ScriptRegistry& registry) const {
     const SceneDef* def = Find(name);
     if (def == nullptr) return false;
     std::vector<std::string> problems;
+    scene.SetTouchSounds(settings_.touchSounds);
     BuildScene(*def, registry, scene, problems);
     // Content is checked before play; a scene that still fails to build is not entered.
     return problems.empty();

@@ -25,6 +25,7 @@ struct AppSettings {
   scene::StoreSettings store;
   AdsSettings ads;
   DeviceSettings device;
+  TouchSounds touchSounds;
 };
 
 // A content folder: app.json and every scene it lists, read once at start-up.

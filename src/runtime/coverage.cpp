@@ -45,13 +45,20 @@ Coverage MeasureCoverage(const Content& content, const scene::ScriptRegistry& re
     return seen.size();
   };
 
+  std::vector<std::string> silentPresses;
   InertContext context;
   for (const auto& [name, def] : content.scenes()) {
     Scene scene(name, context, context.trace());
     scene.SetBuilding(true);
+    scene.SetTouchSounds(content.settings().touchSounds);
     std::vector<std::string> problems;
     BuildScene(def, registry, scene, problems);
     const std::vector<scene::Object*> order = scene.DrawOrder();
+    for (const scene::Object* object : order) {
+      if (object->findButton() != nullptr && scene.PressSoundOf(*object).empty()) {
+        silentPresses.push_back(def.file + ": " + object->Path());
+      }
+    }
     std::set<std::pair<NameTest, std::string>> touchable;
     for (const scene::Object* object : order) {
       if (object->findCollider() == nullptr) continue;
@@ -75,6 +82,7 @@ Coverage MeasureCoverage(const Content& content, const scene::ScriptRegistry& re
   }
 
   Coverage coverage;
+  coverage.silentPresses = std::move(silentPresses);
   for (std::size_t i = 0; i < seen.size(); ++i) {
     Coverage::Script script{seen[i].first->name(), instances[i], {}, {}};
     for (const scene::TestedName& name : seen[i].first->tested()) {

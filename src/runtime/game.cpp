@@ -32,10 +32,13 @@ bool Game::Replace(std::string_view name) {
   sceneSystems_.reset();
   scene_ = std::move(next);
   scene_->SetWorkWatch(watch_);
+  scene_->AddObserver(touch_);
+  scene_->AddObserver(shownSounds_);
   if (systems_) sceneSystems_ = systems_(*scene_);
   physicsDebt_ = 0.0;
   trace_->Record("scene \"" + scene_->name() + "\"");
   scene_->StartScripts();
+  ShownSounds::Start(*scene_);
   return true;
 }
 
@@ -96,6 +99,7 @@ void Game::Click(Object& control) {
   if (trace_->recording()) trace_->Record("press " + control.Path());
   // Copied: a handler may bind nothing new, but the list must not move under the loop.
   const std::vector<Scene::Binding> bindings = scene_->BindingsOf(control);
+  touch_.Begin(*scene_);
   clicking_ = true;
   for (const Scene::Binding& binding : bindings) {
     pressed_ = &control;
@@ -103,6 +107,15 @@ void Game::Click(Object& control) {
     pressed_ = nullptr;
   }
   clicking_ = false;
+  AnswerTouch(Touch::kPress, control);
+}
+
+void Game::AnswerTouch(Touch touch, Object& object) {
+  touch_.End();
+  if (touch_.playedOwnSound()) return;
+  const std::string& clip =
+      touch == Touch::kPress ? scene_->PressSoundOf(object) : scene_->touchSounds().Of(touch);
+  if (!clip.empty()) scene_->PlayTouchSound(touch, object, clip);
 }
 
 void Game::ForEachScript(Object& object, const std::function<void(Script&)>& work) {
@@ -120,13 +133,28 @@ void Game::Contact(Object& a, Object& b) {
   };
   if (!takesPart(a) || !takesPart(b)) return;
   if (trace_->recording()) trace_->Record("contact " + a.Path() + " " + b.Path());
+  touch_.Begin(*scene_);
   ForEachScript(a, [&](Script& script) { script.OnContact(b); });
   ForEachScript(b, [&](Script& script) { script.OnContact(a); });
+  const std::vector<Object*> dragged = pointers_.dragTargets();
+  Object* stroke = nullptr;
+  for (Object* held : dragged) {
+    if (held == &a || held == &b) stroke = held;
+  }
+  Touch touch{};
+  Object* subject = nullptr;
+  if (touch_.ContactTouch(stroke, touch, subject)) {
+    AnswerTouch(touch, *subject);
+  } else {
+    touch_.End();
+  }
 }
 
 void Game::DragStart(Object& object, const scene::PointerEvent& pointer) {
   if (trace_->recording()) trace_->Record("drag start " + object.Path());
+  touch_.Begin(*scene_);
   ForEachScript(object, [&](Script& script) { script.OnDragStart(pointer); });
+  AnswerTouch(Touch::kPickUp, object);
 }
 
 void Game::Drag(Object& object, const scene::PointerEvent& pointer) {
@@ -136,7 +164,9 @@ void Game::Drag(Object& object, const scene::PointerEvent& pointer) {
 
 void Game::DragEnd(Object& object, const scene::PointerEvent& pointer) {
   if (trace_->recording()) trace_->Record("drag end " + object.Path());
+  touch_.Begin(*scene_);
   ForEachScript(object, [&](Script& script) { script.OnDragEnd(pointer); });
+  AnswerTouch(Touch::kDrop, object);
 }
 
 void Game::Invoke(Script& script, std::string_view handler, double seconds) {

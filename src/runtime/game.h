@@ -10,6 +10,8 @@
 #include "runtime/clock.h"
 #include "runtime/pointer_input.h"
 #include "runtime/scene.h"
+#include "runtime/shown_sounds.h"
+#include "runtime/touch_watch.h"
 #include "runtime/trace.h"
 #include "scene/script.h"
 #include "scene/services.h"
@@ -97,6 +99,8 @@ class Game final : public scene::ScriptContext {
 
  private:
   bool Replace(std::string_view name);
+  // After an event's work: the platform's own sound for the touch, unless the work sounded.
+  void AnswerTouch(Touch touch, scene::Object& object);
   void ForEachScript(scene::Object& object, const std::function<void(scene::Script&)>& work);
 
   SceneFactory scenes_;
@@ -107,6 +111,8 @@ class Game final : public scene::ScriptContext {
   std::unique_ptr<Scene> scene_;
   PointerInput pointers_;
   scene::Object* pressed_ = nullptr;
+  TouchWatch touch_;
+  ShownSounds shownSounds_;
   bool clicking_ = false;
   WorkWatch* watch_ = nullptr;
   std::function<void()> frameEnd_;

@@ -182,6 +182,22 @@ void Scene::OnChange(Object& object, Change change) {
   for (SceneObserver* observer : observers_) observer->OnChange(object, change);
 }
 
+void Scene::SetPressSound(const Object& button, std::string clip) {
+  pressSounds_[&button] = std::move(clip);
+}
+
+const std::string& Scene::PressSoundOf(const Object& button) const {
+  const auto at = pressSounds_.find(&button);
+  return at != pressSounds_.end() ? at->second : touchSounds_.press;
+}
+
+void Scene::PlayTouchSound(Touch touch, Object& object, const std::string& clip) {
+  if (trace_->recording()) {
+    trace_->Record("touch " + std::string(TouchName(touch)) + " " + object.Path() + " " + clip);
+  }
+  for (SceneObserver* observer : observers_) observer->OnTouchSound(touch, object, clip);
+}
+
 void Scene::TraceChange(Object& object, Change change) {
   const std::string path = object.Path();
   auto onOff = [](bool on) { return on ? " on" : " off"; };

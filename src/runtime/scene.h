@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "runtime/scheduler.h"
+#include "runtime/touch_sounds.h"
 #include "runtime/trace.h"
 #include "scene/object.h"
 #include "scene/script.h"
@@ -33,6 +34,9 @@ class WorkWatch {
 class SceneObserver {
  public:
   virtual void OnChange(scene::Object& object, scene::Change change) = 0;
+  // The platform answered a touch of `object` with `clip`, a sound no object carries.
+  virtual void OnTouchSound(Touch /*touch*/, scene::Object& /*object*/,
+                            const std::string& /*clip*/) {}
 
  protected:
   ~SceneObserver() = default;
@@ -100,6 +104,16 @@ class Scene final : public scene::ObjectHost {
 
   void OnChange(scene::Object& object, scene::Change change) override;
 
+  // How the platform answers touches in this scene (content's choice over the game's).
+  void SetTouchSounds(TouchSounds sounds) { touchSounds_ = std::move(sounds); }
+  const TouchSounds& touchSounds() const { return touchSounds_; }
+  // A press sound of the button's own, over the scene's default.
+  void SetPressSound(const scene::Object& button, std::string clip);
+  // The button's own press sound, else the scene's; empty for none.
+  const std::string& PressSoundOf(const scene::Object& button) const;
+  // Traced as "touch KIND PATH CLIP", then handed to the observers to play.
+  void PlayTouchSound(Touch touch, scene::Object& object, const std::string& clip);
+
  private:
   void TraceChange(scene::Object& object, scene::Change change);
   void QueueShown(scene::Object& object);
@@ -114,6 +128,8 @@ class Scene final : public scene::ObjectHost {
   std::unordered_map<const scene::Object*, std::vector<Binding>> bindings_;
   std::vector<scene::Object*> pendingShown_;
   std::vector<SceneObserver*> observers_;
+  TouchSounds touchSounds_;
+  std::unordered_map<const scene::Object*, std::string> pressSounds_;
   WorkWatch* watch_ = nullptr;
   Scheduler scheduler_;
   bool building_ = false;

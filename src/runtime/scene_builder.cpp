@@ -23,7 +23,12 @@ class Builder {
       : def_(def), registry_(registry), scene_(scene), problems_(problems) {}
 
   void Build() {
-    for (const ObjectDef& object : def_.objects) Create(object, nullptr);
+    if (def_.pressSound) {
+      TouchSounds sounds = scene_.touchSounds();
+      sounds.press = *def_.pressSound;
+      scene_.SetTouchSounds(std::move(sounds));
+    }
+    for (const ObjectDef& object : def_.objects) Create(object, nullptr, nullptr);
     // Paths are resolved against the finished tree; the first object in drawing order wins.
     for (Object* object : scene_.DrawOrder()) paths_.emplace(object->Path(), object);
     for (const Pending& pending : created_) BindScripts(pending);
@@ -35,8 +40,11 @@ class Builder {
     problems_.push_back(ContentError(def_.file, object.Path(), field, what).what());
   }
 
-  void Create(const ObjectDef& def, Object* parent) {
+  // `press` is the nearest press sound set on an ancestor, or null.
+  void Create(const ObjectDef& def, Object* parent, const std::string* press) {
     Object& object = scene_.Create(def.name, parent);
+    if (def.pressSound) press = &*def.pressSound;
+    if (def.button && press != nullptr) scene_.SetPressSound(object, *press);
     object.SetTag(def.tag);
     object.SetActive(def.active);
     object.SetLocalPosition(def.pose.position);
@@ -81,6 +89,7 @@ class Builder {
       scene::Sound& sound = object.AddSound();
       sound.clip = def.sound->clip;
       sound.loop = def.sound->loop;
+      sound.whileShown = def.sound->whileShown;
     }
     if (def.particles) object.AddParticles().preset = def.particles->preset;
     for (std::size_t i = 0; i < def.scripts.size(); ++i) {
@@ -93,7 +102,7 @@ class Builder {
       scene_.AddScript(object, *type);
     }
     created_.push_back({&def, &object});
-    for (const ObjectDef& child : def.children) Create(child, &object);
+    for (const ObjectDef& child : def.children) Create(child, &object, press);
   }
 
   // The object a reference names, or null after reporting it.

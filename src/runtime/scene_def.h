@@ -62,6 +62,7 @@ struct AnimatorDef {
 struct SoundDef {
   std::string clip;
   bool loop = false;
+  bool whileShown = false;
 };
 
 struct ParticlesDef {
@@ -93,6 +94,9 @@ struct ObjectDef {
   std::optional<AnimatorDef> animator;
   std::optional<SoundDef> sound;
   std::optional<ParticlesDef> particles;
+  // The press sound of the buttons at and below this object (the nearest one set wins);
+  // empty for silence.
+  std::optional<std::string> pressSound;
   std::vector<ScriptDef> scripts;
   std::vector<ObjectDef> children;
 };
@@ -101,6 +105,8 @@ struct SceneDef {
   std::string name;
   std::string file;  // content-relative, for messages
   std::vector<ObjectDef> objects;
+  // The scene's default press sound, over the game's; empty for silence.
+  std::optional<std::string> pressSound = std::nullopt;
 };
 
 }  // namespace toyroom::runtime

@@ -231,7 +231,8 @@ ObjectDef ReadObject(const json& node, const std::string& file, const std::strin
   object.name = node.at("name").get<std::string>();
   const Reader in(node, file, parentPath + "/" + object.name, "");
   in.AllowOnly({"name", "id", "tag", "active", "position", "rotation", "scale", "image", "button",
-                "collider", "body", "animator", "sound", "particles", "scripts", "children"});
+                "collider", "body", "animator", "sound", "particles", "pressSound", "scripts",
+                "children"});
   object.id = in.String("id");
   object.tag = in.String("tag", "Untagged");
   object.active = in.Bool("active", true);
@@ -260,14 +261,16 @@ ObjectDef ReadObject(const json& node, const std::string& file, const std::strin
   }
   if (in.Has("sound")) {
     const Reader sound = in.Child("sound");
-    sound.AllowOnly({"clip", "loop"});
-    object.sound = SoundDef{sound.String("clip"), sound.Bool("loop", false)};
+    sound.AllowOnly({"clip", "loop", "whileShown"});
+    object.sound =
+        SoundDef{sound.String("clip"), sound.Bool("loop", false), sound.Bool("whileShown", false)};
   }
   if (in.Has("particles")) {
     const Reader particles = in.Child("particles");
     particles.AllowOnly({"preset"});
     object.particles = ParticlesDef{particles.String("preset")};
   }
+  if (in.Has("pressSound")) object.pressSound = in.String("pressSound");
   if (in.Has("scripts")) {
     const json& list = in.At("scripts");
     if (!list.is_array()) in.Fail("scripts", "expected an array");
@@ -297,11 +300,12 @@ SceneDef ParseScene(std::string_view text, const std::string& file, const std::s
   json& root = *parsed;
   const Reader in(root, file, "", "");
   in.RequireObject();
-  in.AllowOnly({"objects"});
+  in.AllowOnly({"objects", "pressSound"});
   if (!in.Has("objects") || !in.At("objects").is_array()) {
     in.Fail("objects", "expected an array of objects");
   }
-  SceneDef scene{name, file, {}};
+  SceneDef scene{name, file, {}, {}};
+  if (in.Has("pressSound")) scene.pressSound = in.String("pressSound");
   const ContentReader none = [](const std::string&) { return std::optional<std::string>(); };
   ExpandPrefabs(root["objects"], file, read ? read : none);
   const json& list = in.At("objects");

@@ -133,6 +133,9 @@ class Sound : public Part {
   std::string clip;  // content path of the clip
   // Plays on from the start until stopped (music, running water), instead of once.
   bool loop = false;
+  // The platform plays it whenever its object comes into the hierarchy (from the scene's
+  // start) and stops it when the object leaves (a waiting panel's tune).
+  bool whileShown = false;
 
  private:
   bool playing_ = false;

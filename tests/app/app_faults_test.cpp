@@ -46,6 +46,7 @@ class AppFaultsTest : public ::testing::Test {
     app::AppOptions options;
     options.windowed = true;
     options.ads = content.settings().ads;
+    options.ads.firstAdSeconds = 0.0;
     options.ads.loadSeconds = 0.0;  // an interstitial is ready from the first frame
     options.device.network = runtime::NetworkMode::kOnline;
     return options;

@@ -205,6 +205,7 @@ TEST_F(FrameRendererTest, AdsDrawAboveTheGameAndTheGateAboveTheAds) {
   Background();
   runtime::Trace trace;
   AdsSettings settings;
+  settings.firstAdSeconds = 0.0;
   settings.banner = "ads/banner.svg";
   settings.interstitials = {"ads/full.svg"};
   HouseAds ads(settings, trace);

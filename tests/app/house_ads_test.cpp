@@ -12,6 +12,7 @@ namespace {
 
 AdsSettings Quick() {
   AdsSettings settings;
+  settings.firstAdSeconds = 0.0;
   settings.loadSeconds = 0.5;
   settings.cooldownSeconds = 60.0;
   settings.closeButtonSeconds = 2.0;

@@ -49,16 +49,39 @@ TEST_F(SceneAudioTest, EachSourcePlaysOnItsOwnChannelAndStopsAlone) {
   EXPECT_TRUE(audio.Sounding(radio)) << "a play while playing restarts it";
 }
 
-TEST_F(SceneAudioTest, ManySourcesAtOnceGetMoreChannels) {
+TEST_F(SceneAudioTest, ManySourcesAtOnceKeepTheNewestAndTheLoops) {
+  content.WriteWav("sounds/loop.wav", 5.0);
   SceneAudio audio(content.folder());
   audio.Follow(world.game);
+  scene::Object& hum = world.Add("hum");
+  hum.AddSound().clip = "sounds/loop.wav";
+  hum.sound().loop = true;
+  hum.sound().Play();
   std::vector<scene::Object*> sources;
   for (int i = 0; i < 40; ++i) {
     sources.push_back(&Source("source " + std::to_string(i), "sounds/long.wav"));
     sources.back()->sound().Play();
   }
-  for (const scene::Object* source : sources)
-    EXPECT_TRUE(audio.Sounding(*source));
+  EXPECT_TRUE(audio.Sounding(hum)) << "the room's running sound is not the one given up";
+  for (std::size_t i = 0; i < sources.size(); ++i) {
+    const bool newest = i + Mixer::kVoices - 1 >= sources.size();
+    EXPECT_EQ(audio.Sounding(*sources[i]), newest) << "source " << i;
+  }
+}
+
+TEST_F(SceneAudioTest, TouchAnswersPlayAndOutliveASceneLoad) {
+  SceneAudio audio(content.folder());
+  audio.Follow(world.game);
+  scene::Object& radio = Source("radio", "sounds/long.wav");
+  world.scene().PlayTouchSound(runtime::Touch::kPress, radio, "sounds/long.wav");
+  EXPECT_TRUE(audio.Sounding(runtime::Touch::kPress));
+  EXPECT_FALSE(audio.Sounding(runtime::Touch::kDrop));
+  world.Define("next", [](runtime::Scene&) {});
+  world.Load("next");
+  audio.Follow(world.game);
+  EXPECT_TRUE(audio.Sounding(runtime::Touch::kPress)) << "the home button's tap is heard";
+  audio.PlayTouch(runtime::Touch::kDrop, "sounds/none.wav");
+  EXPECT_FALSE(audio.Sounding(runtime::Touch::kDrop)) << "a missing clip is silence";
 }
 
 TEST_F(SceneAudioTest, ANewSceneSilencesTheOldOneAndIsHeardInTurn) {

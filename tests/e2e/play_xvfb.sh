@@ -2,16 +2,19 @@
 # Plays the real game in a virtual X server and drives it with the mouse, as a child would:
 # the loading panel covers the title scene, lifts after 5 seconds with the banner at the top,
 # the big button in the middle opens the scene menu, the interstitial that the menu asks for
-# comes up and closes with its close button, and the menu is there again; keys never quit and
-# the back key goes home from a place.
+# at once is held back (the first minutes after launch are ad-free), a trip to the café and
+# home once those are over brings one that closes with its close button, and the next trip
+# home brings none (the cool-down); keys never quit and the back key goes home from a place.
+# The content is a copy with those minutes shortened.
 #
-# Usage: play_xvfb.sh PATH/TO/toyroom
+# Usage: play_xvfb.sh PATH/TO/toyroom PATH/TO/content
 # Needs Xvfb, xdotool and ImageMagick (tools/setup.sh installs them); exits 77 (skipped)
 # without them. Colours are sampled from screenshots with a tolerance; positions are logical
 # screen pixels (1280 x 720) mapped through the window's letterbox.
 set -euo pipefail
 
-toyroom=${1:?usage: play_xvfb.sh PATH/TO/toyroom}
+toyroom=${1:?usage: play_xvfb.sh PATH/TO/toyroom PATH/TO/content}
+content=${2:?usage: play_xvfb.sh PATH/TO/toyroom PATH/TO/content}
 for tool in Xvfb xdotool import convert; do
   if ! command -v "$tool" >/dev/null; then
     echo "skipped: $tool is missing (tools/setup.sh installs it)"
@@ -54,9 +57,16 @@ holds() { awk "BEGIN { exit !($1) }"; }
 started=$(now)
 seconds_since_start() { awk -v a="$(now)" -v b="$started" 'BEGIN { printf "%.3f\n", a - b }'; }
 
+# The first interstitial may come 20 s after launch instead of minutes, the next only after a
+# cool-down longer than the test.
+first_ad=20
+cp -r "$content" "$work/content"
+sed -i "1a \\ \"ads\": {\"firstAdSeconds\": $first_ad, \"cooldownSeconds\": 600}," "$work/content/app.json"
+
 # Online, so the menu's interstitial trigger asks for an ad; the sanitizer's leak report
 # would only list the X and GL libraries' own allocations at exit.
-ASAN_OPTIONS=detect_leaks=0 "$toyroom" play --windowed --network online >"$work/game.log" 2>&1 &
+ASAN_OPTIONS=detect_leaks=0 "$toyroom" play --windowed --network online --content "$work/content" \
+  >"$work/game.log" 2>&1 &
 game=$!
 
 window=$(timeout 30 xdotool search --sync --name '^Toyroom$' | head -n1) ||
@@ -129,11 +139,11 @@ banner=(255 226 122)
 interstitial_sky=(110 198 255)
 close_disc=(255 255 255)
 
-# 1. The loading panel covers the whole title scene. Game time never runs ahead of the clock
+# 1. The loading panel covers the whole title scene (sampled away from its turning ring). Game time never runs ahead of the clock
 #    on the wall, so seen before 4.5 s the panel must still be up; a slow first frame (the
 #    sanitizer build rasterises slowly) is waited for.
 panel_shown() {
-  shows 640 420 "${panel[@]}" && shows 120 630 "${panel[@]}" && shows 640 45 "${panel[@]}"
+  shows 640 600 "${panel[@]}" && shows 120 630 "${panel[@]}" && shows 640 45 "${panel[@]}"
 }
 wait_until "the loading panel" 4.5 panel_shown
 holds "$(seconds_since_start) < 4.5" ||
@@ -152,17 +162,39 @@ wait_until "the banner shows at the top" 5 banner_shown
 expect "nothing at the bottom edge" 640 700 "${title_rug[@]}"
 echo "ok: the panel lifted at $(printf %.1f "$lifted") s and the banner is up"
 
-# 3. The big button in the middle opens the scene menu. The menu's interstitial trigger asks
-#    for an ad one second later, so the menu may already lie under it.
+# True when no interstitial shows over SECONDS of screenshots.
+no_interstitial_for() {
+  local deadline
+  deadline=$(awk -v a="$(now)" -v b="$1" 'BEGIN { printf "%.3f\n", a + b }')
+  while holds "$(now) < $deadline"; do
+    shoot
+    interstitial_shown && return 1
+    sleep 0.3
+  done
+  return 0
+}
+
+# 3. The big button in the middle opens the scene menu; the menu asks for an interstitial one
+#    second later, still inside the ad-free start.
 click 640 420
 menu_shown() { shows 1100 650 "${menu_background[@]}" && shows 190 270 "${cafe_button[@]}"; }
 interstitial_shown() { shows 560 80 "${interstitial_sky[@]}"; }
-menu_or_ad() { menu_shown || interstitial_shown; }
-wait_until "the menu after the click" 10 menu_or_ad
-echo "ok: the click left the title scene"
+wait_until "the menu after the click" 10 menu_shown
+if holds "$(seconds_since_start) < $first_ad - 4"; then
+  no_interstitial_for 3 || fail "an interstitial came up during the ad-free start"
+  echo "ok: the menu is there and no interstitial in the first seconds"
+else
+  echo "ok: the menu is there (too late to watch the ad-free start)"
+fi
 
-# 4. The interstitial comes up; its close button appears within 3 seconds and closes it.
-wait_until "the interstitial" 10 interstitial_shown
+# 4. Once the ad-free start is over, a trip to the café and home again: the menu's request
+#    brings the interstitial; its close button appears within 3 seconds and closes it.
+while holds "$(seconds_since_start) < $first_ad + 1"; do sleep 0.5; done
+click 190 270
+cafe_shown() { ! menu_shown; }
+wait_until "the café after its card" 10 cafe_shown
+click 60 60
+wait_until "the interstitial on the way home" 10 interstitial_shown
 close_button_shown() { shows 1196 38 "${close_disc[@]}"; }
 wait_until "the interstitial's close button" 4 close_button_shown
 click 1196 84
@@ -170,7 +202,15 @@ wait_until "the menu after closing the interstitial" 5 menu_shown
 expect "the banner is back over the menu" 426 45 "${banner[@]}"
 echo "ok: the interstitial closed and the menu is there"
 
-# 5. No key quits (Escape only leaves full screen; F11 is left out because without a window
+# 5. The next trip home falls in the cool-down: no interstitial.
+click 190 270
+wait_until "the café again" 10 cafe_shown
+click 60 60
+wait_until "the menu again" 10 menu_shown
+no_interstitial_for 3 || fail "an interstitial came up during the cool-down"
+echo "ok: no interstitial on the next trip home"
+
+# 6. No key quits (Escape only leaves full screen; F11 is left out because without a window
 #    manager full screen would move the picture off the window). The back key goes from a
 #    place to the menu and does nothing on the menu.
 xdotool key Escape q ctrl+q alt+F4

@@ -290,10 +290,12 @@ TEST(ContentFolderTest, AdsAndDeviceSettingsAreReadAndCheckedKeyByKey) {
     return runtime::Content::Load(folder);
   };
   const runtime::Content good = load(
-      R"("ads": {"appOpenAds": true, "cooldownSeconds": 30, "interstitials": ["ads/x.svg"]},
+      R"("ads": {"appOpenAds": true, "firstAdSeconds": 20, "cooldownSeconds": 30,
+                 "interstitials": ["ads/x.svg"]},
          "device": {"parentalGate": false, "network": "offline"})");
   EXPECT_EQ(good.problems(), std::vector<std::string>{});
   EXPECT_TRUE(good.settings().ads.appOpenAds);
+  EXPECT_EQ(good.settings().ads.firstAdSeconds, 20.0);
   EXPECT_EQ(good.settings().ads.cooldownSeconds, 30.0);
   EXPECT_EQ(good.settings().ads.interstitials, std::vector<std::string>{"ads/x.svg"});
   EXPECT_EQ(good.settings().ads.closeButtonSeconds, 2.0) << "a key left out keeps its default";

@@ -26,32 +26,32 @@ def title():
     o += block(950, 140, 56, 'coral', 'star') + block(1018, 140, 56, 'blue', 'heart') + block(985, 84, 56, 'sun', 'circle')
     o += duck(1160, 176, 0.8)
     o += shelf(930, 370, 300, 'wood')
-    o += teddy(1000, 334, 0.75)
     o += rocket(1140, 326, 0.7)
     # floor toys
     o += rug(640, 640, 360, 70, 'mint', 'sun')
     o += shadow(300, 600, 110, 14)
-    o += block(210, 510, 84, 'blue', 'star') + block(300, 510, 84, 'grass', 'moon') + block(255, 420, 84, 'coral', 'heart')
     o += shadow(1010, 640, 90, 14)
-    o += ball(1010, 585, 58)
     o += shadow(430, 690, 80, 10)
-    o += car(440, 670, 0.9, 'purple')
     o += plant_pot(60, 520, 1.1)
     return o, defs
+
+# The title's toys that react to a tap, each drawn where it stands in the room and cut out as a
+# picture of its own: (file, box left, top, width, height, drawing, description).
+def title_toys():
+    return (
+        ('common/title-blocks.svg', 196, 382, 228, 228,
+         block(210, 510, 84, 'blue', 'star') + block(300, 510, 84, 'grass', 'moon') + block(255, 420, 84, 'coral', 'heart'),
+         'title toy: a tower of three blocks'),
+        ('common/title-ball.svg', 944, 520, 132, 132, ball(1010, 585, 58), 'title toy: a striped ball'),
+        ('common/title-car.svg', 370, 604, 140, 100, car(440, 670, 0.9, 'purple'), 'title toy: a purple toy car'),
+        ('common/title-teddy.svg', 940, 250, 120, 132, teddy(1000, 334, 0.75), 'title toy: a teddy bear on the shelf'),
+    )
 
 def loading():
     defs = [rad('lg', [(0, 'skylight'), (1, 'sky')], r=0.75)]
     o = [rect(0, 0, 1280, 720, None, st=False, fill='url(#lg)')]
     for (x, y, s) in ((160, 140, 1.2), (1100, 110, 1.0), (980, 620, 0.9), (260, 620, 1.0)):
         o += cloud(x, y, s)
-    cx, cy = 640, 330
-    cols = ['coral', 'orange', 'sun', 'grass', 'mint', 'blue', 'purple', 'pink']
-    for i in range(12):
-        a = math.radians(-90 + i * 30)
-        r = 6 + i * 1.6
-        o.append(circ(cx + 110 * math.cos(a), cy + 110 * math.sin(a), r, cols[i % len(cols)], sw=3))
-    o.append(circ(cx, cy, 72, 'white', sw=4, line=l('sky')))
-    o += teddy(cx, cy + 10, 0.8)
     o += block(180, 330, 90, 'coral', 'star') + block(280, 330, 90, 'sun', 'heart') + block(230, 238, 90, 'blue', 'circle')
     o += ball(1030, 380, 64)
     o += rocket(900, 180, 0.8)
@@ -60,6 +60,22 @@ def loading():
     for i in range(5):
         o.append(circ(560 + i * 40, 520, 9, ['coral', 'sun', 'grass', 'blue', 'purple'][i], sw=3))
     return o, defs
+
+def loading_ring():
+    """the ring of coloured dots growing in size, centred in a 280 x 280 picture"""
+    cx = cy = 140
+    cols = ['coral', 'orange', 'sun', 'grass', 'mint', 'blue', 'purple', 'pink']
+    o = []
+    for i in range(12):
+        a = math.radians(-90 + i * 30)
+        r = 6 + i * 1.6
+        o.append(circ(cx + 110 * math.cos(a), cy + 110 * math.sin(a), r, cols[i % len(cols)], sw=3))
+    return o
+
+def loading_teddy():
+    """the teddy in its white circle, centred in a 160 x 160 picture"""
+    cx = cy = 80
+    return [circ(cx, cy, 72, 'white', sw=4, line=l('sky'))] + teddy(cx, cy + 10, 0.8)
 
 def menu():
     defs = [lin('ms', [(0, 'sky'), (1, 'skylight')])]
@@ -167,8 +183,12 @@ def card_house():
     return card('pink', i, sky=False)
 
 def build():
-    o, d = title(); save('common/title-background.svg', 1280, 720, o, 'title screen: a toy room (bunting, window, rainbow with stars at the top centre, shelves with blocks, teddy, duck and rocket, block tower, ball, car and a round rug); the play button sits over the rug centre', d)
-    o, d = loading(); save('common/loading-panel.svg', 1280, 720, o, 'loading panel: pale sky with clouds, a ring of coloured dots growing in size around a teddy in a white circle, toys around', d)
+    o, d = title(); save('common/title-background.svg', 1280, 720, o, 'title screen: a toy room (bunting, window, rainbow with stars at the top centre, shelves with blocks, duck and rocket, shadows where the block tower, ball and car stand, and a round rug); the play button sits over the rug centre', d)
+    for rel, x, y, w, h, body, what in title_toys():
+        save(rel, w, h, g(body, 'translate(%d,%d)' % (-x, -y)), what)
+    o, d = loading(); save('common/loading-panel.svg', 1280, 720, o, 'loading panel: pale sky with clouds and toys around the middle, where the ring and the teddy turn', d)
+    save('common/loading-ring.svg', 280, 280, loading_ring(), 'loading panel: a ring of coloured dots growing in size (it turns while the game waits)')
+    save('common/loading-teddy.svg', 160, 160, loading_teddy(), 'loading panel: a teddy in a white circle (it bobs while the game waits)')
     o, d = menu(); save('common/menu-background.svg', 1280, 720, o, 'picture menu background: sky, sun, clouds, far houses on mint hills, grass with flowers, two trees', d)
     for name, fn, what in (('cafe', card_cafe, 'café: counter, shelf, striped awning, cup and cake'),
                            ('computer', card_computer, 'computer room: monitor on a desk, keyboard and mouse, window'),

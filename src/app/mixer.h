@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <span>
+#include <vector>
+
+namespace toyroom::app {
+
+// The game's own mix of every sound that plays, ahead of the audio device.
+//
+// A fixed number of voices: a sound that finds them all busy takes the voice of the oldest
+// one-shot (loops, the room's running sounds, go only when every voice holds a loop). The sum
+// goes through a limiter, so any number of sounds at once never clips: the gain falls within
+// the block before a peak would pass the ceiling and recovers smoothly after it.
+//
+// Clips are interleaved 16-bit samples with the mixer's channel count, and must stay alive
+// while they play. Every call may come from any thread; Render is the audio device's.
+class Mixer {
+ public:
+  static constexpr int kVoices = 12;
+  // The loudest sample the mix ever holds, as a fraction of full scale (about -1 dBFS).
+  static constexpr float kCeiling = 0.89F;
+
+  explicit Mixer(int channels);
+
+  // Starts `clip` from its beginning for `owner`: on the voice the owner already has, else on
+  // a free one, else on the oldest one-shot's.
+  void Play(const void* owner, std::span<const std::int16_t> clip, bool loop);
+  void Stop(const void* owner);
+  // Every voice but those whose owner `keep` holds on to.
+  void StopAll(const std::function<bool(const void*)>& keep = {});
+  bool Playing(const void* owner) const;
+  // Held: the mix is silence and every voice stays where it is.
+  void SetPaused(bool paused);
+  // The next frames of the mix, `out.size()` samples interleaved.
+  void Render(std::span<std::int16_t> out);
+
+  int channels() const { return channels_; }
+
+ private:
+  struct Voice {
+    const void* owner = nullptr;
+    std::span<const std::int16_t> clip;
+    std::size_t at = 0;  // next sample
+    bool loop = false;
+    std::uint64_t started = 0;
+  };
+
+  Voice* VoiceFor(const void* owner);
+  const Voice* Find(const void* owner) const;
+
+  const int channels_;
+  mutable std::mutex mutex_;
+  std::array<Voice, kVoices> voices_{};
+  std::uint64_t plays_ = 0;
+  bool paused_ = false;
+  // The limiter's gain as the last block ended.
+  float gain_ = 1.0F;
+  // Kept between blocks so the audio thread does not allocate.
+  std::vector<float> sum_;
+  std::vector<float> frameGain_;
+};
+
+}  // namespace toyroom::app
