@@ -143,7 +143,7 @@ void ReadTouchSounds(const json& app, TouchSounds& out,
   }
   for (const auto& [key, value] : sounds.items()) {
     const auto touch = std::find_if(std::begin(kTouches), std::end(kTouches),
-                                    [&](Touch each) { return TouchName(each) == key; });
+                                    [&name = key](Touch each) { return TouchName(each) == name; });
     if (touch == std::end(kTouches)) {
       problem("touchSounds." + key, "unknown key");
     } else if (!value.is_string()) {
