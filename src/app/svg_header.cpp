@@ -72,4 +72,12 @@ bool SvgHasSize(std::string_view bytes) {
   return Positive(Attribute(tag, "width")) && Positive(Attribute(tag, "height"));
 }
 
+bool IsSvgPath(std::string_view path) {
+  if (path.size() < 4) return false;
+  const std::string_view tail = path.substr(path.size() - 4);
+  return tail[0] == '.' && std::tolower(static_cast<unsigned char>(tail[1])) == 's' &&
+         std::tolower(static_cast<unsigned char>(tail[2])) == 'v' &&
+         std::tolower(static_cast<unsigned char>(tail[3])) == 'g';
+}
+
 }  // namespace toyroom::app

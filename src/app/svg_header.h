@@ -10,4 +10,8 @@ namespace toyroom::app {
 // fails this test never reaches it: it is no picture we can draw.
 bool SvgHasSize(std::string_view bytes);
 
+// Whether a content path names an SVG file (by its extension, in any case): the front end
+// rasterises those at the size they are drawn and decodes any other picture as it is.
+bool IsSvgPath(std::string_view path);
+
 }  // namespace toyroom::app

@@ -20,14 +20,6 @@ int Rounded(int pixels) {
   return std::min((clamped + kSizeStep - 1) / kSizeStep * kSizeStep, kLargest);
 }
 
-bool IsSvg(const std::string& source) {
-  if (source.size() < 4) return false;
-  std::string tail = source.substr(source.size() - 4);
-  std::transform(tail.begin(), tail.end(), tail.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return tail == ".svg";
-}
-
 struct SurfaceDeleter {
   void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 };
@@ -53,7 +45,7 @@ void TextureCache::Clear() {
 }
 
 SDL_Texture* TextureCache::Get(const std::string& source, int width, int height) {
-  const bool vector = IsSvg(source);
+  const bool vector = IsSvgPath(source);
   // A raster picture is one texture at its own size, whatever size it is drawn at.
   const Key key{source, vector ? std::pair{Rounded(width), Rounded(height)} : std::pair{0, 0}};
   const auto at = textures_.find(key);

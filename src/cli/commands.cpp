@@ -5,11 +5,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "cli/headless_game.h"
 #include "game/script_catalog.h"
 #include "runtime/content.h"
 #include "runtime/content_search.h"
 #include "runtime/coverage.h"
 #include "runtime/game.h"
+#include "runtime/reach.h"
 #include "runtime/recording_ads.h"
 #include "runtime/recording_device.h"
 
@@ -28,7 +30,9 @@ std::string DefaultContentFolder() {
   return runtime::FindContent(search).string();
 }
 
-// Loads and checks content; prints its faults and returns false when there are any.
+// Loads and checks content; prints its faults and returns false when there are any. The
+// scripts, handlers and files of whatever could be read are checked even when some file has
+// faults, so an author sees every mistake from one run.
 bool LoadChecked(const std::string& folder, const scene::ScriptRegistry& registry,
                  runtime::Content& content) {
   return LoadChecked(std::make_shared<runtime::FolderFiles>(folder), registry, content);
@@ -37,10 +41,8 @@ bool LoadChecked(const std::string& folder, const scene::ScriptRegistry& registr
 bool LoadChecked(std::shared_ptr<const runtime::ContentFiles> files,
                  const scene::ScriptRegistry& registry, runtime::Content& content) {
   content = runtime::Content::Load(std::move(files));
-  if (content.problems().empty()) {
-    content.CheckScenes(registry);
-    content.CheckFiles(DecodeCheck());
-  }
+  content.CheckScenes(registry);
+  content.CheckFiles(DecodeCheck());
   for (const std::string& problem : content.problems())
     std::fprintf(stderr, "%s\n", problem.c_str());
   return content.problems().empty();
@@ -79,14 +81,55 @@ void PrintCoverage(const runtime::Coverage& coverage) {
     std::printf("  silent: %s\n", button.c_str());
 }
 
+// Screen pixels between the taps of the reach grid: a fingertip is several times wider.
+constexpr float kReachStep = 4.0F;
+// Game time before measuring: toys come to rest and covering panels lift.
+constexpr double kReachSettle = 6.0;
+
+// One line a scene, then each object whose picture a tap reaches at under kReachShare; false
+// when there is any.
+bool PrintReach(const runtime::Content& content, const scene::ScriptRegistry& registry) {
+  bool allReached = true;
+  for (const auto& [name, def] : content.scenes()) {
+    HeadlessGame headless(content, registry);
+    runtime::Game& game = headless.game;
+    if (!game.Start(name)) continue;
+    for (int frame = 0; frame < static_cast<int>(kReachSettle * 60); ++frame)
+      game.Step(1.0 / 60);
+    // Anything the settling wait loaded, it is the first scene's figures that count.
+    if (game.scene().name() != name) continue;
+    const std::vector<runtime::Reach> figures =
+        runtime::MeasureSceneReach(game.scene(), game.masks(), kReachStep);
+    const runtime::Reach* least = nullptr;
+    for (const runtime::Reach& reach : figures) {
+      if (least == nullptr || reach.share() < least->share()) least = &reach;
+    }
+    std::printf("reach: %s: %zu objects", name.c_str(), figures.size());
+    if (least != nullptr)
+      std::printf(", least %s at %.0f %%", least->object->Path().c_str(), least->share() * 100);
+    std::printf("\n");
+    for (const runtime::Reach& reach : figures) {
+      if (reach.share() >= runtime::kReachShare) continue;
+      allReached = false;
+      std::printf("  %s: %s: a tap reaches %.0f %% of its picture (%d of %d points)\n",
+                  name.c_str(), reach.object->Path().c_str(), reach.share() * 100, reach.picked,
+                  reach.shown);
+    }
+  }
+  return allReached;
+}
+
 }  // namespace
 
 int Check(const CheckOptions& options) {
   const scene::ScriptRegistry registry = GameScripts();
   runtime::Content content;
   if (!LoadChecked(options.content, registry, content)) return 1;
+  for (const std::string& warning : content.warnings())
+    std::fprintf(stderr, "warning: %s\n", warning.c_str());
   std::printf("content ok: %zu scenes\n", content.scenes().size());
   if (options.coverage) PrintCoverage(runtime::MeasureCoverage(content, registry));
+  if (options.reach && !PrintReach(content, registry)) return 1;
   return 0;
 }
 

@@ -59,7 +59,8 @@ struct MonkeyOptions {
 // Plays random events headless; 1 at the first broken invariant, with a reproducing script.
 int Monkey(const MonkeyOptions& options);
 
-// Gives the game its per-scene systems (physics, animation, particles) for `content`.
+// Gives the game its per-scene systems (physics, animation, particles) and the pictures' masks
+// for `content`.
 void InstallSystems(runtime::Game& game, const runtime::Content& content);
 // What the front end can tell of a content file beyond its existence: whether it decodes.
 runtime::Content::FileCheck DecodeCheck();
@@ -67,6 +68,9 @@ runtime::Content::FileCheck DecodeCheck();
 struct CheckOptions {
   std::string content = DefaultContentFolder();
   bool coverage = false;
+  // Also measure how much of each pressable and draggable object's picture a tap reaches at
+  // its starting place; 1 when one is under runtime::kReachShare.
+  bool reach = false;
 };
 // Loads and builds every scene; prints each fault on its own line. 0 when there is none.
 int Check(const CheckOptions& options);

@@ -44,6 +44,8 @@ int main(int argc, char* argv[]) {
       ->check(CLI::ExistingDirectory);
   checkCommand->add_flag("--coverage", check.coverage,
                          "also list which names the scripts test can happen in the content");
+  checkCommand->add_flag("--reach", check.reach,
+                         "also list every object whose picture a tap reaches at under 60 %");
 
   toyroom::cli::ReplayOptions replay;
   auto* replayCommand =

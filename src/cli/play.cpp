@@ -8,6 +8,7 @@
 #include "cli/headless_game.h"
 #include "game/script_catalog.h"
 #include "runtime/content.h"
+#include "runtime/content_words.h"
 #include "runtime/game.h"
 #include "runtime/recording_ads.h"
 #include "runtime/recording_device.h"
@@ -53,9 +54,9 @@ app::AppOptions WindowOptions(const PlayOptions& options, const runtime::Content
   settings.windowed = options.windowed;
   settings.firstScene = options.scene;
   if (options.noAds) settings.ads.enabled = false;
-  if (options.network == "system") settings.device.network = app::NetworkMode::kSystem;
-  if (options.network == "online") settings.device.network = app::NetworkMode::kOnline;
-  if (options.network == "offline") settings.device.network = app::NetworkMode::kOffline;
+  if (const auto mode = runtime::ValueOf(runtime::kNetworkModeWords, options.network)) {
+    settings.device.network = *mode;
+  }
   return settings;
 }
 

@@ -1,4 +1,5 @@
 #include "app/content_decoding.h"
+#include "app/mask_decoding.h"
 #include "cli/commands.h"
 #include "runtime/content.h"
 #include "runtime/game.h"
@@ -9,6 +10,8 @@ namespace toyroom::cli {
 void InstallSystems(runtime::Game& game, const runtime::Content& content) {
   game.SetSystemsFactory(runtime::SceneSystemsFactory(std::make_shared<runtime::AssetLibrary>(
       runtime::ReaderOf(content.files(), runtime::ContentKind::kJson))));
+  game.SetMasks(std::make_shared<runtime::PictureMasks>(
+      std::make_shared<app::PictureMaskSource>(content.files())));
 }
 
 runtime::Content::FileCheck DecodeCheck() {

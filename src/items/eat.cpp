@@ -100,6 +100,9 @@ void Eat::OnDragEnd(const scene::PointerEvent& /*pointer*/) {
 void Eat::OnContact(scene::Object& other) {
   for (const EatRow& row : kEatRows) {
     if (!row.own.Of(object()) || other.name() != row.other) continue;
+    // The pan a child carries to the hob has the hob pan's name; food cooks only in a pan
+    // that stays put, or a cooked egg would hang in the air over an empty hob.
+    if (row.act == kCook && other.takesDrags()) continue;
     Perform(row);
   }
 }

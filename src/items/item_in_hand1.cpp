@@ -256,11 +256,15 @@ void ItemInHand1::OnDrag(const scene::PointerEvent& pointer) {
   item.BringToFront();
   rb->SetConstraints(scene::kFreezeRotation);
   // The item has already left its slot above, so the slot it sat in counts as empty here.
+  ReopenEmptyHands();
+  ForCarriedWork(item.name(), &CarriedRow::move, [this](ItemWork work) { Work(work); });
+}
+
+void ItemInHand1::ReopenEmptyHands() {
   for (std::size_t i = 0; i < kHandSlots; ++i) {
     scene::Object& slot = hand[i];
     if (slot.childCount() == 0) slot.boxCollider().SetEnabled(true);
   }
-  ForCarriedWork(item.name(), &CarriedRow::move, [this](ItemWork work) { Work(work); });
 }
 
 void ItemInHand1::OnDragEnd(const scene::PointerEvent& /*pointer*/) {
@@ -268,8 +272,12 @@ void ItemInHand1::OnDragEnd(const scene::PointerEvent& /*pointer*/) {
   item.boxCollider().SetEnabled(true);
   item.SetParent(*parent);
   rb->SetConstraints(scene::kFreezeRotation);
-  // Still dynamic: the item falls upright until it lands or a contact places it.
+  // The item falls upright until it lands or a contact places it. A tool that touches while
+  // carried (the feed, the watering pot) may have snapped into a hand on the last move: it
+  // left that hand above, so it must fall again, and the hand takes the next item.
+  item.body().SetType(scene::BodyType::kDynamic);
   item.body().SetGravityScale(1.0F);
+  ReopenEmptyHands();
   ForCarriedWork(item.name(), &CarriedRow::end, [this](ItemWork work) { Work(work); });
 }
 
@@ -367,6 +375,13 @@ void ItemInHand1::Perform(const ItemContactRow& row, scene::Object& other) {
       break;
     case kJoinOther:
       item.SetParent(other);
+      // It may have snapped into a hand in the same step; it lies on this instead, so it must
+      // not stay pinned where the hand was, and that hand takes the next item.
+      if (item.body().type() == scene::BodyType::kKinematic) {
+        item.body().SetType(scene::BodyType::kDynamic);
+        rb->SetConstraints(scene::kFreezeRotation);
+        ReopenEmptyHands();
+      }
       break;
     case kUseUp:
       UseUp();
@@ -394,6 +409,8 @@ void ItemInHand1::Perform(const ItemContactRow& row, scene::Object& other) {
       water3->animator().SetEnabled(true);
       break;
     case kHideShowClose:
+      // As with the egg: the carried pan has the hob pan's name but cooks nothing.
+      if (other.takesDrags()) break;
       item.SetActive(false);
       close->SetActive(true);
       break;

@@ -56,6 +56,8 @@ class ItemInHand1 final : public scene::Script {
 
  private:
   void Work(ItemWork work);
+  // Every hand slot left without an item takes one again.
+  void ReopenEmptyHands();
   void Perform(const ItemContactRow& row, scene::Object& other);
   // Pins the item at the slot's origin; true when it is the slot's only item, which is when
   // the slot closes and the pick-up sound plays.

@@ -5,7 +5,10 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "runtime/content_error.h"
+#include "runtime/content_keys.h"
 #include "runtime/json_reader.h"
+#include "runtime/scene_def.h"
 
 namespace toyroom::runtime {
 
@@ -13,22 +16,25 @@ namespace {
 
 using nlohmann::json;
 
+// A state longer than an hour is a typo: no child watches one animation that long.
+constexpr float kMaxTime = 3600.0F;
+
 struct PropertyInfo {
   std::string_view name;
   TrackProperty property;
   std::size_t numbers;  // values in a key; 0 for a true/false value
+  float min;            // what each value may be, as an object's pose and colour may
+  float max;
 };
 
 constexpr std::array<PropertyInfo, 5> kProperties{{
-    {"position", TrackProperty::kPosition, 3},
-    {"rotation", TrackProperty::kRotation, 1},
-    {"scale", TrackProperty::kScale, 3},
-    {"color", TrackProperty::kColor, 4},
-    {"shown", TrackProperty::kShown, 0},
+    {"position", TrackProperty::kPosition, 3, -kMaxCoordinate, kMaxCoordinate},
+    {"rotation", TrackProperty::kRotation, 1, -kMaxRotation, kMaxRotation},
+    {"scale", TrackProperty::kScale, 3, -kMaxScale, kMaxScale},
+    {"color", TrackProperty::kColor, 4, 0.0F, 1.0F},
+    {"shown", TrackProperty::kShown, 0, 0.0F, 1.0F},
 }};
 static_assert(kProperties.size() == static_cast<std::size_t>(TrackProperty::kShown) + 1);
-
-constexpr float kForever = std::numeric_limits<float>::max();
 
 std::string PropertyList() {
   std::string list;
@@ -47,19 +53,19 @@ bool IsRelativePath(std::string_view path) {
 
 std::optional<Keyframe> ReadKey(const JsonReader& in, const PropertyInfo& info) {
   if (!in.RequireObject()) return std::nullopt;
-  in.AllowOnly({"time", "value"});
+  in.AllowOnly(kKeyframeKeys);
   bool ok = true;
   Keyframe key;
   if (!in.Has("time")) {
-    in.Problem("time", "missing");
+    in.Problem("time", "the key's time is missing");
     ok = false;
   } else {
     const std::size_t before = in.problems().size();
-    key.time = in.Number("time", 0.0F, 0.0F, kForever);
+    key.time = in.Number("time", 0.0F, 0.0F, kMaxTime);
     ok = in.problems().size() == before;
   }
   if (!in.Has("value")) {
-    in.Problem("value", "missing");
+    in.Problem("value", "the key's value is missing");
     return std::nullopt;
   }
   if (info.numbers == 0) {
@@ -68,14 +74,17 @@ std::optional<Keyframe> ReadKey(const JsonReader& in, const PropertyInfo& info) 
       return std::nullopt;
     }
     key.value[0] = in.At("value").get<bool>() ? 1.0F : 0.0F;
-  } else if (info.numbers == 1) {
+  }
+  if (info.numbers == 1) {
     if (!in.At("value").is_number()) {
       in.Problem("value", "expected a number");
       return std::nullopt;
     }
-    key.value[0] = in.At("value").get<float>();
-  } else {
-    const auto numbers = in.Numbers("value", info.numbers);
+    const std::size_t before = in.problems().size();
+    key.value[0] = in.Number("value", 0.0F, info.min, info.max);
+    if (in.problems().size() != before) return std::nullopt;
+  } else if (info.numbers > 1) {
+    const auto numbers = in.Numbers("value", info.numbers, info.min, info.max);
     if (!numbers) return std::nullopt;
     std::copy(numbers->begin(), numbers->end(), key.value.begin());
   }
@@ -85,7 +94,7 @@ std::optional<Keyframe> ReadKey(const JsonReader& in, const PropertyInfo& info) 
 
 std::optional<Track> ReadTrack(const JsonReader& in) {
   if (!in.RequireObject()) return std::nullopt;
-  in.AllowOnly({"target", "property", "keys"});
+  in.AllowOnly(kTrackKeys);
   const std::size_t before = in.problems().size();
   Track track;
   track.target = in.String("target");
@@ -94,7 +103,7 @@ std::optional<Track> ReadTrack(const JsonReader& in) {
   }
   const PropertyInfo* info = nullptr;
   if (!in.Has("property")) {
-    in.Problem("property", "missing");
+    in.Problem("property", "the track's property is missing");
   } else {
     const std::string name = in.String("property");
     const auto at = std::find_if(kProperties.begin(), kProperties.end(),
@@ -111,7 +120,7 @@ std::optional<Track> ReadTrack(const JsonReader& in) {
   } else if (info != nullptr) {
     const json& keys = in.At("keys");
     for (std::size_t i = 0; i < keys.size(); ++i) {
-      const JsonReader key = in.Nested(keys[i], "keys[" + std::to_string(i) + "]");
+      const JsonReader key = in.Element("keys", i);
       std::optional<Keyframe> read = ReadKey(key, *info);
       if (!read) continue;
       if (!track.keys.empty() && read->time < track.keys.back().time) {
@@ -128,7 +137,7 @@ AnimatorState ReadState(const JsonReader& in, const std::string& name) {
   AnimatorState state;
   state.name = name;
   if (!in.RequireObject()) return state;
-  in.AllowOnly({"loop", "next", "length", "tracks"});
+  in.AllowOnly(kStateKeys);
   state.loop = in.Bool("loop", false);
   state.next = in.String("next");
   if (state.loop && !state.next.empty()) {
@@ -140,8 +149,7 @@ AnimatorState ReadState(const JsonReader& in, const std::string& name) {
     } else {
       const json& tracks = in.At("tracks");
       for (std::size_t i = 0; i < tracks.size(); ++i) {
-        std::optional<Track> track =
-            ReadTrack(in.Nested(tracks[i], "tracks[" + std::to_string(i) + "]"));
+        std::optional<Track> track = ReadTrack(in.Element("tracks", i));
         if (track) state.tracks.push_back(std::move(*track));
       }
     }
@@ -150,7 +158,7 @@ AnimatorState ReadState(const JsonReader& in, const std::string& name) {
   for (const Track& track : state.tracks) {
     last = std::max(last, track.keys.back().time);
   }
-  state.length = in.Number("length", last, 0.0F, kForever);
+  state.length = in.Number("length", last, 0.0F, kMaxTime);
   return state;
 }
 
@@ -169,11 +177,11 @@ const AnimatorState* AnimatorController::Find(std::string_view name) const {
 std::optional<AnimatorController> ParseController(std::string_view text, const std::string& file,
                                                   std::vector<std::string>& problems) {
   const std::size_t before = problems.size();
-  const std::optional<json> root = ParseJson(text, file, problems);
-  if (!root) return std::nullopt;
-  const JsonReader in(*root, file, "", problems);
+  const std::optional<JsonDocument> document = JsonDocument::Parse(text, file, problems);
+  if (!document) return std::nullopt;
+  const JsonReader in(*document, problems);
   if (!in.RequireObject()) return std::nullopt;
-  in.AllowOnly({"defaultState", "states"});
+  in.AllowOnly(kControllerKeys);
   AnimatorController controller;
   controller.defaultState = in.String("defaultState");
   if (!in.Has("states") || !in.At("states").is_object()) {
@@ -181,17 +189,18 @@ std::optional<AnimatorController> ParseController(std::string_view text, const s
   } else {
     const JsonReader states = in.Child("states");
     for (const auto& [name, value] : in.At("states").items()) {
-      controller.states.push_back(ReadState(states.Nested(value, name), name));
+      controller.states.push_back(ReadState(states.Member(name), name));
     }
   }
   if (!controller.defaultState.empty() && controller.Find(controller.defaultState) == nullptr) {
-    in.Problem("defaultState", "no state named \"" + controller.defaultState + "\"");
+    in.Problem("defaultState", "no state named " + Quote(controller.defaultState));
   }
   for (const AnimatorState& state : controller.states) {
     if (!state.next.empty() && controller.Find(state.next) == nullptr) {
-      in.Problem("states." + state.name + ".next", "no state named \"" + state.next + "\"");
+      in.Problem("states." + state.name + ".next", "no state named " + Quote(state.next));
     }
   }
+  InTextOrder(problems, before);
   if (problems.size() != before) return std::nullopt;
   return controller;
 }

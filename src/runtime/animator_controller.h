@@ -17,9 +17,10 @@ enum class TrackProperty : std::uint8_t { kPosition, kRotation, kScale, kColor, 
 std::string_view TrackPropertyName(TrackProperty property);
 
 struct Keyframe {
-  float time = 0.0F;  // seconds from the start of the state
+  float time = 0.0F;  // seconds from the start of the state, 0..3600
   // position and scale use x, y, z; rotation the first (degrees); colour r, g, b, a; shown
-  // the first, 1 for shown and 0 for hidden.
+  // the first, 1 for shown and 0 for hidden. Each within what an object's pose and colour may
+  // be (scene_def.h): a key cannot move anything where content could not put it.
   std::array<float, 4> value{};
 };
 
@@ -35,7 +36,7 @@ struct AnimatorState {
   std::string name;
   bool loop = false;
   std::string next;     // where a state that does not loop goes when it ends; "" stays
-  float length = 0.0F;  // seconds; the last key's time unless the file gives one
+  float length = 0.0F;  // seconds, 0..3600; the last key's time unless the file gives one
   std::vector<Track> tracks;
 };
 
@@ -46,8 +47,9 @@ struct AnimatorController {
   const AnimatorState* Find(std::string_view name) const;
 };
 
-// Reads a controller file. Each fault is added to `problems` as one line (FILE: -: FIELD:
-// what); a file with any fault gives nothing, so the game never plays half a controller.
+// Reads a controller file. Each fault is added to `problems` as one line
+// (FILE:LINE:COL: -: FIELD: what); a file with any fault gives nothing, so the game never
+// plays half a controller.
 std::optional<AnimatorController> ParseController(std::string_view text, const std::string& file,
                                                   std::vector<std::string>& problems);
 

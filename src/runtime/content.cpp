@@ -9,8 +9,10 @@
 #include "runtime/asset_library.h"
 #include "runtime/banner_band.h"
 #include "runtime/content_error.h"
-#include "runtime/json_reader.h"
+#include "runtime/content_keys.h"
+#include "runtime/content_words.h"
 #include "runtime/inert_context.h"
+#include "runtime/json_reader.h"
 #include "runtime/scene_builder.h"
 #include "runtime/scene_json.h"
 #include "runtime/trace.h"
@@ -24,8 +26,8 @@ namespace {
 
 constexpr const char* kAppFile = "app.json";
 
-// A plain host name with an optional port: the only form a store host may take, so a setting
-// can never change the scheme or the path of a store link.
+// A plain host name with an optional port from 1 to 65535: the only form a store host may
+// take, so a setting can never change the scheme or the path of a store link.
 bool IsPlainHostName(std::string_view host) {
   const auto colon = host.find(':');
   const std::string_view name = host.substr(0, colon);
@@ -37,120 +39,79 @@ bool IsPlainHostName(std::string_view host) {
   }
   if (colon == std::string_view::npos) return true;
   const std::string_view port = host.substr(colon + 1);
-  if (port.empty() || port.size() > 5) return false;
-  return std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (port.empty() || port.size() > 5 ||
+      !std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    return false;
+  }
+  const int number = std::stoi(std::string(port));
+  return number >= 1 && number <= 65535;
 }
 
-// The "ads" and "device" objects of app.json; every key may be left out.
-void ReadAdsAndDevice(const json& app, AppSettings& settings,
-                      const std::function<void(const std::string&, const std::string&)>& problem) {
-  auto object = [&](const char* key) -> const json* {
-    if (!app.contains(key)) return nullptr;
-    if (!app[key].is_object()) {
-      problem(key, "expected an object");
-      return nullptr;
-    }
-    return &app[key];
+// The "ads" object of app.json; every key may be left out.
+void ReadAds(const JsonReader& in, AdsSettings& out) {
+  in.AllowOnly(kAdsKeys);
+  out.enabled = in.Bool("enabled", out.enabled);
+  out.appOpenAds = in.Bool("appOpenAds", out.appOpenAds);
+  auto seconds = [&](const char* key, double high, double& value) {
+    value = in.Number(key, static_cast<float>(value), 0.0F, static_cast<float>(high));
   };
-  auto flag = [&](const json& in, const std::string& where, const char* key, bool& out) {
-    if (!in.contains(key)) return;
-    if (in[key].is_boolean()) {
-      out = in[key].get<bool>();
-    } else {
-      problem(where + "." + key, "expected true or false");
+  seconds("loadSeconds", 60, out.loadSeconds);
+  seconds("firstAdSeconds", 86400, out.firstAdSeconds);
+  seconds("cooldownSeconds", 86400, out.cooldownSeconds);
+  // The close button never waits more than 3 seconds.
+  seconds("closeButtonSeconds", 3, out.closeButtonSeconds);
+  if (in.Has("banner")) out.banner = in.Required("banner", "the banner picture");
+  if (in.Has("interstitials")) {
+    const nlohmann::json& list = in.At("interstitials");
+    if (!list.is_array() || list.empty()) {
+      in.Problem("interstitials", "expected an array of picture paths");
+      return;
     }
-  };
-  auto seconds = [&](const json& in, const std::string& where, const char* key, double high,
-                     double& out) {
-    if (!in.contains(key)) return;
-    if (in[key].is_number() && in[key].get<double>() >= 0 && in[key].get<double>() <= high) {
-      out = in[key].get<double>();
-    } else {
-      problem(where + "." + key,
-              "expected seconds from 0 to " + std::to_string(static_cast<int>(high)));
-    }
-  };
-  auto picture = [&](const json& value, const std::string& where, std::string& out) {
-    if (value.is_string() && !value.get<std::string>().empty()) {
-      out = value.get<std::string>();
-    } else {
-      problem(where, "expected a picture path");
-    }
-  };
-  if (const json* ads = object("ads")) {
-    for (const auto& [key, value] : ads->items()) {
-      static constexpr std::string_view kKeys[] = {
-          "enabled",         "appOpenAds",         "loadSeconds", "firstAdSeconds",
-          "cooldownSeconds", "closeButtonSeconds", "banner",      "interstitials"};
-      if (std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys)) {
-        problem("ads." + key, "unknown key");
-      }
-    }
-    AdsSettings& out = settings.ads;
-    flag(*ads, "ads", "enabled", out.enabled);
-    flag(*ads, "ads", "appOpenAds", out.appOpenAds);
-    seconds(*ads, "ads", "loadSeconds", 60, out.loadSeconds);
-    seconds(*ads, "ads", "firstAdSeconds", 86400, out.firstAdSeconds);
-    seconds(*ads, "ads", "cooldownSeconds", 86400, out.cooldownSeconds);
-    // The close button never waits more than 3 seconds.
-    seconds(*ads, "ads", "closeButtonSeconds", 3, out.closeButtonSeconds);
-    if (ads->contains("banner")) picture((*ads)["banner"], "ads.banner", out.banner);
-    if (ads->contains("interstitials")) {
-      const json& list = (*ads)["interstitials"];
-      if (!list.is_array() || list.empty()) {
-        problem("ads.interstitials", "expected an array of picture paths");
+    out.interstitials.clear();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const JsonReader entry = in.Element("interstitials", i);
+      if (list[i].is_string() && !list[i].get<std::string>().empty()) {
+        out.interstitials.push_back(list[i].get<std::string>());
       } else {
-        out.interstitials.clear();
-        for (std::size_t i = 0; i < list.size(); ++i) {
-          std::string path;
-          picture(list[i], "ads.interstitials[" + std::to_string(i) + "]", path);
-          if (!path.empty()) out.interstitials.push_back(path);
-        }
+        entry.Problem("", "expected a picture path");
       }
     }
   }
-  if (const json* device = object("device")) {
-    for (const auto& [key, value] : device->items()) {
-      if (key != "parentalGate" && key != "network") problem("device." + key, "unknown key");
-    }
-    flag(*device, "device", "parentalGate", settings.device.parentalGate);
-    if (device->contains("network")) {
-      static constexpr std::pair<std::string_view, NetworkMode> kModes[] = {
-          {"system", NetworkMode::kSystem},
-          {"online", NetworkMode::kOnline},
-          {"offline", NetworkMode::kOffline}};
-      const json& value = (*device)["network"];
-      const auto at = std::find_if(std::begin(kModes), std::end(kModes), [&](const auto& mode) {
-        return value.is_string() && value.get<std::string>() == mode.first;
-      });
-      if (at == std::end(kModes)) {
-        problem("device.network", "expected system, online or offline");
-      } else {
-        settings.device.network = at->second;
-      }
-    }
-  }
+}
+
+// The "device" object of app.json; every key may be left out.
+void ReadDevice(const JsonReader& in, DeviceSettings& out) {
+  in.AllowOnly(kDeviceKeys);
+  out.parentalGate = in.Bool("parentalGate", out.parentalGate);
+  out.network = in.Choice("network", kNetworkModeWords, out.network);
 }
 
 // The "touchSounds" object of app.json: a clip path (or "" for silence) for each touch kind.
-void ReadTouchSounds(const json& app, TouchSounds& out,
-                     const std::function<void(const std::string&, const std::string&)>& problem) {
-  if (!app.contains("touchSounds")) return;
-  const json& sounds = app["touchSounds"];
-  if (!sounds.is_object()) {
-    problem("touchSounds", "expected an object");
-    return;
-  }
-  for (const auto& [key, value] : sounds.items()) {
+void ReadTouchSounds(const JsonReader& in, TouchSounds& out) {
+  for (const auto& [key, value] : in.node().items()) {
     const auto touch = std::find_if(std::begin(kTouches), std::end(kTouches),
                                     [&name = key](Touch each) { return TouchName(each) == name; });
     if (touch == std::end(kTouches)) {
-      problem("touchSounds." + key, "unknown key");
+      in.Problem(key, "unknown key");
     } else if (!value.is_string()) {
-      problem("touchSounds." + key, "expected a sound path, or \"\" for none");
+      in.Problem(key, "expected a sound path, or \"\" for none");
     } else {
       out.Of(*touch) = value.get<std::string>();
     }
+  }
+}
+
+void ReadStore(const JsonReader& in, scene::StoreSettings& out) {
+  in.AllowOnly(kStoreKeys);
+  const std::pair<const char*, std::string*> keys[] = {
+      {"host", &out.host}, {"appPackage", &out.appPackage}, {"developerId", &out.developerId}};
+  for (const auto& [key, target] : keys) {
+    if (in.Has(key)) *target = in.Required(key, std::string("the store's ") + key);
+  }
+  if (!IsPlainHostName(out.host)) {
+    in.Problem("host",
+               "expected a plain host name such as store.example.com, with a port from "
+               "1 to 65535 if any");
   }
 }
 
@@ -173,93 +134,64 @@ Content Content::Load(std::shared_ptr<const ContentFiles> files) {
   Content content;
   content.folder_ = files->folder();
   content.files_ = files;
-  auto problem = [&](const std::string& field, const std::string& what) {
-    content.problems_.push_back(ContentError(kAppFile, "", field, what).what());
-  };
+  std::vector<std::string>& problems = content.problems_;
   const ContentBytes appFile = files->Read(kAppFile, ContentKind::kJson);
   const std::optional<std::string>& text = appFile.bytes;
   if (!text) {
-    content.problems_.push_back((content.folder_ / kAppFile).string() + ": " + appFile.fault);
+    problems.push_back((content.folder_ / kAppFile).string() + ": " + appFile.fault);
     return content;
   }
-  std::string malformed;
-  const std::optional<json> parsed = TryParseJson(*text, malformed);
-  if (!parsed) {
-    problem("", malformed);
+  std::optional<JsonDocument> parsed = JsonDocument::Parse(*text, kAppFile, problems);
+  if (!parsed) return content;
+  const auto app = std::make_shared<const JsonDocument>(std::move(*parsed));
+  content.app_ = app;
+  const JsonReader in(*app, problems);
+  if (!in.RequireObject()) return content;
+  in.AllowOnly(kAppKeys);
+  AppSettings& settings = content.settings_;
+  // Each of these objects may be left out; Child reports one that is not an object.
+  if (in.Has("ads") && in.Child("ads").node().is_object()) ReadAds(in.Member("ads"), settings.ads);
+  if (in.Has("device") && in.Child("device").node().is_object()) {
+    ReadDevice(in.Member("device"), settings.device);
+  }
+  if (in.Has("store") && in.Child("store").node().is_object()) {
+    ReadStore(in.Member("store"), settings.store);
+  }
+  if (in.Has("touchSounds") && in.Child("touchSounds").node().is_object()) {
+    ReadTouchSounds(in.Member("touchSounds"), settings.touchSounds);
+  }
+  settings.firstScene = in.Required("firstScene", "the name of the first scene");
+  if (!in.Has("scenes") || !in.At("scenes").is_object()) {
+    in.Problem("scenes", "expected an object of scene names and their files");
     return content;
   }
-  const json& app = *parsed;
-  if (!app.is_object()) {
-    problem("", "expected an object");
-    return content;
-  }
-  for (const auto& [key, value] : app.items()) {
-    if (key != "firstScene" && key != "scenes" && key != "store" && key != "ads" &&
-        key != "device" && key != "touchSounds") {
-      problem(key, "unknown key");
+  // A prefab that is there but refused (a FIFO, a giant) is its own fault line; a missing
+  // one is the prefab reader's to report where it is named.
+  const ContentReader reader = [&files](const std::string& prefab) {
+    ContentBytes read = files->Read(prefab, ContentKind::kJson);
+    if (read.refusal == Refusal::kNotRegular || read.refusal == Refusal::kTooLarge) {
+      throw ContentError(prefab, "", "", read.fault);
     }
-  }
-  ReadAdsAndDevice(app, content.settings_, problem);
-  ReadTouchSounds(app, content.settings_.touchSounds, problem);
-  if (!app.contains("firstScene") || !app["firstScene"].is_string()) {
-    problem("firstScene", "expected the name of the first scene");
-  } else {
-    content.settings_.firstScene = app["firstScene"].get<std::string>();
-  }
-  if (app.contains("store")) {
-    const json& store = app["store"];
-    scene::StoreSettings& settings = content.settings_.store;
-    const std::pair<const char*, std::string*> keys[] = {{"host", &settings.host},
-                                                         {"appPackage", &settings.appPackage},
-                                                         {"developerId", &settings.developerId}};
-    if (!store.is_object()) problem("store", "expected an object");
-    for (const auto& [key, target] : keys) {
-      if (!store.is_object() || !store.contains(key)) continue;
-      if (!store[key].is_string() || store[key].get<std::string>().empty()) {
-        problem(std::string("store.") + key, "expected a non-empty string");
-      } else {
-        *target = store[key].get<std::string>();
-      }
-    }
-    if (!IsPlainHostName(settings.host)) {
-      problem("store.host", "expected a plain host name such as store.example.com");
-    }
-  }
-  if (!app.contains("scenes") || !app["scenes"].is_object()) {
-    problem("scenes", "expected an object of scene names and their files");
-    return content;
-  }
-  for (const auto& [name, file] : app["scenes"].items()) {
-    const std::string field = "scenes." + name;
+    return std::move(read.bytes);
+  };
+  const JsonReader scenes = in.Member("scenes");
+  for (const auto& [name, file] : in.At("scenes").items()) {
     if (!file.is_string()) {
-      problem(field, "expected a file name");
+      scenes.Problem(name, "expected a file name");
       continue;
     }
     const std::string relative = file.get<std::string>();
     const ContentBytes sceneFile = files->Read(relative, ContentKind::kJson);
     const std::optional<std::string>& sceneText = sceneFile.bytes;
     if (!sceneText) {
-      problem(field, Describe(relative, sceneFile));
+      scenes.Problem(name, Describe(relative, sceneFile));
       continue;
     }
-    try {
-      // A prefab that is there but refused (a FIFO, a giant) is its own fault line; a missing
-      // one is the prefab reader's to report where it is named.
-      const ContentReader reader = [&files](const std::string& prefab) {
-        ContentBytes read = files->Read(prefab, ContentKind::kJson);
-        if (read.refusal == Refusal::kNotRegular || read.refusal == Refusal::kTooLarge) {
-          throw ContentError(prefab, "", "", read.fault);
-        }
-        return std::move(read.bytes);
-      };
-      content.scenes_.emplace(name, ParseScene(*sceneText, relative, name, reader));
-    } catch (const ContentError& error) {
-      content.problems_.push_back(error.what());
-    }
+    content.scenes_.emplace(name, ReadScene(*sceneText, relative, name, reader, problems));
   }
-  if (!content.settings_.firstScene.empty() &&
-      content.Find(content.settings_.firstScene) == nullptr && content.problems_.empty()) {
-    problem("firstScene", "no scene named \"" + content.settings_.firstScene + "\"");
+  // Named against the list, so a listed scene that could not be read is one fault, not two.
+  if (!settings.firstScene.empty() && !in.At("scenes").contains(settings.firstScene)) {
+    in.Problem("firstScene", "no scene named " + Quote(settings.firstScene));
   }
   return content;
 }
@@ -294,56 +226,61 @@ void Content::CheckFiles(const FileCheck& check) {
   };
   // One file that content names: inside the folder, there, readable and (when asked)
   // decodable.
-  auto checkFile = [&](const std::string& file, const std::string& path, const std::string& field,
-                       FileKind kind, const std::string& relative) {
+  auto checkFile = [&](const std::string& file, TextSpot spot, const std::string& path,
+                       const std::string& field, FileKind kind, const std::string& relative) {
     auto at = verdicts.find({relative, kind});
     if (at == verdicts.end())
       at = verdicts.emplace(std::pair{relative, kind}, verdict(relative, kind)).first;
-    if (at->second) problems_.push_back(ContentError(file, path, field, *at->second).what());
+    if (at->second) problems_.push_back(FaultLine(file, spot, path, field, *at->second));
   };
   const std::function<void(const SceneDef&, const ObjectDef&, const std::string&)> visit =
       [&](const SceneDef& scene, const ObjectDef& object, const std::string& parent) {
         const std::string path = parent + "/" + object.name;
-        if (object.image && !object.image->source.empty()) {
-          checkFile(scene.file, path, "image.src", FileKind::kImage, object.image->source);
+        // Empty names were reported by the reader as missing.
+        auto named = [&](const char* field, FileKind kind, const std::string& relative) {
+          if (relative.empty()) return;
+          checkFile(scene.file, scene.SpotOf(object, field), path, field, kind, relative);
+        };
+        if (object.image) named("image.src", FileKind::kImage, object.image->source);
+        if (object.sound) named("sound.clip", FileKind::kSound, object.sound->clip);
+        if (object.pressSound) named("pressSound", FileKind::kSound, *object.pressSound);
+        if (object.animator) {
+          named("animator.controller", FileKind::kController, object.animator->controller);
         }
-        if (object.sound) {
-          checkFile(scene.file, path, "sound.clip", FileKind::kSound, object.sound->clip);
-        }
-        if (object.pressSound && !object.pressSound->empty()) {
-          checkFile(scene.file, path, "pressSound", FileKind::kSound, *object.pressSound);
-        }
-        if (object.animator && !object.animator->controller.empty()) {
-          checkFile(scene.file, path, "animator.controller", FileKind::kController,
-                    object.animator->controller);
-        }
-        if (object.particles && !object.particles->preset.empty()) {
-          checkFile(scene.file, path, "particles.preset", FileKind::kParticles,
-                    object.particles->preset);
-        }
+        if (object.particles)
+          named("particles.preset", FileKind::kParticles, object.particles->preset);
         for (const ObjectDef& child : object.children)
           visit(scene, child, path);
       };
   for (const auto& [name, scene] : scenes_) {
     if (scene.pressSound && !scene.pressSound->empty()) {
-      checkFile(scene.file, "", "pressSound", FileKind::kSound, *scene.pressSound);
+      const TextSpot spot = scene.source ? scene.source->SpotOf("/pressSound") : TextSpot{};
+      checkFile(scene.file, spot, "", "pressSound", FileKind::kSound, *scene.pressSound);
     }
     for (const ObjectDef& object : scene.objects)
       visit(scene, object, "");
   }
+  auto appSpot = [&](const std::string& pointer) {
+    return app_ ? app_->SpotOf(pointer) : TextSpot{};
+  };
   for (const Touch touch : kTouches) {
     const std::string& clip = settings_.touchSounds.Of(touch);
+    const std::string name(TouchName(touch));
     if (!clip.empty()) {
-      checkFile("app.json", "", "touchSounds." + std::string(TouchName(touch)), FileKind::kSound,
-                clip);
+      checkFile(kAppFile, appSpot("/touchSounds/" + name), "", "touchSounds." + name,
+                FileKind::kSound, clip);
     }
   }
-  // With ads off the creatives are never shown, so they need not be shipped.
-  if (settings_.ads.enabled) {
-    checkFile("app.json", "", "ads.banner", FileKind::kImage, settings_.ads.banner);
+  // With ads off the creatives are never shown, so they need not be shipped; without a
+  // readable app.json there are no settings to check.
+  const bool ads = app_ != nullptr && settings_.ads.enabled;
+  if (ads && !settings_.ads.banner.empty()) {
+    checkFile(kAppFile, appSpot("/ads/banner"), "", "ads.banner", FileKind::kImage,
+              settings_.ads.banner);
   }
-  for (std::size_t i = 0; settings_.ads.enabled && i < settings_.ads.interstitials.size(); ++i) {
-    checkFile("app.json", "", "ads.interstitials[" + std::to_string(i) + "]", FileKind::kImage,
+  for (std::size_t i = 0; ads && i < settings_.ads.interstitials.size(); ++i) {
+    checkFile(kAppFile, appSpot("/ads/interstitials/" + std::to_string(i)), "",
+              "ads.interstitials[" + std::to_string(i) + "]", FileKind::kImage,
               settings_.ads.interstitials[i]);
   }
   // What controllers and presets hold, and what they ask of the objects that use them; missing
@@ -352,6 +289,7 @@ void Content::CheckFiles(const FileCheck& check) {
   AssetCheck assetCheck(assets, false);
   for (const auto& [name, scene] : scenes_)
     assetCheck.Check(scene, problems_);
+  warnings_ = assetCheck.warnings();
 }
 
 SceneFactory Content::Factory(const scene::ScriptRegistry& registry) const {

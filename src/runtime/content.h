@@ -31,8 +31,9 @@ struct AppSettings {
 // A content folder: app.json and every scene it lists, read once at start-up.
 class Content {
  public:
-  // Reads the folder. Faults are collected in problems() as one line each; a Content with
-  // problems must not be played.
+  // Reads the folder. Faults are collected in problems() as one line each, every fault of
+  // every file; scenes with faults are kept as far as they could be read, so the checks below
+  // can still look at them. A Content with problems must not be played.
   static Content Load(const std::filesystem::path& folder);
   // Reads the content through `files` (the front end's own backend).
   static Content Load(std::shared_ptr<const ContentFiles> files);
@@ -44,6 +45,8 @@ class Content {
   // How this content's files are read; null in a Content that was never loaded.
   const std::shared_ptr<const ContentFiles>& files() const { return files_; }
   const std::vector<std::string>& problems() const { return problems_; }
+  // What CheckFiles found that is allowed but most likely a mistake, one line each.
+  const std::vector<std::string>& warnings() const { return warnings_; }
 
   // Builds every scene once with `registry` and adds what the builder finds to problems().
   void CheckScenes(const scene::ScriptRegistry& registry);
@@ -66,6 +69,9 @@ class Content {
   AppSettings settings_;
   std::map<std::string, SceneDef, std::less<>> scenes_;
   std::vector<std::string> problems_;
+  std::vector<std::string> warnings_;
+  // app.json as read, so later checks can name the line of a setting.
+  std::shared_ptr<const JsonDocument> app_;
 };
 
 // The whole file, or nothing when it cannot be read.

@@ -1,6 +1,7 @@
 #include "runtime/game.h"
 
 #include "runtime/camera.h"
+#include "runtime/keep_in_view.h"
 
 namespace toyroom::runtime {
 
@@ -64,6 +65,7 @@ void Game::Step(double seconds) {
       sceneSystems_->FixedStep(kFixedStep, [this](Object& a, Object& b) { Contact(a, b); });
     }
   }
+  KeepToysInView(*scene_);
 
   scene_->scheduler().RunDue(now_);
   if (sceneSystems_) sceneSystems_->Advance(seconds);
@@ -153,6 +155,7 @@ void Game::Contact(Object& a, Object& b) {
 void Game::DragStart(Object& object, const scene::PointerEvent& pointer) {
   if (trace_->recording()) trace_->Record("drag start " + object.Path());
   touch_.Begin(*scene_);
+  if (scene::Body* body = object.findBody()) body->Hold();
   ForEachScript(object, [&](Script& script) { script.OnDragStart(pointer); });
   AnswerTouch(Touch::kPickUp, object);
 }
@@ -166,6 +169,7 @@ void Game::DragEnd(Object& object, const scene::PointerEvent& pointer) {
   if (trace_->recording()) trace_->Record("drag end " + object.Path());
   touch_.Begin(*scene_);
   ForEachScript(object, [&](Script& script) { script.OnDragEnd(pointer); });
+  if (scene::Body* body = object.findBody()) body->Release();
   AnswerTouch(Touch::kDrop, object);
 }
 

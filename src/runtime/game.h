@@ -56,6 +56,9 @@ class Game final : public scene::ScriptContext {
   ~Game();
 
   void SetSystemsFactory(SystemsFactory factory) { systems_ = std::move(factory); }
+  // The masks the pointer picks by; without them every picture is opaque over its rectangle.
+  void SetMasks(std::shared_ptr<PictureMasks> masks) { masks_ = std::move(masks); }
+  PictureMasks* masks() const { return masks_.get(); }
   // Watches the script work of every scene from now on, and is told at the end of each frame.
   void SetWatch(WorkWatch* watch, std::function<void()> frameEnd = {});
   // True while a click's handlers run.
@@ -107,6 +110,7 @@ class Game final : public scene::ScriptContext {
   SystemsFactory systems_;
   GameServices services_;
   Trace* trace_;
+  std::shared_ptr<PictureMasks> masks_;
   std::unique_ptr<SceneSystems> sceneSystems_;
   std::unique_ptr<Scene> scene_;
   PointerInput pointers_;

@@ -4,12 +4,17 @@
 #include <cmath>
 
 #include "runtime/camera.h"
+#include "runtime/reach.h"
 
 namespace toyroom::runtime {
 
 namespace {
 
 using scene::Object;
+
+// Screen pixels between the taps that look for a spot where a toy at rest can be taken: a
+// fingertip covers several of them.
+constexpr float kRestReachStep = 8.0F;
 
 std::string Quote(const std::string& word) {
   return "\"" + word + "\"";
@@ -28,7 +33,8 @@ bool InsideScreen(const Object& object) {
          std::abs(pose.position.y) - halfHeight <= screenY;
 }
 
-// The slots that the scripts of `object` name in their slot fields.
+}  // namespace
+
 std::vector<Object*> SlotsOf(const Object& object) {
   std::vector<Object*> slots;
   for (const auto& script : object.scripts()) {
@@ -46,8 +52,6 @@ std::vector<Object*> SlotsOf(const Object& object) {
   }
   return slots;
 }
-
-}  // namespace
 
 InvariantWatch::InvariantWatch(Game& game) : game_(game) {
   game_.SetWatch(this, [this] { CheckFrame(); });
@@ -96,7 +100,17 @@ void InvariantWatch::CheckFrame() {
 
   for (const scene::Script* script : scene.scripts()) {
     if (!script->type().takesDrags()) continue;
-    for (Object* slot : SlotsOf(script->object())) {
+    const std::vector<Object*> slots = SlotsOf(script->object());
+    // A toy that snaps into slots is kinematic only there; anywhere else it would hang in the
+    // air for good once the finger is gone.
+    const Object& toy = script->object();
+    const scene::Body* body = toy.findBody();
+    if (body != nullptr && body->type() == scene::BodyType::kKinematic && !body->held() &&
+        !slots.empty() && toy.activeInHierarchy() &&
+        std::find(slots.begin(), slots.end(), toy.parent()) == slots.end()) {
+      Violation(Quote(toy.Path()) + " stays kinematic with no finger on it, outside its slots");
+    }
+    for (Object* slot : slots) {
       const scene::BoxCollider* collider = slot->findCollider();
       if (collider == nullptr) continue;
       if (slot->childCount() == 1 && collider->enabled()) {
@@ -121,6 +135,15 @@ void InvariantWatch::CheckRest() {
     if (game_.scene().TakesDrags(*object) && object->activeInHierarchy() &&
         !InsideScreen(*object)) {
       Violation(Quote(object->Path()) + " came to rest off screen at " +
+                FormatVec(object->position()));
+      return;
+    }
+  }
+  // A toy the child cannot take back is as lost as one off screen.
+  for (Object* object : game_.scene().DrawOrder()) {
+    if (!game_.scene().TakesDrags(*object) || !object->activeInHierarchy()) continue;
+    if (!TakenAtItsPicture(game_.scene(), *object, game_.masks(), kRestReachStep)) {
+      Violation(Quote(object->Path()) + " came to rest in sight but where no tap takes it, at " +
                 FormatVec(object->position()));
       return;
     }

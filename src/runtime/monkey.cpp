@@ -1,8 +1,9 @@
 #include "runtime/monkey.h"
 
 #include <algorithm>
-#include <unordered_map>
 #include <cstdio>
+#include <unordered_map>
+#include <utility>
 
 #include "runtime/camera.h"
 
@@ -14,8 +15,14 @@ using scene::Object;
 
 constexpr double kSettle = 2.0;  // seconds after which a dropped toy has come to rest
 
+// A word as the event-script reader takes it back: quoted, with quotes and backslashes escaped.
 std::string Quote(const std::string& word) {
-  return "\"" + word + "\"";
+  std::string quoted = "\"";
+  for (const char c : word) {
+    if (c == '"' || c == '\\') quoted += '\\';
+    quoted += c;
+  }
+  return quoted + "\"";
 }
 
 std::string Num(float value) {
@@ -58,6 +65,47 @@ std::string Monkey::NextEvent() {
     if (scene.TakesDrags(*object)) draggable.push_back(object);
   }
   auto screenOf = [](const Object& object) { return Camera::WorldToScreen(object.position()); };
+  if (!catching_.empty()) {
+    // The toy dropped from high up is caught where it is now, held still for seconds, and let
+    // go: a body that kept its fall would sink out of the world meanwhile.
+    const std::string path = std::exchange(catching_, {});
+    const Object* toy = scene.FindPath(path);
+    if (toy != nullptr && toy->activeInHierarchy()) {
+      const scene::Vec3 at = screenOf(*toy);
+      const std::string x = Num(at.x);
+      const std::string held = Num(at.x) + " " + Num(at.y + PointerInput::kDragThreshold + 5);
+      return "down " + x + " " + Num(at.y) + "\nmove " + held + "\nwait " +
+             Num(Uniform(2.0F, 6.0F)) + "\nup " + held + "\nwait " + Num(kSettle);
+    }
+  }
+  const float special = Uniform(0, 100);
+  if (special < 5 && !draggable.empty()) {
+    const Object& toy =
+        *draggable[static_cast<std::size_t>(Pick(static_cast<int>(draggable.size())))];
+    catching_ = toy.Path();
+    return "drag " + Quote(toy.Path()) + " to " + Num(Uniform(100, 1180)) + " " +
+           Num(Uniform(30, 200)) + " over 0.2\nwait " + Num(Uniform(0.1F, 0.4F));
+  }
+  if (special < 12 && !draggable.empty()) {
+    // A drag that ends right on a hand or a seat, taken or not.
+    std::vector<Object*> slots;
+    for (Object* toy : draggable) {
+      for (Object* slot : SlotsOf(*toy)) {
+        if (slot->activeInHierarchy() &&
+            std::find(slots.begin(), slots.end(), slot) == slots.end()) {
+          slots.push_back(slot);
+        }
+      }
+    }
+    if (!slots.empty()) {
+      const Object& toy =
+          *draggable[static_cast<std::size_t>(Pick(static_cast<int>(draggable.size())))];
+      const scene::Vec3 at =
+          screenOf(*slots[static_cast<std::size_t>(Pick(static_cast<int>(slots.size())))]);
+      return "drag " + Quote(toy.Path()) + " to " + Num(at.x) + " " + Num(at.y) + " over " +
+             Num(Uniform(0.1F, 0.6F)) + "\nwait " + Num(kSettle);
+    }
+  }
   const float roll = Uniform(0, 100);
   if (roll < 30 && !pressable.empty()) {
     const scene::Vec3 at =
@@ -116,7 +164,7 @@ void Monkey::Execute(const std::string& text) {
   for (const ReplayLine& line : lines) {
     std::string written;
     for (const std::string& word : line.words) {
-      const bool quote = word.find(' ') != std::string::npos || word.empty();
+      const bool quote = word.find_first_of(" \t\"\\#") != std::string::npos || word.empty();
       written += (written.empty() ? "" : " ") + (quote ? Quote(word) : word);
     }
     script_.push_back(written);

@@ -16,10 +16,11 @@
 namespace toyroom::runtime {
 
 // A random tester that plays like a child: taps on buttons and anywhere, drags of whatever can
-// be dragged to random points (also far off screen), fast repeated taps, two fingers at once,
-// waits, trips to the background, and scene changes. Every event is an event-script line run
-// by the replay runner, so the lines so far are a script that reproduces a failure, and the
-// invariants of InvariantWatch are checked after every frame.
+// be dragged to random points (also far off screen), drags that end on a hand or a seat (taken
+// or not), toys dropped from high up and caught in mid-fall and held still for seconds, fast
+// repeated taps, two fingers at once, waits, trips to the background, and scene changes. Every
+// event is an event-script line run by the replay runner, so the lines so far are a script that
+// reproduces a failure, and the invariants of InvariantWatch are checked after every frame.
 class Monkey {
  public:
   struct Options {
@@ -51,6 +52,7 @@ class Monkey {
   Options options_;
   std::mt19937_64 random_;
   std::vector<std::string> script_;
+  std::string catching_;  // the path of a toy dropped from high up, caught by the next event
 };
 
 }  // namespace toyroom::runtime

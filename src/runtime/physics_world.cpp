@@ -46,10 +46,11 @@ b2BodyType ToBox2d(BodyType type) {
 
 // A dynamic body that may move on its own; every other body follows its object. A dynamic
 // body frozen in both position axes is pinned where its object is (a seated member riding an
-// animated seesaw), but stays dynamic so that it still touches static colliders.
+// animated seesaw), but stays dynamic so that it still touches static colliders. A body that a
+// finger holds is pinned the same way, at the finger.
 bool MovesOnItsOwn(const scene::Body& body) {
   const std::int32_t both = scene::kFreezePositionX | scene::kFreezePositionY;
-  return body.type() == BodyType::kDynamic && (body.constraints() & both) != both;
+  return body.type() == BodyType::kDynamic && (body.constraints() & both) != both && !body.held();
 }
 
 bool SetPoseIfMoved(b2Body& body, const PlanePose& pose) {
@@ -102,6 +103,7 @@ struct PhysicsWorld::BodyEntry {
   bool moved = false;   // the object was moved: the body takes its pose before the next step
   float heldX = 0.0F;   // coordinates that a position freeze holds across the step
   float heldY = 0.0F;
+  std::uint32_t takes = 0;  // the part's takes seen: a new take stops the body
 };
 
 struct PhysicsWorld::ColliderEntry {
@@ -287,6 +289,13 @@ void PhysicsWorld::SyncBody(BodyEntry& entry) {
   body.SetFixedRotation(!free || (part.constraints() & scene::kFreezeRotation) != 0);
   body.SetEnabled(entry.object->activeInHierarchy());
   entry.pinned = !free && part.type() == BodyType::kDynamic;
+  if (part.takes() != entry.takes) {
+    // Taken by a finger since the last step: whatever speed it had (a fall) is gone, so it is
+    // let go from rest.
+    entry.takes = part.takes();
+    body.SetLinearVelocity({0.0F, 0.0F});
+    body.SetAngularVelocity(0.0F);
+  }
   if (!body.IsEnabled()) return;
   if (!free) {
     SetPoseIfMoved(body, PlanePoseOf(*entry.object));

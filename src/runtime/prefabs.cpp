@@ -54,12 +54,13 @@ class Expander {
       Fail(spot, "prefab", "prefab cycle " + cycle + prefab);
     }
     const std::optional<std::string> text = read_(prefab);
-    if (!text) Fail(spot, "prefab", "cannot read prefab \"" + prefab + "\"");
+    if (!text) Fail(spot, "prefab", "cannot read prefab " + Quote(prefab));
     std::string malformed;
     std::optional<json> parsed = TryParseJson(*text, malformed);
-    if (!parsed) Fail(spot, "prefab", "prefab \"" + prefab + "\": " + malformed);
+    if (!parsed) Fail(spot, "prefab", "prefab " + Quote(prefab) + ": " + malformed);
     json base = std::move(*parsed);
-    if (!base.is_object()) Fail(spot, "prefab", "prefab \"" + prefab + "\" must hold one object");
+    if (!base.is_object())
+      Fail(spot, "prefab", "prefab " + Quote(prefab) + " must hold one object");
     // Nested prefabs are named by where they stand, so their faults read as the tree does.
     if (instance.contains("name")) base["name"] = instance["name"];
     stack_.push_back(prefab);
@@ -78,7 +79,7 @@ class Expander {
     for (const auto& [childPath, childPatch] : overrides.items()) {
       json* target = Descendant(base, childPath);
       if (target == nullptr) {
-        Fail(spot, "overrides." + childPath, "prefab \"" + prefab + "\" has no such child");
+        Fail(spot, "overrides." + childPath, "prefab " + Quote(prefab) + " has no such child");
       }
       Lay(*target, childPatch, spot + "/" + childPath);
     }

@@ -8,7 +8,9 @@
 #include <ostream>
 
 #include "runtime/camera.h"
+#include "runtime/content_words.h"
 #include "runtime/pointer_input.h"
+#include "runtime/scene_simulation.h"
 
 namespace toyroom::runtime {
 
@@ -57,13 +59,22 @@ std::vector<std::string> SplitWords(std::string_view text, bool& unterminated) {
     if (text[i] == '#') break;
     std::string word;
     if (text[i] == '"') {
-      const std::size_t end = text.find('"', i + 1);
-      if (end == std::string_view::npos) {
+      // Inside quotes a backslash takes the next character as it is: \" is a quote, \\ a
+      // backslash, so a trace line that quotes a name can be expected word for word.
+      bool closed = false;
+      for (++i; i < text.size(); ++i) {
+        if (text[i] == '"') {
+          closed = true;
+          ++i;
+          break;
+        }
+        if (text[i] == '\\' && i + 1 < text.size()) ++i;
+        word += text[i];
+      }
+      if (!closed) {
         unterminated = true;
         return words;
       }
-      word = text.substr(i + 1, end - i - 1);
-      i = end + 1;
     } else {
       while (i < text.size() && text[i] != ' ' && text[i] != '\t' && text[i] != '\r') {
         word += text[i++];
@@ -232,6 +243,21 @@ void ReplayRunner::Expect(const ReplayLine& line) {
     traceMark_ = at + 1;
     return;
   }
+  if (w[1] == "no") {
+    if (w[2] != "trace" || w.size() != 4) Fail("expected \"expect no trace TEXT\"");
+    if (game_.trace().Find(w[3], traceMark_) != std::string::npos) {
+      Fail("found the trace line \"" + w[3] + "\" since the last check");
+    }
+    traceMark_ = game_.trace().lines().size();
+    return;
+  }
+  if (w[1] == "banner") {
+    if (w[2] != "shown" && w[2] != "hidden") Fail("expected shown or hidden for the banner");
+    if (ads_.bannerVisible() != (w[2] == "shown")) {
+      Fail(std::string("the banner is ") + (ads_.bannerVisible() ? "shown" : "hidden"));
+    }
+    return;
+  }
   if (w[1] == "scene") {
     if (game_.scene().name() != w[2]) {
       Fail("expected scene \"" + w[2] + "\", found \"" + game_.scene().name() + "\"");
@@ -289,6 +315,14 @@ void ReplayRunner::Expect(const ReplayLine& line) {
     if (std::abs(object.localScale().x - want) > tolerance(4, 0.0001)) {
       Fail(name + " scale is " + FormatVec(object.localScale()));
     }
+  } else if (what == "over") {
+    needWords(4);
+    const Object& under = Find(w[3]);
+    const std::vector<Object*> order = game_.scene().DrawOrder();
+    const auto at = [&](const Object& each) {
+      return std::find(order.begin(), order.end(), &each);
+    };
+    if (at(object) < at(under)) Fail(name + " is drawn under \"" + w[3] + "\"");
   } else if (what == "children") {
     needWords(4);
     const double want = Number(w[3], "the child count");
@@ -315,6 +349,40 @@ void ReplayRunner::Expect(const ReplayLine& line) {
     if (std::abs(object.findImage()->color().a - want) > tolerance(4, 0.002)) {
       Fail(name + " alpha is " + FormatFloat(object.findImage()->color().a));
     }
+  } else if (what == "body") {
+    needWords(4);
+    static constexpr std::array<std::string_view, 3> kTypes{"dynamic", "kinematic", "static"};
+    if (std::find(kTypes.begin(), kTypes.end(), w[3]) == kTypes.end()) {
+      Fail("expected dynamic, kinematic or static for the body");
+    }
+    if (object.findBody() == nullptr) Fail(name + " has no body");
+    const std::string_view type = kTypes[static_cast<std::size_t>(object.findBody()->type())];
+    if (type != w[3]) Fail(name + " body is " + std::string(type));
+  } else if (what == "velocity") {
+    needWords(5);
+    const double wantX = Number(w[3], "x");
+    const double wantY = Number(w[4], "y");
+    SceneSimulation* simulation = SimulationOf(game_);
+    const auto body = simulation == nullptr ? std::nullopt : simulation->physics().Inspect(object);
+    if (!body) Fail(name + " has no body in the physics world");
+    const double within = tolerance(5, 0.01);
+    if (std::abs(body->velocityX - wantX) > within || std::abs(body->velocityY - wantY) > within) {
+      Fail(name + " velocity is " + FormatFloat(body->velocityX) + " " +
+           FormatFloat(body->velocityY));
+    }
+  } else if (what == "sound" || what == "particles") {
+    needWords(4);
+    if (w[3] != "playing" && w[3] != "stopped") Fail("expected playing or stopped for the " + what);
+    bool playing = false;
+    if (what == "sound") {
+      if (object.findSound() == nullptr) Fail(name + " has no sound");
+      playing = object.findSound()->playing();
+    } else {
+      if (object.findParticles() == nullptr) Fail(name + " has no particle effect");
+      playing = object.findParticles()->emitting();
+    }
+    if (playing != (w[3] == "playing"))
+      Fail(name + " " + what + " is " + (playing ? "playing" : "stopped"));
   } else if (what == "field") {
     needWords(5);
     const auto dot = w[3].find('.');
@@ -362,8 +430,7 @@ nlohmann::json DumpTree(const Object& object) {
     node["collider"] = {{"enabled", collider->enabled()}};
   }
   if (const auto* body = object.findBody()) {
-    static constexpr const char* kTypes[] = {"dynamic", "kinematic", "static"};
-    node["body"] = {{"type", kTypes[static_cast<int>(body->type())]},
+    node["body"] = {{"type", NameOf(kBodyTypeWords, body->type())},
                     {"gravityScale", body->gravityScale()},
                     {"constraints", body->constraints()}};
   }

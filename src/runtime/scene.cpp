@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "runtime/content_words.h"
+
 namespace toyroom::runtime {
 
 using scene::Change;
@@ -51,6 +53,7 @@ Script& Scene::AddScript(Object& object, const scene::ScriptType& type) {
   Script& script = object.AddScript(type.Create());
   script.Attach(object, *context_);
   scripts_.push_back(&script);
+  if (type.takesDrags()) dragTakers_.insert(&object);
   return script;
 }
 
@@ -72,8 +75,7 @@ const std::vector<Scene::Binding>& Scene::BindingsOf(const Object& button) const
 }
 
 bool Scene::TakesDrags(const Object& object) const {
-  return std::any_of(object.scripts().begin(), object.scripts().end(),
-                     [](const auto& script) { return script->type().takesDrags(); });
+  return !object.scripts().empty() && dragTakers_.contains(&object);
 }
 
 void Scene::StartScripts() {
@@ -239,12 +241,10 @@ void Scene::TraceChange(Object& object, Change change) {
     case Change::kGravityScale:
       trace_->Record("gravity " + path + " " + FormatFloat(object.findBody()->gravityScale()));
       break;
-    case Change::kBodyType: {
-      static constexpr const char* kTypes[] = {"dynamic", "kinematic", "static"};
+    case Change::kBodyType:
       trace_->Record("bodytype " + path + " " +
-                     kTypes[static_cast<int>(object.findBody()->type())]);
+                     std::string(NameOf(kBodyTypeWords, object.findBody()->type())));
       break;
-    }
     case Change::kConstraints:
       trace_->Record("constraints " + path + " " +
                      std::to_string(object.findBody()->constraints()));

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "runtime/scheduler.h"
@@ -125,6 +126,8 @@ class Scene final : public scene::ObjectHost {
   std::vector<std::unique_ptr<scene::Object>> objects_;
   scene::Object* root_;
   std::vector<scene::Script*> scripts_;
+  // The objects with a script that takes drags: the pointer asks of every object it passes.
+  std::unordered_set<const scene::Object*> dragTakers_;
   std::unordered_map<const scene::Object*, std::vector<Binding>> bindings_;
   std::vector<scene::Object*> pendingShown_;
   std::vector<SceneObserver*> observers_;

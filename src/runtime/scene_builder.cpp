@@ -37,12 +37,15 @@ class Builder {
 
  private:
   void Problem(const Object& object, const std::string& field, const std::string& what) {
-    problems_.push_back(ContentError(def_.file, object.Path(), field, what).what());
+    const auto def = defs_.find(&object);
+    const TextSpot spot = def == defs_.end() ? TextSpot{} : def_.SpotOf(*def->second, field);
+    problems_.push_back(FaultLine(def_.file, spot, object.Path(), field, what));
   }
 
   // `press` is the nearest press sound set on an ancestor, or null.
   void Create(const ObjectDef& def, Object* parent, const std::string* press) {
     Object& object = scene_.Create(def.name, parent);
+    defs_.emplace(&object, &def);
     if (def.pressSound) press = &*def.pressSound;
     if (def.button && press != nullptr) scene_.SetPressSound(object, *press);
     object.SetTag(def.tag);
@@ -52,7 +55,7 @@ class Builder {
     object.SetLocalScale(def.pose.scale);
     if (!def.id.empty()) {
       if (!ids_.emplace(def.id, &object).second) {
-        Problem(object, "id", "duplicate id \"" + def.id + "\"");
+        Problem(object, "id", "duplicate id " + Quote(def.id));
       }
     }
     if (def.image) {
@@ -61,6 +64,7 @@ class Builder {
       image.height = def.image->height;
       image.source = def.image->source;
       image.blocksPointer = def.image->blocksPointer;
+      image.pickRect = def.image->pickRect;
       image.SetColor(def.image->color);
       image.SetEnabled(def.image->enabled);
     }
@@ -96,7 +100,7 @@ class Builder {
       const scene::ScriptType* type = registry_.Find(def.scripts[i].type);
       if (type == nullptr) {
         Problem(object, "scripts[" + std::to_string(i) + "]",
-                "unknown script \"" + def.scripts[i].type + "\"");
+                "unknown script " + Quote(def.scripts[i].type));
         continue;
       }
       scene_.AddScript(object, *type);
@@ -118,10 +122,10 @@ class Builder {
       target = Relative(from, ref);
     } else {
       Problem(from, field,
-              "reference \"" + ref + "\" must start with # (an id), / (a path) or ./ or ../");
+              "reference " + Quote(ref) + " must start with # (an id), / (a path) or ./ or ../");
       return nullptr;
     }
-    if (target == nullptr) Problem(from, field, "dangling reference \"" + ref + "\"");
+    if (target == nullptr) Problem(from, field, "dangling reference " + Quote(ref));
     return target;
   }
 
@@ -151,7 +155,7 @@ class Builder {
                     kind == FieldKind::kObject;
     if (!ok) {
       Problem(from, field,
-              "\"" + target.Path() + "\" has no " + std::string(scene::FieldKindName(kind)));
+              Quote(target.Path()) + " has no " + std::string(scene::FieldKindName(kind)));
     }
     return ok;
   }
@@ -236,13 +240,13 @@ class Builder {
       }
       if (script == nullptr) {
         Problem(*pending.object, spot + ".script",
-                "\"" + target->Path() + "\" has no " + binding.script + " script" +
+                Quote(target->Path()) + " has no " + binding.script + " script" +
                     (binding.index > 0 ? " number " + std::to_string(binding.index) : ""));
         continue;
       }
       if (!scene_.Bind(*pending.object, *script, binding.handler)) {
         Problem(*pending.object, spot + ".handler",
-                binding.script + " has no handler \"" + binding.handler + "\"");
+                binding.script + " has no handler " + Quote(binding.handler));
       }
     }
   }
@@ -254,6 +258,7 @@ class Builder {
   std::unordered_map<std::string, Object*> ids_;
   std::unordered_map<std::string, Object*> paths_;
   std::vector<Pending> created_;
+  std::unordered_map<const Object*, const ObjectDef*> defs_;
 };
 
 }  // namespace

@@ -3,12 +3,18 @@
 #include <algorithm>
 
 #include "scene/script.h"
+#include "scene/script_type.h"
 
 namespace toyroom::scene {
 
 void StopHandler() { throw HandlerStopped{}; }
 
 Object::Object(ObjectHost& host, std::string name) : host_(&host), name_(std::move(name)) {}
+
+bool Object::takesDrags() const {
+  return std::any_of(scripts_.begin(), scripts_.end(),
+                     [](const auto& script) { return script->type().takesDrags(); });
+}
 
 Object::~Object() = default;
 

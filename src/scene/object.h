@@ -111,6 +111,8 @@ class Object {
   ParticleEffect& AddParticles() { return Add(particles_); }
 
   std::span<const std::unique_ptr<Script>> scripts() const { return scripts_; }
+  // Whether a child can carry it about: one of its scripts takes drags.
+  bool takesDrags() const;
   // Takes ownership; the platform attaches the script to this object and its scene.
   Script& AddScript(std::unique_ptr<Script> script);
 

@@ -25,8 +25,8 @@ class Part {
   Object* owner_;
 };
 
-// A picture drawn at `size` (local units) centred on the object. Its rectangle is also what
-// the pointer hits.
+// A picture drawn at `size` (local units) centred on the object. The pointer hits it where it
+// is opaque (its picture's alpha times its colour's).
 class Image : public Part {
  public:
   using Part::Part;
@@ -41,6 +41,9 @@ class Image : public Part {
   // A covering picture (a loading panel, a dialog) that keeps the pointer from reaching what
   // lies under it, although it takes no click or drag itself.
   bool blocksPointer = false;
+  // Hit on its whole rectangle, see-through or not: a see-through button that must catch on
+  // its area.
+  bool pickRect = false;
 
  private:
   bool enabled_ = true;
@@ -96,10 +99,26 @@ class Body : public Part {
   std::int32_t constraints() const { return constraints_; }
   void SetConstraints(std::int32_t constraints);
 
+  // Set by the platform, not by scripts: while a finger drags the object its body stays where
+  // the object is and does not move on its own, whatever its type and settings, so a toy caught
+  // in mid-fall stays at the finger. Each take is counted, so that the physics stops the body
+  // even when it was taken and let go between two steps.
+  bool held() const { return holders_ > 0; }
+  std::uint32_t takes() const { return takes_; }
+  void Hold() {
+    ++holders_;
+    ++takes_;
+  }
+  void Release() {
+    if (holders_ > 0) --holders_;
+  }
+
  private:
   float gravityScale_ = 1.0F;
   BodyType type_ = BodyType::kDynamic;
   std::int32_t constraints_ = 0;
+  std::uint32_t holders_ = 0;
+  std::uint32_t takes_ = 0;
 };
 
 // Plays the named states of its controller. Play starts the state from its beginning; a

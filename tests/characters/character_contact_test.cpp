@@ -245,7 +245,7 @@ TEST(CharacterContactTest, AChairRowDoesItsStepsInOrder) {
                                           }));
 }
 
-TEST(CharacterContactTest, ASlotTakingASecondMemberKeepsItsColliderAsItWas) {
+TEST(CharacterContactTest, ASeatTakesOneMemberASpot) {
   for (const bool openBefore : {false, true}) {
     SCOPED_TRACE(openBefore ? "collider opened again by the scene" : "collider closed");
     CharacterPlace place;
@@ -257,14 +257,25 @@ TEST(CharacterContactTest, ASlotTakingASecondMemberKeepsItsColliderAsItWas) {
     place.jumperch->findCollider()->SetEnabled(openBefore);
     place.world.TakeTrace();
 
+    // A second rider would be drawn exactly over the first: it is not seated at all.
     const Lines effects = place.Contact(girl, "jumper");
-    EXPECT_EQ(girl->parent(), place.jumperch);
-    EXPECT_EQ(place.jumperch->childCount(), 2);
+    EXPECT_EQ(effects, Lines{});
+    EXPECT_EQ(girl->parent(), place.room);
+    EXPECT_EQ(boy->parent(), place.jumperch);
     EXPECT_EQ(CharacterPlace::ColliderOn(place.jumperch), openBefore);
-    EXPECT_FALSE(CharacterPlace::Has(effects, "collider /jumperch off"));
-    EXPECT_FALSE(CharacterPlace::Has(effects, "play /jumper \"jumper\""))
-        << "only the first occupant starts the toy";
   }
+  // A bed has two spots, head to tail: one member lies in each, a third in neither.
+  CharacterPlace place;
+  Member boy = Released(place, "boy", "Player");
+  Member girl = Released(place, "girl", "Player");
+  Member other = Released(place, "other", "Player");
+  place.Contact(boy, "bedch2");
+  place.Contact(girl, "Bedch2");
+  place.Contact(other, "bedch2");
+  place.Contact(other, "Bedch2");
+  EXPECT_EQ(boy->parent(), place.bedch2);
+  EXPECT_EQ(girl->parent(), place.bedch2);
+  EXPECT_EQ(other->parent(), place.room);
 }
 
 TEST(CharacterContactTest, TheFifthChairShowsItsItemAndNothingHidesItAgain) {
@@ -435,6 +446,11 @@ TEST(CharacterContactTest, ASlideHidesTheMemberAndBringsItBackAtTheSlidesEnd) {
   for (const SlideCase& c : cases) {
     SCOPED_TRACE(c.slide);
     CharacterPlace place;
+    // The ride's end is in the reference pixels of the place's UI; the room puts it on the
+    // screen as the shipped places do, where nothing moves the member back into view.
+    constexpr float kPixel = 1.0F / 72;
+    place.room->SetLocalScale(kPixel);
+    place.room->SetLocalPosition({-c.at.x * kPixel, -c.at.y * kPixel, 0.0F});
     Member boy = Released(place, "boy", "Player");
     scene::Object& figure = *place.world.scene().FindPath(c.figure);
 

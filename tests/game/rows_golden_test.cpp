@@ -74,8 +74,7 @@ const std::map<std::string, std::vector<Own>>& OwnIdentities() {
 }
 
 // One script on an object of its own, every field filled: each reference with an object under
-// "/rig" that carries every part and two pictured children, each array with enough of them,
-// each counter at 0.
+// "/rig" that carries every part, each array with enough of them, each counter at 0.
 class Rig {
  public:
   Rig(const scene::ScriptType& type, const Own& own) {
@@ -83,6 +82,10 @@ class Rig {
     self = &world.Add(own.tag ? "self" : own.text);
     if (own.tag) self->SetTag(own.text);
     Equip(*self);
+    // Only the script's own object has pictured children (a carried tool shows one or the
+    // other); on a field's object they would fill every seat and slot before a member came.
+    world.Add("picture1", *self).AddImage();
+    world.Add("picture2", *self).AddImage();
     script = &world.scene().AddScript(*self, type);
     for (const scene::FieldInfo& field : type.fields()) {
       switch (field.kind) {
@@ -130,8 +133,6 @@ class Rig {
     object.AddAnimator();
     object.AddSound();
     object.AddParticles();
-    world.Add("picture1", object).AddImage();
-    world.Add("picture2", object).AddImage();
     return object;
   }
 };

@@ -37,9 +37,16 @@ Lines CommonMove(const std::string& name) {
   return lines;
 }
 
+// What every release does before the item's own work: touch again, go back under "/shelf",
+// fall upright as a dynamic body (a hand it snapped into on the last move lets it go), and
+// open every empty hand slot again.
 Lines CommonRelease(const std::string& name) {
-  return {"collider /carried/" + name + " on", "parent /shelf/" + name + " -> /shelf",
-          "constraints /shelf/" + name + " 4", "gravity /shelf/" + name + " 1"};
+  Lines lines{"collider /carried/" + name + " on", "parent /shelf/" + name + " -> /shelf",
+              "constraints /shelf/" + name + " 4", "bodytype /shelf/" + name + " dynamic",
+              "gravity /shelf/" + name + " 1"};
+  for (int k = 1; k <= 28; ++k)
+    lines.push_back("collider /hands/handcol" + std::to_string(k) + " on");
+  return lines;
 }
 
 Lines Concat(Lines head, const Lines& tail) {
@@ -273,6 +280,18 @@ TEST_F(ItemInHand1Test, ASecondItemInAnOccupiedSlotNeitherShutsItNorSounds) {
                                    "constraints /hands/handcol5/doll 7"}));
   EXPECT_EQ(room.slots[4]->childCount(), 2);
   EXPECT_TRUE(room.slots[4]->findCollider()->enabled());
+}
+
+TEST_F(ItemInHand1Test, AnItemTakenByAHandAndLaidOnAStandInOneStepLiesThereFree) {
+  // A hand and the nightstand touched in the same step: the hand pins it, the stand takes it.
+  ItemInHand1& toy = room.Item("toy", "Player");
+  world.Contact(toy.object(), room.Target("handcol5"));
+  ASSERT_EQ(toy.object().body().type(), scene::BodyType::kKinematic);
+  world.Contact(toy.object(), room.Target("collider"));
+  EXPECT_EQ(toy.object().parent()->name(), "collider");
+  EXPECT_EQ(toy.object().body().type(), scene::BodyType::kDynamic) << "it would hang in the air";
+  EXPECT_EQ(toy.object().body().constraints(), scene::kFreezeRotation);
+  EXPECT_TRUE(room.slots[4]->findCollider()->enabled()) << "the empty hand takes again";
 }
 
 TEST_F(ItemInHand1Test, APlayerTaggedBookSnapsTwiceIntoTheSameSlotAndSwapsItsPictures) {

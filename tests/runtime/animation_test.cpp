@@ -260,22 +260,24 @@ TEST(AnimatorFormatTest, EachFaultOfAControllerIsOneLine) {
       state("", R"("next": "gone", )"),
   };
   const std::vector<std::string> expected[] = {
-      {"anim/a.json: -: -: malformed JSON at byte 12"},
-      {"anim/a.json: -: -: expected an object"},
-      {"anim/a.json: -: states: expected an object of states by name"},
-      {"anim/a.json: -: states.s.speed: unknown key",
-       "anim/a.json: -: defaultState: no state named \"x\""},
-      {"anim/a.json: -: states.s.tracks[0].property: expected position, rotation, scale, color "
+      {"anim/a.json:1:12: -: -: malformed JSON: unexpected end of input; expected '[', '{', or a "
+       "literal"},
+      {"anim/a.json:1:1: -: -: expected an object"},
+      {"anim/a.json:1:2: -: states: expected an object of states by name"},
+      {"anim/a.json:1:2: -: defaultState: no state named \"x\"",
+       "anim/a.json:1:40: -: states.s.speed: unknown key"},
+      {"anim/a.json:1:31: -: states.s.tracks[0].property: expected position, rotation, scale, "
+       "color "
        "or shown"},
-      {"anim/a.json: -: states.s.tracks[0].keys[1].time: keys must be in time order"},
-      {"anim/a.json: -: states.s.tracks[0].keys[0].time: expected a number at least 0",
-       "anim/a.json: -: states.s.tracks[0].keys[0].value: expected an array of 3 numbers"},
-      {"anim/a.json: -: states.s.tracks[0].target: expected names of descendants joined by /, "
+      {"anim/a.json:1:98: -: states.s.tracks[0].keys[1].time: keys must be in time order"},
+      {"anim/a.json:1:65: -: states.s.tracks[0].keys[0].time: expected a number from 0 to 3600",
+       "anim/a.json:1:77: -: states.s.tracks[0].keys[0].value: expected an array of 3 numbers"},
+      {"anim/a.json:1:31: -: states.s.tracks[0].target: expected names of descendants joined by /, "
        "such as \"arm/hand\"",
-       "anim/a.json: -: states.s.tracks[0].keys[0].value: expected true or false"},
-      {"anim/a.json: -: states.s.tracks[0].keys: expected an array of at least one key"},
-      {"anim/a.json: -: states.s.next: a looping state never ends, so it has no next state"},
-      {"anim/a.json: -: states.s.next: no state named \"gone\""},
+       "anim/a.json:1:91: -: states.s.tracks[0].keys[0].value: expected true or false"},
+      {"anim/a.json:1:55: -: states.s.tracks[0].keys: expected an array of at least one key"},
+      {"anim/a.json:1:33: -: states.s.next: a looping state never ends, so it has no next state"},
+      {"anim/a.json:1:19: -: states.s.next: no state named \"gone\""},
   };
   static_assert(std::size(texts) == std::size(expected));
   for (std::size_t i = 0; i < std::size(texts); ++i) {
@@ -312,18 +314,51 @@ TEST(AnimatorFormatTest, TheCheckerNamesTheObjectThatUsesAController) {
   check.Check(def, problems);
   check.Check(def, problems);  // a second scene with the same objects
   const std::vector<std::string> once = {
-      "scenes/room.json: /a: animator.controller: no file \"anim/none.json\" in the content "
+      "scenes/room.json:2:32: /a: animator.controller: no file \"anim/none.json\" in the content "
       "folder",
-      "scenes/room.json: /b: animator.controller: missing",
-      "anim/broken.json: -: states.s.loop: expected true or false",
-      "scenes/room.json: /e: animator.controller: state \"blink\" animates \"arm/hand\", which "
+      "scenes/room.json:3:19: /b: animator.controller: the controller is missing",
+      "anim/broken.json:1:19: -: states.s.loop: expected true or false",
+      "scenes/room.json:6:32: /e: animator.controller: state \"blink\" animates \"arm/hand\", "
+      "which "
       "is not under this object",
-      "scenes/room.json: /e: animator.controller: state \"blink\" animates \"arm/hand\", which "
+      "scenes/room.json:6:32: /e: animator.controller: state \"blink\" animates \"arm/hand\", "
+      "which "
       "is not under this object",
   };
   std::vector<std::string> twice = once;
   twice.insert(twice.end(), {once[0], once[1], once[3], once[4]});
   EXPECT_EQ(problems, twice) << "file faults once, uses in each scene";
+}
+
+TEST(AnimatorFormatTest, TheCheckerWarnsOfAPositionTrackWrittenForAnotherPlace) {
+  // Bobbing around (0, 0) and (0, 14): fine where the scene places the object near there.
+  runtime::AssetLibrary assets(Files({{"anim/bob.json", R"({"states": {"bob": {"tracks": [
+      {"property": "position", "keys": [
+        {"time": 0, "value": [0, 0, 0]}, {"time": 0.3, "value": [0, 14, 0]}]}]}}})"},
+                                      {"anim/drive.json", R"({"states": {"go": {"tracks": [
+      {"target": "car", "property": "position", "keys": [
+        {"time": 0, "value": [-300, 0, 0]}, {"time": 5, "value": [400, 0, 0]}]}]}}})"}}));
+  const runtime::SceneDef def = runtime::ParseScene(R"({"objects": [
+    {"name": "ui", "scale": [0.0138889, 0.0138889, 1], "children": [
+      {"name": "near", "position": [30, -30, 0], "animator": {"controller": "anim/bob.json"}},
+      {"name": "far", "position": [-260, -206, 0], "animator": {"controller": "anim/bob.json"}},
+      {"name": "road", "animator": {"controller": "anim/drive.json"},
+       "children": [{"name": "car", "position": [100, 0, 0]}]}]},
+    {"name": "world", "position": [1, 0, 0], "animator": {"controller": "anim/bob.json"}}
+  ]})",
+                                                    "scenes/room.json", "room");
+  runtime::AssetCheck check(assets);
+  std::vector<std::string> problems;
+  check.Check(def, problems);
+  EXPECT_EQ(problems, std::vector<std::string>{});
+  // Positions in world units count 72 px each; a drive that passes its placement is fine.
+  EXPECT_EQ(
+      check.warnings(),
+      (std::vector<std::string>{
+          "scenes/room.json:4:65: /ui/far: animator.controller: state \"bob\" moves this object "
+          "no nearer than (0, 0), 332 px from where the scene places it",
+          "scenes/room.json:7:59: /world: animator.controller: state \"bob\" moves this object "
+          "no nearer than (0, 0), 72 px from where the scene places it"}));
 }
 
 TEST(AnimatorFormatTest, TheDocumentedExampleReads) {

@@ -81,18 +81,19 @@ TEST_F(ContentFilesTest, SpecialAndOversizedFilesAreRefusedWithOneLine) {
       {"app.json", Make::kFifo, 0, "DIR/app.json: not a regular file"},
       {"app.json", Make::kLarge, 16 * kMB + 1,
        "DIR/app.json: larger than 16 MB, the most a JSON file may be"},
-      {"a.json", Make::kFifo, 0, "app.json: -: scenes.a: \"a.json\": not a regular file"},
-      {"prefabs/p.json", Make::kFifo, 0, "prefabs/p.json: -: -: not a regular file"},
+      {"a.json", Make::kFifo, 0, "app.json:1:32: -: scenes.a: \"a.json\": not a regular file"},
+      {"prefabs/p.json", Make::kFifo, 0, "prefabs/p.json:1:1: -: -: not a regular file"},
       {"prefabs/p.json", Make::kLarge, 17 * kMB,
-       "prefabs/p.json: -: -: larger than 16 MB, the most a JSON file may be"},
+       "prefabs/p.json:1:1: -: -: larger than 16 MB, the most a JSON file may be"},
       {"anim/c.json", Make::kFifo, 0,
-       "a.json: /toy: animator.controller: \"anim/c.json\": not a regular file"},
+       "a.json:2:71: /toy: animator.controller: \"anim/c.json\": not a regular file"},
       {"art/toy.png", Make::kLarge, 33 * kMB,
-       "a.json: /toy: image.src: \"art/toy.png\": larger than 32 MB, the most a picture may be"},
+       "a.json:2:35: /toy: image.src: \"art/toy.png\": larger than 32 MB, the most a picture may "
+       "be"},
       {"sounds/s.wav", Make::kFifo, 0,
-       "a.json: /toy: sound.clip: \"sounds/s.wav\": not a regular file"},
+       "a.json:3:20: /toy: sound.clip: \"sounds/s.wav\": not a regular file"},
       {"sounds/s.wav", Make::kLinkOut, 0,
-       "a.json: /toy: sound.clip: path \"sounds/s.wav\" leaves the content folder"},
+       "a.json:3:20: /toy: sound.clip: path \"sounds/s.wav\" leaves the content folder"},
   };
   const fs::path outside = folder().string() + "-outside.wav";
   std::ofstream(outside) << "wav";

@@ -23,18 +23,14 @@ scene::ScriptRegistry ProbeScripts() {
   return registry;
 }
 
-// Parses and builds `text` into the world's scene; returns every problem found.
+// Reads and builds `text` into the world's scene, as `check` does; returns every problem found.
 std::vector<std::string> Build(TestWorld& world, const std::string& text) {
   const scene::ScriptRegistry registry = ProbeScripts();
   std::vector<std::string> problems;
-  try {
-    const runtime::SceneDef def = runtime::ParseScene(text, "scenes/room.json", "room");
-    world.scene().SetBuilding(true);
-    runtime::BuildScene(def, registry, world.scene(), problems);
-    world.scene().SetBuilding(false);
-  } catch (const runtime::ContentError& error) {
-    problems.push_back(error.what());
-  }
+  const runtime::SceneDef def = runtime::ReadScene(text, "scenes/room.json", "room", {}, problems);
+  world.scene().SetBuilding(true);
+  runtime::BuildScene(def, registry, world.scene(), problems);
+  world.scene().SetBuilding(false);
   return problems;
 }
 
@@ -100,55 +96,55 @@ TEST_P(BrokenSceneTest, ReportsOneLineNamingTheSpot) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, BrokenSceneTest,
     ::testing::Values(
-        BrokenCase{"malformed", R"({"objects": [)", "scenes/room.json: -: -: malformed JSON at byte 14"},
-        BrokenCase{"no objects", R"({})", "scenes/room.json: -: objects: expected an array of objects"},
+        BrokenCase{"malformed", R"({"objects": [)", "scenes/room.json:1:14: -: -: malformed JSON: unexpected end of input; expected '[', '{', or a literal"},
+        BrokenCase{"no objects", R"({})", "scenes/room.json:1:1: -: objects: expected an array of objects"},
         // Found by fuzzing: the JSON reader throws a second kind of error for such numbers.
         BrokenCase{"huge number", R"({"objects": [{"name": "a", "scale": 0.01e888889}]})",
-                   "scenes/room.json: -: -: malformed JSON: a number too large to read"},
+                   "scenes/room.json:1:47: -: -: malformed JSON: a number too large to read"},
         BrokenCase{"nameless", R"({"objects": [{"tag": "x"}]})",
-                   "scenes/room.json: /: objects[0]: expected an object with a \"name\" string"},
+                   "scenes/room.json:1:14: /: objects[0]: expected an object with a \"name\" string"},
         BrokenCase{"unknown key", R"({"objects": [{"name": "a", "colour": 1}]})",
-                   "scenes/room.json: /a: colour: unknown key"},
+                   "scenes/room.json:1:28: /a: colour: unknown key"},
         BrokenCase{"wrong kind", R"({"objects": [{"name": "a", "active": "yes"}]})",
-                   "scenes/room.json: /a: active: expected true or false"},
+                   "scenes/room.json:1:28: /a: active: expected true or false"},
         BrokenCase{"short vector", R"({"objects": [{"name": "a", "image": {"size": [1]}}]})",
-                   "scenes/room.json: /a: image.size: expected an array of 2 numbers"},
+                   "scenes/room.json:1:38: /a: image.size: expected an array of 2 numbers"},
         BrokenCase{"body type", R"({"objects": [{"name": "a", "body": {"type": "floaty"}}]})",
-                   "scenes/room.json: /a: body.type: expected dynamic, kinematic or static"},
+                   "scenes/room.json:1:37: /a: body.type: expected dynamic, kinematic or static"},
         BrokenCase{"deep child", R"({"objects": [{"name": "a", "children": [{"name": "b", "scale": "big"}]}]})",
-                   "scenes/room.json: /a/b: scale: expected an array of 3 numbers"},
+                   "scenes/room.json:1:55: /a/b: scale: expected an array of 3 numbers"},
         BrokenCase{"unknown script", R"({"objects": [{"name": "a", "scripts": [{"type": "Nope"}]}]})",
-                   "scenes/room.json: /a: scripts[0]: unknown script \"Nope\""},
+                   "scenes/room.json:1:40: /a: scripts[0]: unknown script \"Nope\""},
         BrokenCase{"unknown field",
                    R"({"objects": [{"name": "a", "scripts": [{"type": "Probe", "fields": {"lsit": [], "list": [null, null]}}]}]})",
-                   "scenes/room.json: /a: Probe.lsit: unknown field of Probe"},
+                   "scenes/room.json:1:69: /a: Probe.lsit: unknown field of Probe"},
         BrokenCase{"int for a reference",
                    R"({"objects": [{"name": "a", "scripts": [{"type": "Probe", "fields": {"first": 3, "list": [null, null]}}]}]})",
-                   "scenes/room.json: /a: Probe.first: expected one object reference"},
+                   "scenes/room.json:1:69: /a: Probe.first: expected one object reference"},
         BrokenCase{"reference for an int",
                    R"({"objects": [{"name": "a", "scripts": [{"type": "Probe", "fields": {"count": "#a", "list": [null, null]}}]}]})",
-                   "scenes/room.json: /a: Probe.count: expected an integer"},
+                   "scenes/room.json:1:69: /a: Probe.count: expected an integer"},
         BrokenCase{"too big an int",
-                   R"({"objects": [{"name": "a", "scripts": [{"type": "Probe", "fields": {"count": 3000000000}}]}]})",
-                   "scenes/room.json: /a: Probe.count: number out of the 32-bit range"},
+                   R"({"objects": [{"name": "a", "scripts": [{"type": "Probe", "fields": {"count": 3000000000, "list": [null, null]}}]}]})",
+                   "scenes/room.json:1:69: /a: Probe.count: expected a whole number from -2147483648 to 2147483647"},
         BrokenCase{"dangling",
                    R"({"objects": [{"name": "a", "scripts": [{"type": "Probe", "fields": {"first": "#ghost", "list": [null, null]}}]}]})",
-                   "scenes/room.json: /a: Probe.first: dangling reference \"#ghost\""},
+                   "scenes/room.json:1:69: /a: Probe.first: dangling reference \"#ghost\""},
         BrokenCase{"bare name",
                    R"({"objects": [{"name": "a", "scripts": [{"type": "Probe", "fields": {"first": "a", "list": [null, null]}}]}]})",
-                   "scenes/room.json: /a: Probe.first: reference \"a\" must start with # (an id), / (a path) or ./ or ../"},
+                   "scenes/room.json:1:69: /a: Probe.first: reference \"a\" must start with # (an id), / (a path) or ./ or ../"},
         BrokenCase{"short array",
                    R"({"objects": [{"name": "a", "scripts": [{"type": "Probe", "fields": {"list": ["/a"]}}]}]})",
-                   "scenes/room.json: /a: Probe.list: array has 1 entries, the script needs 2"},
+                   "scenes/room.json:1:69: /a: Probe.list: array has 1 entries, the script needs 2"},
         BrokenCase{"duplicate id", R"({"objects": [{"name": "a", "id": "x"}, {"name": "b", "id": "x"}]})",
-                   "scenes/room.json: /b: id: duplicate id \"x\""},
+                   "scenes/room.json:1:54: /b: id: duplicate id \"x\""},
         BrokenCase{"missing handler",
                    R"({"objects": [{"name": "a", "scripts": [{"type": "Probe", "fields": {"list": [null, null]}}],
                        "button": {"onClick": [{"target": "/a", "script": "Probe", "handler": "Tuch"}]}}]})",
-                   "scenes/room.json: /a: button.onClick[0].handler: Probe has no handler \"Tuch\""},
+                   "scenes/room.json:2:83: /a: button.onClick[0].handler: Probe has no handler \"Tuch\""},
         BrokenCase{"binding to a script the object lacks",
                    R"({"objects": [{"name": "a", "button": {"onClick": [{"target": "/a", "script": "Probe", "handler": "Touch"}]}}]})",
-                   "scenes/room.json: /a: button.onClick[0].script: \"/a\" has no Probe script"}),
+                   "scenes/room.json:1:68: /a: button.onClick[0].script: \"/a\" has no Probe script"}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) {
       std::string name;
       for (const char c : std::string(info.param.what)) name += c == ' ' ? '_' : c;
@@ -214,11 +210,11 @@ TEST(PrefabTest, CyclesAndMissingFilesAreReportedWhereTheyAreInstanced) {
                                {"prefabs/b.json", R"({"name": "b", "children": [{"prefab": "prefabs/a.json", "name": "a"}]})"}});
   const std::pair<const char*, const char*> cases[] = {
       {R"({"objects": [{"prefab": "prefabs/a.json", "name": "top"}]})",
-       "scenes/room.json: /top/b/a: prefab: prefab cycle prefabs/a.json -> prefabs/b.json -> prefabs/a.json"},
+       "scenes/room.json:1:14: /top/b/a: prefab: prefab cycle prefabs/a.json -> prefabs/b.json -> prefabs/a.json"},
       {R"({"objects": [{"prefab": "prefabs/none.json", "name": "x"}]})",
-       "scenes/room.json: /x: prefab: cannot read prefab \"prefabs/none.json\""},
+       "scenes/room.json:1:14: /x: prefab: cannot read prefab \"prefabs/none.json\""},
       {R"({"objects": [{"prefab": "prefabs/b.json", "name": "x", "overrides": {"nope": {}}}]})",
-       "scenes/room.json: /x/a/b: prefab: prefab cycle prefabs/b.json -> prefabs/a.json -> prefabs/b.json"},
+       "scenes/room.json:1:14: /x/a/b: prefab: prefab cycle prefabs/b.json -> prefabs/a.json -> prefabs/b.json"},
   };
   for (const auto& [json, line] : cases) {
     try {
@@ -243,9 +239,9 @@ TEST(ContentFolderTest, PathsMustStayInsideTheContentFolder) {
   const runtime::Content content = runtime::Content::Load(folder);
   EXPECT_EQ(content.problems(),
             (std::vector<std::string>{
-                "app.json: -: store.host: expected a plain host name such as store.example.com",
-                "app.json: -: scenes.abs: path \"/etc/hostname\" leaves the content folder",
-                "app.json: -: scenes.up: path \"../outside.json\" leaves the content folder"}));
+                "app.json:3:17: -: store.host: expected a plain host name such as store.example.com, with a port from 1 to 65535 if any",
+                "app.json:2:54: -: scenes.abs: path \"/etc/hostname\" leaves the content folder",
+                "app.json:2:29: -: scenes.up: path \"../outside.json\" leaves the content folder"}));
   EXPECT_NE(content.Find("a"), nullptr);
   fs::remove_all(folder);
 }
@@ -272,9 +268,9 @@ TEST(ContentFolderTest, FilesThatObjectsNameMustExistInsideTheFolder) {
   });
   EXPECT_EQ(content.problems(),
             (std::vector<std::string>{
-                "a.json: /gone: image.src: missing file \"art/gone.svg\"",
-                "a.json: /odd: image.src: cannot decode the picture",
-                "a.json: /away: sound.clip: path \"../secret.wav\" leaves the content folder"}));
+                "a.json:3:34: /gone: image.src: missing file \"art/gone.svg\"",
+                "a.json:4:33: /odd: image.src: cannot decode the picture",
+                "a.json:5:34: /away: sound.clip: path \"../secret.wav\" leaves the content folder"}));
   fs::remove_all(folder);
 }
 
@@ -306,10 +302,10 @@ TEST(ContentFolderTest, AdsAndDeviceSettingsAreReadAndCheckedKeyByKey) {
       R"("ads": {"closeButtonSeconds": 9, "enabled": "yes", "colour": 1},
          "device": {"network": "sometimes"})");
   EXPECT_EQ(bad.problems(),
-            (std::vector<std::string>{"app.json: -: ads.colour: unknown key",
-                                      "app.json: -: ads.enabled: expected true or false",
-                                      "app.json: -: ads.closeButtonSeconds: expected seconds from 0 to 3",
-                                      "app.json: -: device.network: expected system, online or offline"}));
+            (std::vector<std::string>{"app.json:1:99: -: ads.colour: unknown key",
+                                      "app.json:1:81: -: ads.enabled: expected true or false",
+                                      "app.json:1:56: -: ads.closeButtonSeconds: expected a number from 0 to 3",
+                                      "app.json:2:21: -: device.network: expected system, online or offline"}));
   fs::remove_all(folder);
 }
 

@@ -210,19 +210,19 @@ TEST(ParticlesTest, AMissingOrBrokenPresetShowsNothing) {
 
 TEST(ParticlesFormatTest, EachFaultOfAPresetIsOneLine) {
   const std::pair<const char*, std::vector<std::string>> cases[] = {
-      {"[1]", {"fx/a.json: -: -: expected an object"}},
+      {"[1]", {"fx/a.json:1:1: -: -: expected an object"}},
       {R"({"rate": -1, "lifetime": 0})",
-       {"fx/a.json: -: rate: expected a number from 0 to 1000",
-        "fx/a.json: -: lifetime: expected a number at least 0.001"}},
+       {"fx/a.json:1:2: -: rate: expected a number from 0 to 1000",
+        "fx/a.json:1:14: -: lifetime: expected a number from 0.001 to 3600"}},
       {R"({"speed": [3, 1], "spread": 400})",
-       {"fx/a.json: -: speed: expected [lowest, highest]",
-        "fx/a.json: -: spread: expected a number from 0 to 360"}},
+       {"fx/a.json:1:2: -: speed: expected [lowest, highest]",
+        "fx/a.json:1:19: -: spread: expected a number from 0 to 360"}},
       {R"({"burst": 2.5, "startColor": [1, 2, 0, 1], "endColor": [1, 1]})",
-       {"fx/a.json: -: burst: expected a whole number",
-        "fx/a.json: -: startColor: colour channels go from 0 to 1",
-        "fx/a.json: -: endColor: expected an array of 4 numbers"}},
+       {"fx/a.json:1:2: -: burst: expected a whole number",
+        "fx/a.json:1:16: -: startColor: expected numbers from 0 to 1",
+        "fx/a.json:1:44: -: endColor: expected an array of 4 numbers"}},
       {R"({"colour": [1, 1, 1, 1], "image": 3})",
-       {"fx/a.json: -: colour: unknown key", "fx/a.json: -: image: expected a string"}},
+       {"fx/a.json:1:2: -: colour: unknown key", "fx/a.json:1:26: -: image: expected a string"}},
   };
   for (const auto& [text, expected] : cases) {
     SCOPED_TRACE(text);
@@ -250,11 +250,11 @@ TEST(ParticlesFormatTest, TheCheckerReportsMissingFilesFaultsOnceAndMissingPictu
   check.Check(def, problems);
   EXPECT_EQ(problems,
             (std::vector<std::string>{
-                "scenes/park.json: /a: particles.preset: no file \"fx/none.json\" in the content "
+                "scenes/park.json:2:33: /a: particles.preset: no file \"fx/none.json\" in the content "
                 "folder",
-                "scenes/park.json: /b: particles.preset: missing",
-                "fx/bad.json: -: rate: expected a number",
-                "fx/blank.json: -: image: no file \"art/gone.svg\" in the content folder",
+                "scenes/park.json:3:19: /b: particles.preset: the preset is missing",
+                "fx/bad.json:1:2: -: rate: expected a number",
+                "fx/blank.json:1:1: -: image: no file \"art/gone.svg\" in the content folder",
             }));
 
   // Beside Content::CheckFiles, which reports missing files itself.
@@ -262,8 +262,8 @@ TEST(ParticlesFormatTest, TheCheckerReportsMissingFilesFaultsOnceAndMissingPictu
   problems.clear();
   contentsOnly.Check(def, problems);
   EXPECT_EQ(problems, (std::vector<std::string>{
-                          "fx/bad.json: -: rate: expected a number",
-                          "fx/blank.json: -: image: no file \"art/gone.svg\" in the content folder",
+                          "fx/bad.json:1:2: -: rate: expected a number",
+                          "fx/blank.json:1:1: -: image: no file \"art/gone.svg\" in the content folder",
                       }));
 }
 

@@ -117,6 +117,31 @@ TEST(PhysicsContactTest, AFallingBoxLandsOnceAndBothSidesHearOfItAfterTheStep) {
   EXPECT_NEAR(box.position().y, -1.0F, 0.02F) << "and it rests there";
 }
 
+TEST(PhysicsHoldTest, AFallingBodyTakenByAFingerStaysThereAndIsLetGoFromRest) {
+  TestWorld world;
+  LoadRoom(world, [](runtime::Scene& scene) { DynamicBox(scene, "box", 0.0F, 3.0F); });
+  Object& box = *world.scene().FindPath("/box");
+  world.Step(0.5);
+  ASSERT_LT(Physics(world).Inspect(box)->velocityY, -4.0F) << "falling";
+
+  box.body().Hold();
+  world.Step(0.1);
+  const float heldAt = box.position().y;
+  world.Step(2.0);
+  EXPECT_FLOAT_EQ(box.position().y, heldAt) << "held still, it does not sink";
+  box.body().Release();
+  world.Step(0.02);
+  EXPECT_GT(Physics(world).Inspect(box)->velocityY, -0.5F) << "let go from rest";
+
+  // Taken and let go between two steps: it still starts again from rest.
+  world.Step(0.3);
+  ASSERT_LT(Physics(world).Inspect(box)->velocityY, -2.0F);
+  box.body().Hold();
+  box.body().Release();
+  world.Step(0.02);
+  EXPECT_GT(Physics(world).Inspect(box)->velocityY, -0.5F);
+}
+
 TEST(PhysicsContactTest, ASensorHearsTheTouchButHoldsNothingUp) {
   TestWorld world;
   LoadRoom(world, [](runtime::Scene& scene) {

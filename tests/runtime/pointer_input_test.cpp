@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "probe_script.h"
+#include "support/fake_masks.h"
 #include "support/test_world.h"
 
 namespace toyroom::testing {
@@ -127,10 +130,10 @@ TEST_F(PointerInputTest, EachFingerDragsItsOwnObject) {
     return std::string(what) + " " + std::to_string(static_cast<int>(x)) + ",360 f" +
            std::to_string(finger);
   };
-  EXPECT_EQ(leftDrag.events, (std::vector<std::string>{at("start", l, 1), at("move", l, 1),
-                                                       at("end", l, 1)}));
-  EXPECT_EQ(rightDrag.events, (std::vector<std::string>{at("start", r, 2), at("move", r, 2),
-                                                        at("end", r, 2)}));
+  EXPECT_EQ(leftDrag.events,
+            (std::vector<std::string>{at("start", l, 1), at("move", l, 1), at("end", l, 1)}));
+  EXPECT_EQ(rightDrag.events,
+            (std::vector<std::string>{at("start", r, 2), at("move", r, 2), at("end", r, 2)}));
 }
 
 TEST_F(PointerInputTest, PickingUsesTheImageRectangleWhateverTheColliderState) {
@@ -168,6 +171,89 @@ TEST_F(PointerInputTest, RotatedAndScaledImagesAreHitInTheirOwnSpace) {
   EXPECT_EQ(Presses("/parent/bar"), 1U);
   Tap(640 + 1.8F * 72, 360);
   EXPECT_EQ(Presses("/parent/bar"), 1U);
+}
+
+// Pictures that are only partly opaque, 2 x 2 units (144 px) at the screen's centre: a tap
+// 36 px off the centre lands in one quarter of the picture.
+class MaskPickingTest : public PointerInputTest {
+ protected:
+  void SetUp() override {
+    PointerInputTest::SetUp();
+    masks = std::make_shared<FakeMasks>();
+    masks->Draw("corner.svg", {"#.", ".."});  // only the top-left quarter is drawn
+    world.game.SetMasks(std::make_shared<runtime::PictureMasks>(masks));
+  }
+  scene::Object& Picture(const char* name, const char* source) {
+    scene::Object& object = Sprite(world, name, 0, 0, 2);
+    object.findImage()->source = source;
+    world.Bind(object, *tapper, "Schedule");
+    return object;
+  }
+  // Which of the two takes a tap in each quarter: top-left, top-right, bottom-left.
+  std::string Takers() {
+    std::string takers;
+    for (const auto& [x, y] : {std::pair{604.0F, 324.0F}, {676.0F, 324.0F}, {604.0F, 396.0F}}) {
+      const std::size_t over = Presses("/over");
+      const std::size_t under = Presses("/under");
+      Tap(x, y);
+      takers += Presses("/over") > over ? 'o' : Presses("/under") > under ? 'u' : '-';
+    }
+    return takers;
+  }
+
+  std::shared_ptr<FakeMasks> masks;
+};
+
+TEST_F(MaskPickingTest, ATransparentMarginPassesTheTapToWhatLiesUnder) {
+  Picture("under", "no-mask.svg");  // a picture without a mask counts over its whole rectangle
+  scene::Object& over = Picture("over", "corner.svg");
+  EXPECT_EQ(Takers(), "ouu");
+
+  over.SetLocalScale(scene::Vec3{-1, 1, 1});  // drawn mirrored, so is its mask
+  EXPECT_EQ(Takers(), "uou");
+  over.SetLocalScale(1.0F);
+
+  over.findImage()->SetColor({1, 1, 1, 0.1F});  // faded out: seen nowhere
+  EXPECT_EQ(Takers(), "uuu");
+
+  over.findImage()->pickRect = true;  // a see-through button that catches on its whole area
+  EXPECT_EQ(Takers(), "ooo");
+
+  scene::Object& veil = Sprite(world, "veil", 0, 0, 2);  // see-through, over an open dialog
+  veil.findImage()->SetColor({1, 1, 1, 0});
+  veil.findImage()->blocksPointer = true;
+  EXPECT_EQ(Takers(), "---") << "a covering panel blocks on its whole area";
+}
+
+TEST_F(MaskPickingTest, APictureIsDecodedOnceWhenThePointerFirstMeetsIt) {
+  Picture("under", "corner.svg");
+  scene::Object& other = Picture("other", "other.svg");
+  other.SetLocalPosition({5, 0, 0});
+  world.Step(1.0 / 60);
+  EXPECT_TRUE(masks->decoded.empty()) << "nothing is decoded before a tap needs it";
+  Tap(604, 324);
+  Tap(604, 324);
+  EXPECT_EQ(masks->decoded, std::vector<std::string>{"corner.svg"});
+  Tap(640 + 5 * 72, 360);
+  EXPECT_EQ(masks->decoded, (std::vector<std::string>{"corner.svg", "other.svg"}));
+}
+
+TEST_F(MaskPickingTest, ASeeThroughPictureLeavesTheTapToThePicturesItsChildrenShow) {
+  Picture("under", "no-mask.svg");
+  scene::Object& over = Sprite(world, "over", 0, 0, 2);
+  over.findImage()->SetColor({1, 1, 1, 0});  // a family member's invisible box
+  world.Bind(over, *tapper, "Schedule");
+  scene::Object& pose = Sprite(world, "pose", 0, 0, 2);
+  pose.findImage()->source = "corner.svg";
+  pose.SetParent(over, false);
+  EXPECT_EQ(Takers(), "ouu");
+
+  pose.SetLocalScale(2.0F);  // the pose's drawn quarter now reaches past the box
+  Tap(530, 250);
+  EXPECT_EQ(Presses("/over"), 1U) << "the see-through box bounds what its pictures catch";
+
+  over.findImage()->pickRect = true;
+  EXPECT_EQ(Takers(), "ooo");
 }
 
 }  // namespace

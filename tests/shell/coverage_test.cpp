@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/next.h"
 #include "shell/shell_scripts.h"
 
 namespace toyroom {
@@ -18,7 +19,8 @@ TEST(CoverageTest, TheMenuRowsThatTheShippedScenesReachAreCounted) {
                                  [](const auto& script) { return script.type == "Next"; });
   ASSERT_NE(next, coverage.scripts.end());
   EXPECT_GE(next->instances, 2);
-  EXPECT_EQ(next->reached.size() + next->missed.size(), 11U);
+  // Every row of the menu is counted, however many places it lists.
+  EXPECT_EQ(next->reached.size() + next->missed.size(), Next::Type().tested().size());
   for (const char* name : {"button", "rate", "more", "Cafe-scene", "down-scene"}) {
     EXPECT_NE(std::find(next->reached.begin(), next->reached.end(),
                         scene::TestedName{scene::NameTest::kPressed, name}),

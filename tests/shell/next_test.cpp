@@ -24,15 +24,37 @@ struct MenuCase {
   const char* opens;  // null: no link
 };
 
+// Every row of the menu, and names that must match none.
+const MenuCase kCases[] = {
+    MenuCase{"button", "Selection_Scene 1", false, nullptr},
+    MenuCase{"Selection_Scene 1", "Selection_Scene 1", true, nullptr},
+    MenuCase{"rate", nullptr, false, kDetails},
+    MenuCase{"more", nullptr, false, kDeveloper},
+    MenuCase{"Cafe-scene", "Cafe-scene", false, nullptr},
+    MenuCase{"Computer-scene", "Computer-scene", false, nullptr},
+    MenuCase{"Cort-scene", "Cort-scene", true, nullptr},
+    MenuCase{"Train-scene 1", "Train-scene 1", false, nullptr},
+    MenuCase{"officenews-scene", "officenews-scene", true, nullptr},
+    MenuCase{"park-scene", "park-scene", false, nullptr},
+    MenuCase{"down-scene", "down-scene", true, nullptr},
+    // Names match exactly: case, spaces and digits count.
+    MenuCase{"train-scene 1", nullptr, false, nullptr},
+    MenuCase{"Train-scene1", nullptr, false, nullptr},
+    MenuCase{"Train-scene 1 ", nullptr, false, nullptr},
+    MenuCase{"Selection_Scene", nullptr, false, nullptr},
+    MenuCase{"Button", nullptr, false, nullptr},
+    MenuCase{"", nullptr, false, nullptr},
+};
+
 class NextTest : public ::testing::TestWithParam<MenuCase> {
  protected:
   void SetUp() override {
     world.Define("Menu", [](runtime::Scene& scene) {
       scene.AddScript<Next>(scene.Create("Menu"));
     });
-    for (const char* place : {"Selection_Scene 1", "Cafe-scene", "Computer-scene", "Cort-scene",
-                              "Train-scene 1", "officenews-scene", "park-scene", "down-scene"}) {
-      world.Define(place, nullptr);
+    // Every scene a row loads, so each load can happen.
+    for (const MenuCase& row : kCases) {
+      if (row.loads != nullptr) world.Define(row.loads, nullptr);
     }
     world.Load("Menu");
     world.trace.Clear();
@@ -63,33 +85,14 @@ TEST_P(NextTest, EachRowLoadsAsksAndOpensExactlyAsListed) {
   EXPECT_FALSE(world.ads.interstitialShowing()) << "the menu never sets the flag";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, NextTest,
-    ::testing::Values(MenuCase{"button", "Selection_Scene 1", false, nullptr},
-                      MenuCase{"Selection_Scene 1", "Selection_Scene 1", true, nullptr},
-                      MenuCase{"rate", nullptr, false, kDetails},
-                      MenuCase{"more", nullptr, false, kDeveloper},
-                      MenuCase{"Cafe-scene", "Cafe-scene", false, nullptr},
-                      MenuCase{"Computer-scene", "Computer-scene", false, nullptr},
-                      MenuCase{"Cort-scene", "Cort-scene", true, nullptr},
-                      MenuCase{"Train-scene 1", "Train-scene 1", false, nullptr},
-                      MenuCase{"officenews-scene", "officenews-scene", true, nullptr},
-                      MenuCase{"park-scene", "park-scene", false, nullptr},
-                      MenuCase{"down-scene", "down-scene", true, nullptr},
-                      // Names match exactly: case, spaces and digits count.
-                      MenuCase{"train-scene 1", nullptr, false, nullptr},
-                      MenuCase{"Train-scene1", nullptr, false, nullptr},
-                      MenuCase{"Train-scene 1 ", nullptr, false, nullptr},
-                      MenuCase{"Selection_Scene", nullptr, false, nullptr},
-                      MenuCase{"Button", nullptr, false, nullptr},
-                      MenuCase{"", nullptr, false, nullptr}),
-    [](const ::testing::TestParamInfo<MenuCase>& info) {
-      std::string name = std::to_string(info.index) + "_";
-      for (const char c : std::string(info.param.pressed)) {
-        name += std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_';
-      }
-      return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Rows, NextTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<MenuCase>& info) {
+                           std::string name = std::to_string(info.index) + "_";
+                           for (const char c : std::string(info.param.pressed)) {
+                             name += std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_';
+                           }
+                           return name;
+                         });
 
 TEST_F(NextTest, NoPressedControlDoesNothing) {
   world.trace.Clear();

@@ -113,9 +113,13 @@ def rider_duck():
     o += [rect(112, 80, 30, 9, 'coral', rx=4, sw=2)]
     return o
 
-def slide_figure(k, ang=-28):
-    body = chars.kid_body(k, 'sit', arms='up')
-    return [g(body, 'translate(85,92) rotate(%d) translate(-55,-100)' % ang)]
+def slide_swoosh(c):
+    # Whoever was dropped on the slide rides it, so the ride shows the slide's own swoosh and
+    # never a particular child.
+    o = [path('M14,40 Q70,44 104,92 Q128,128 160,136 Q118,146 90,112 Q62,70 14,58 Z', c, sw=3)]
+    o += [stroke('M22,72 Q58,80 82,112', '#FFFFFF', 6, op=0.7), stroke('M30,30 Q70,30 96,62', l(c), 4)]
+    o += [rstar(40, 104, 13, 'sun'), rstar(132, 88, 10, 'sun'), rstar(150, 40, 8, 'sun')]
+    return o
 
 def plant_small():
     return [ell(60, 88, 46, 12, 'brown'), stroke('M60,84 Q58,66 62,52', l('grass'), 5),
@@ -193,8 +197,8 @@ def build():
     save('furniture/seesaw-seat.svg', 100, 60, seesaw_seat('coral'), 'seesaw seat with a yellow handle; one at each end of the beam')
     save('furniture/spring-rider-horse.svg', 180, 220, rider_horse(), 'first jumping toy: red horse on a spring; saddle (seat) near (88,96)')
     save('furniture/spring-rider-duck.svg', 180, 220, rider_duck(), 'second jumping toy: yellow duck on a spring; seat near (84,100)')
-    for i, k in enumerate(('boy1', 'girl1', 'boy2'), 1):
-        save('furniture/slide-figure-%d.svg' % i, 170, 170, slide_figure(k), 'a child sliding, arms up, tilted down to the right (%s)' % k)
+    for i, c in enumerate(('coral', 'sky', 'mint'), 1):
+        save('furniture/slide-figure-%d.svg' % i, 170, 170, slide_swoosh(c), 'the swoosh of a ride down the slide, down to the right, with stars; no particular child')
     save('furniture/plant-small.svg', 120, 100, plant_small(), 'small green sprout in a mound of earth')
     save('furniture/plant-grown.svg', 160, 220, plant_grown(), 'grown plant with leaves and a smiling pink flower')
     save('furniture/pipe-closed.svg', 220, 200, pipe(False), 'grey water pipe from the ground with a red valve, closed with a red cap')

@@ -184,7 +184,7 @@ def water_stream():
 def lamp(on):
     o = []
     if on:
-        o.append(path('M40,60 L-0,220 H140 L100,60 Z', None, st=False, fill=f('sun'), op=0.25))
+        o.append(path('M40,60 L-0,220 H140 L100,60 Z', None, st=False, fill=f('sun'), op=0.15))
     o += [ell(70, 196, 44, 10, 'wood'), rect(64, 90, 12, 104, 'wood', rx=5),
           path('M34,98 L46,30 H94 L106,98 Z', 'sun' if on else 'cream')]
     if on:

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "runtime/content_files.h"
+#include "runtime/picture_masks.h"
+
+namespace toyroom::app {
+
+// Decodes content pictures into alpha masks through SDL2_image, as the window decodes them to
+// draw; the files come through the content's own reader. An SVG is rasterised with its longer side
+// kCells cells (a quarter of the drawn size or finer for any picture up to 512 pixels); a PNG is
+// decoded at its own size and averaged down to the same bound. Nothing here depends on a window or
+// a renderer.
+class PictureMaskSource final : public runtime::MaskSource {
+ public:
+  static constexpr int kCells = 128;
+
+  explicit PictureMaskSource(std::shared_ptr<const runtime::ContentFiles> files)
+      : files_(std::move(files)) {}
+  std::optional<runtime::AlphaMask> Decode(const std::string& source) override;
+
+ private:
+  std::shared_ptr<const runtime::ContentFiles> files_;
+};
+
+}  // namespace toyroom::app

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace toyroom::runtime {
+
+// The keys each kind of content object may hold: the reader refuses any other, and a test
+// holds the JSON schemas in content/schema to these same lists.
+using Keys = std::string_view;
+
+inline constexpr std::array<Keys, 6> kAppKeys{"firstScene", "scenes", "store",
+                                              "ads",        "device", "touchSounds"};
+inline constexpr std::array<Keys, 3> kStoreKeys{"host", "appPackage", "developerId"};
+inline constexpr std::array<Keys, 8> kAdsKeys{
+    "enabled",         "appOpenAds",         "loadSeconds", "firstAdSeconds",
+    "cooldownSeconds", "closeButtonSeconds", "banner",      "interstitials"};
+inline constexpr std::array<Keys, 2> kDeviceKeys{"parentalGate", "network"};
+
+inline constexpr std::array<Keys, 2> kSceneKeys{"objects", "pressSound"};
+inline constexpr std::array<Keys, 17> kObjectKeys{
+    "name",  "id",        "tag",        "active",   "position", "rotation",
+    "scale", "image",     "button",     "collider", "body",     "animator",
+    "sound", "particles", "pressSound", "scripts",  "children"};
+// An instance holds these beside the object keys it lays over its prefab; its "scripts" may be
+// an object by type of these keys.
+inline constexpr std::array<Keys, 2> kInstanceKeys{"prefab", "overrides"};
+inline constexpr std::array<Keys, 1> kScriptPatchKeys{"fields"};
+inline constexpr std::array<Keys, 6> kImageKeys{"size",    "src",           "color",
+                                                "enabled", "blocksPointer", "pickRect"};
+inline constexpr std::array<Keys, 2> kButtonKeys{"enabled", "onClick"};
+inline constexpr std::array<Keys, 4> kBindingKeys{"target", "script", "index", "handler"};
+inline constexpr std::array<Keys, 4> kColliderKeys{"size", "offset", "enabled", "sensor"};
+inline constexpr std::array<Keys, 3> kBodyKeys{"type", "gravityScale", "constraints"};
+inline constexpr std::array<Keys, 2> kAnimatorKeys{"controller", "enabled"};
+inline constexpr std::array<Keys, 3> kSoundKeys{"clip", "loop", "whileShown"};
+inline constexpr std::array<Keys, 1> kParticlesKeys{"preset"};
+inline constexpr std::array<Keys, 2> kScriptKeys{"type", "fields"};
+
+inline constexpr std::array<Keys, 2> kControllerKeys{"defaultState", "states"};
+inline constexpr std::array<Keys, 4> kStateKeys{"loop", "next", "length", "tracks"};
+inline constexpr std::array<Keys, 3> kTrackKeys{"target", "property", "keys"};
+inline constexpr std::array<Keys, 2> kKeyframeKeys{"time", "value"};
+
+inline constexpr std::array<Keys, 14> kPresetKeys{
+    "rate",    "burst",     "duration", "lifetime",   "speed",    "direction", "spread",
+    "gravity", "startSize", "endSize",  "startColor", "endColor", "image",     "seed"};
+
+}  // namespace toyroom::runtime
