@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "runtime/content.h"
 
@@ -71,6 +72,19 @@ void SceneAudio::Follow(runtime::Game& game) {
   game_ = &game;
   scene_ = &game.scene();
   scene_->AddObserver(*this);
+  // A scene's start (its scripts' start steps, the sounds it plays while shown) runs before
+  // the scene is handed over, so what it began playing is started here; nothing of a new
+  // scene can have played and finished before this.
+  if (!open_) return;
+  std::vector<scene::Object*> stack{&scene_->root()};
+  while (!stack.empty()) {
+    scene::Object* object = stack.back();
+    stack.pop_back();
+    if (const scene::Sound* sound = object->findSound(); sound != nullptr && sound->playing()) {
+      Play(object, sound->clip, sound->loop);
+    }
+    stack.insert(stack.end(), object->children().begin(), object->children().end());
+  }
 }
 
 void SceneAudio::SetPaused(bool paused) {

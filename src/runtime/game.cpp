@@ -154,8 +154,8 @@ void Game::Contact(Object& a, Object& b) {
 
 void Game::DragStart(Object& object, const scene::PointerEvent& pointer) {
   if (trace_->recording()) trace_->Record("drag start " + object.Path());
-  touch_.Begin(*scene_);
   if (scene::Body* body = object.findBody()) body->Hold();
+  touch_.Begin(*scene_);
   ForEachScript(object, [&](Script& script) { script.OnDragStart(pointer); });
   AnswerTouch(Touch::kPickUp, object);
 }
