@@ -233,7 +233,10 @@ int main(int argc, char** argv) {
 
   if (instructions) {
     Screen kept(folder);
-    for (const auto& [name, reading] : readings) {
+    for (const auto& entry : readings) {
+      // Named plainly, not bound: clang 14 cannot capture a structured binding.
+      const std::string& name = entry.first;
+      const Reading& reading = entry.second;
       // Once each before counting, so one-time costs of the process (symbol binding, first
       // allocations) fall on neither side.
       FirstVisit(headless, folder, name);

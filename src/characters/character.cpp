@@ -6,6 +6,11 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <utility>
+
+#include "scene/counter.h"
+#include "scene/match.h"
+#include "scene/rows.h"
 
 namespace toyroom {
 
@@ -35,46 +40,14 @@ constexpr float kSameSpot = 1.0F;
 // How small a member sits in a picture frame.
 constexpr float kFrameScale = 0.7171603F;
 
-// Counters are public fields that a scene may start anywhere, so a press wraps around the
-// 32-bit range instead of overflowing.
-std::int32_t Incremented(std::int32_t value) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(value) + 1U);
-}
-
-// Read the counter and store it plus 1; the value 0 turns on, reaching 2 turns off and resets.
-template <class On, class Off>
-void TwoPressToggle(std::int32_t& counter, On on, Off off) {
-  const std::int32_t read = counter;
-  counter = Incremented(read);
-  if (read == 0) on();
-  if (counter == 2) {
-    off();
-    counter = 0;
-  }
-}
+using scene::Match;
+using scene::Name;
+using scene::Tag;
 
 // --- Contact rows -------------------------------------------------------------------------
 
-// A row tests the member's tag or name, and the other object's name or tag.
-enum class By : std::uint8_t { kTag, kName };
-
-struct Match {
-  By by;
-  std::string_view value;
-
-  bool Of(const Object& object) const {
-    return (by == By::kTag ? object.tag() : object.name()) == value;
-  }
-};
-
-constexpr Match Tag(std::string_view value) {
-  return {By::kTag, value};
-}
-constexpr Match Name(std::string_view value) {
-  return {By::kName, value};
-}
-
-// Member tests: the tag of family members, and the names of the babies (names, not tags).
+// A row tests the member's tag or name, and the other object's name or tag. Member tests: the tag
+// of family members, and the names of the babies (names, not tags).
 constexpr Match kPlayer = Tag("Player");
 constexpr Match kBaby = Name("baby");
 constexpr Match kBaby1 = Name("baby1");
@@ -207,7 +180,7 @@ constexpr ContactRow Ride(Match member, Match other, Target figure, Vec3 at,
 // Every row is tested on every contact, so a member that two rows match is placed twice and
 // ends where the later one puts it (a "Player" named "baby1" in "bedch1" lies at the baby's
 // place). "stand" and "chair7" share a chair, as do "Chair15" and "chair15"; "layer" joins twice.
-constexpr std::array<ContactRow, 66> kContactRows{{
+constexpr auto kContactRows = std::to_array<ContactRow>({
     Seat(kPlayer, Name("side1"), &C::side1, {}, 0.9F, To(0), kSitting, kTiltUp, kSeesawTest),
     Seat(kPlayer, Name("side2"), &C::side2, {}, 0.9F, To(0), kSitting, kTiltDown, kSeesawTest),
     Seat(kPlayer, Name("jumper"), &C::jumperch, {}, 0.7F, kKeepTurn, kKept, kJumper),
@@ -274,8 +247,17 @@ constexpr std::array<ContactRow, 66> kContactRows{{
     Ride(kPlayer, Name("slide1"), &C::slidech1, {-2213, -211, 0}, "SlideCharacterFalse", 2.0),
     Ride(kPlayer, Name("slide2"), &C::slidech2, {-904, -211, 0}, "Slide2CharacterFalse", 2.0),
     Ride(kPlayer, Name("slide3"), &C::slidech3, {-2052, -211, 0}, "Slide3CharacterFalse", 2.0),
-}};
-static_assert(kContactRows.size() == 66);
+});
+// "layer" joins twice; every other (member, other) pair has one row.
+static_assert(scene::DistinctCount(kContactRows, [](const ContactRow& row) {
+                return std::pair(row.member, row.other);
+              }) == 65);
+static_assert(kContactRows.size() == 65 + 1);
+// Every chair of `chair` has a row that seats a member in it.
+static_assert(scene::DistinctCount(kContactRows, [](const ContactRow& row) {
+                return row.effect == Effect::kSeat && row.slot.field == nullptr ? row.slot.chair
+                                                                                : kChairs;
+              }) == kChairs + 1);
 
 // --- Family chooser -----------------------------------------------------------------------
 
@@ -294,12 +276,12 @@ namespace {
 
 // Boys, girls, baby boy, baby girl: the order in which a group press sets the grids' shown
 // state and disables the other icons.
-constexpr std::array<ChooserGroup, 4> kGroups{{
+constexpr auto kGroups = std::to_array<ChooserGroup>({
     {&C::boygrid, &C::count1, &C::icon1, &C::item1},
     {&C::girlgrid, &C::count2, &C::icon2, &C::item2},
     {&C::baby1grid, &C::count3, &C::icon3, &C::item3},
     {&C::baby2grid, &C::count4, &C::icon4, &C::item4},
-}};
+});
 
 struct ChooserRow {
   std::string_view pressed;
@@ -307,7 +289,7 @@ struct ChooserRow {
   std::size_t group = 0;
 };
 
-constexpr std::array<ChooserRow, 7> kChooserRows{{
+constexpr auto kChooserRows = std::to_array<ChooserRow>({
     {"Button", Press::kPanel},
     {"boys", Press::kGroup, 0},
     {"girls", Press::kGroup, 1},
@@ -315,18 +297,35 @@ constexpr std::array<ChooserRow, 7> kChooserRows{{
     {"baby girl", Press::kGroup, 3},
     {"main", Press::kMain},
     {"back", Press::kBack},
-}};
-static_assert(kChooserRows.size() == 7);
+});
+static_assert(scene::DistinctCount(kChooserRows, &ChooserRow::pressed) == kChooserRows.size());
+static_assert(scene::CountIf(kChooserRows, [](const ChooserRow& row) {
+                return row.press == Press::kGroup;
+              }) == kGroups.size());
+static_assert(scene::DistinctCount(kChooserRows,
+                                   [](const ChooserRow& row) {
+                                     return row.press == Press::kGroup ? row.group : kGroups.size();
+                                   }) == kGroups.size() + 1,
+              "a group row a group");
 
 // Closing by a group's second press or by "back" re-enables the icons starting from the
 // girls'; a drag closes in plain order.
-constexpr std::array<Target, 4> kIconsOnClose{&C::icon2, &C::icon3, &C::icon4, &C::icon1};
-constexpr std::array<Target, 4> kIconsOnDrag{&C::icon1, &C::icon2, &C::icon3, &C::icon4};
-constexpr std::array<Target, 4> kGridsOnBack{&C::baby2grid, &C::baby1grid, &C::girlgrid,
-                                             &C::boygrid};
-constexpr std::array<Target, 4> kGridsOnDrag{&C::boygrid, &C::girlgrid, &C::baby1grid,
-                                             &C::baby2grid};
-constexpr std::array<Target, 4> kContentOnDrag{&C::item2, &C::item1, &C::item3, &C::item4};
+constexpr auto kIconsOnClose = std::to_array<Target>({&C::icon2, &C::icon3, &C::icon4, &C::icon1});
+constexpr auto kIconsOnDrag = std::to_array<Target>({&C::icon1, &C::icon2, &C::icon3, &C::icon4});
+constexpr auto kGridsOnBack =
+    std::to_array<Target>({&C::baby2grid, &C::baby1grid, &C::girlgrid, &C::boygrid});
+constexpr auto kGridsOnDrag =
+    std::to_array<Target>({&C::boygrid, &C::girlgrid, &C::baby1grid, &C::baby2grid});
+constexpr auto kContentOnDrag = std::to_array<Target>({&C::item2, &C::item1, &C::item3, &C::item4});
+// Each list names every group's object once.
+static_assert([] {
+  for (const auto& list :
+       {kIconsOnClose, kIconsOnDrag, kGridsOnBack, kGridsOnDrag, kContentOnDrag}) {
+    if (list.size() != kGroups.size()) return false;
+    if (scene::DistinctCount(list, [](Target t) { return t; }) != kGroups.size()) return false;
+  }
+  return true;
+}());
 
 }  // namespace
 
@@ -337,12 +336,7 @@ namespace {
 std::vector<scene::TestedName> TestedNames() {
   std::vector<scene::TestedName> names =
       scene::TestedNames(scene::NameTest::kPressed, kChooserRows, &ChooserRow::pressed);
-  for (const ContactRow& row : kContactRows) {
-    scene::TestedName name{
-        row.other.by == By::kTag ? scene::NameTest::kOtherTag : scene::NameTest::kOtherName,
-        std::string(row.other.value)};
-    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
-  }
+  scene::AddTestedOthers(names, kContactRows, &ContactRow::other);
   return names;
 }
 
@@ -633,16 +627,15 @@ void Character::OnbtnClick() {
     if (!PressedIs(row.pressed)) continue;
     switch (row.press) {
       case Press::kPanel:
-        TwoPressToggle(
-            count, [this] { grid->SetActive(true); }, [this] { grid->SetActive(false); });
+        scene::Counter(count).Toggle([this] { grid->SetActive(true); },
+                                     [this] { grid->SetActive(false); });
         break;
       case Press::kGroup:
         GroupPress(kGroups[row.group]);
         break;
       case Press::kMain:
-        TwoPressToggle(
-            count5, [this] { main->animator().Play("main1"); },
-            [this] { main->animator().Play("main2"); });
+        scene::Counter(count5).Toggle([this] { main->animator().Play("main1"); },
+                                      [this] { main->animator().Play("main2"); });
         break;
       case Press::kBack:
         BackPress();
@@ -657,8 +650,8 @@ void Character::GroupPress(const ChooserGroup& group) {
   for (const ChooserGroup& each : kGroups) {
     if (&each != &group) this->*each.counter = 0;
   }
-  TwoPressToggle(
-      this->*group.counter,
+  scene::Counter presses(this->*group.counter);
+  presses.Toggle(
       [&] {
         (this->*group.grid)->animator().Play("grid1");
         bg->animator().Play("bg1");

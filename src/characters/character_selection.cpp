@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "scene/rows.h"
+
 namespace toyroom {
 
 namespace {
@@ -26,8 +28,8 @@ constexpr Kind kHat{&CS::hat, 11};
 constexpr Kind kShirtSitting{&CS::shirtsitting, 18};
 
 // The tabs in field order, the order in which a tab press sets them.
-constexpr std::array<Tab, 6> kTabs{&CS::ExpressionIcon, &CS::ShirtIcon,   &CS::PantIcon,
-                                   &CS::ShoesIcon,      &CS::GlassesIcon, &CS::HatIcon};
+constexpr auto kTabs = std::to_array<Tab>({&CS::ExpressionIcon, &CS::ShirtIcon, &CS::PantIcon,
+                                           &CS::ShoesIcon, &CS::GlassesIcon, &CS::HatIcon});
 
 // Shows entry `index` of the first `kind.length` entries and hides the others, all of them on
 // every choice whatever they showed before.
@@ -63,7 +65,7 @@ constexpr WardrobeRow ShirtRow(std::string_view pressed, std::size_t index) {
 
 // Names are compared exactly: "shirt1" is not "shirt10" and "Shirt1" is no row at all. There
 // are tabs for pants and shoes but no items of theirs.
-constexpr std::array<WardrobeRow, 50> kRows{{
+constexpr auto kRows = std::to_array<WardrobeRow>({
     TabRow("expression icon", &CS::ExpressionIcon),
     TabRow("shirt icon", &CS::ShirtIcon),
     TabRow("pant icon", &CS::PantIcon),
@@ -114,8 +116,11 @@ constexpr std::array<WardrobeRow, 50> kRows{{
     ItemRow("hat9", kHat, 8),
     ItemRow("hat10", kHat, 9),
     ItemRow("hat11", kHat, 10),
-}};
-static_assert(kRows.size() == 6 + 44);
+});
+// A row a tab and a row an item the choices set (the sitting shirts ride on the shirts' rows).
+static_assert(kRows.size() ==
+              kTabs.size() + kExpression.length + kShirt.length + kGlasses.length + kHat.length);
+static_assert(scene::DistinctCount(kRows, &WardrobeRow::pressed) == kRows.size());
 
 }  // namespace
 

@@ -3,6 +3,10 @@
 #include <array>
 #include <cstddef>
 #include <string_view>
+#include <utility>
+
+#include "scene/match.h"
+#include "scene/rows.h"
 
 namespace toyroom {
 
@@ -20,8 +24,7 @@ enum class EatAct : unsigned char {
 }  // namespace
 
 struct EatRow {
-  bool ownByTag;  // compare the item's tag, else its name
-  std::string_view own;
+  scene::Match own;
   std::string_view other;  // always the other object's name
   EatAct act;
   std::size_t fruit = 0;
@@ -30,28 +33,37 @@ struct EatRow {
 namespace {
 
 using enum EatAct;
+using scene::Name;
+using scene::Tag;
 
 // Tested in this order on every contact. The coffee glass's row stands twice, and an item
 // tagged "Player" is served twice, first with `Sound` and then with `Jiuce`; hiding the item
 // does not end the contact, so a later row still acts.
-constexpr std::array<EatRow, 10> kEatRows{{
-    {false, "coffee glass", "Button", kEmptyGlass},
-    {true, "Player", "Button", kServe},
-    {false, "coffee glass", "Button", kEmptyGlass},
-    {false, "grill", "grill-pan", kCook},
-    {true, "Player", "Button", kServeWithJuice},
-    {false, "pizzza", "bag", kCook},
-    {false, "glass", "apple", kPour, 0},
-    {false, "glass", "grapes", kPour, 1},
-    {false, "glass", "mango", kPour, 2},
-    {false, "coffee glass", "coffee", kJoinFried},
-}};
-static_assert(kEatRows.size() == 10);
+constexpr auto kEatRows = std::to_array<EatRow>({
+    {Name("coffee glass"), "Button", kEmptyGlass},
+    {Tag("Player"), "Button", kServe},
+    {Name("coffee glass"), "Button", kEmptyGlass},
+    {Name("grill"), "grill-pan", kCook},
+    {Tag("Player"), "Button", kServeWithJuice},
+    {Name("pizzza"), "bag", kCook},
+    {Name("glass"), "apple", kPour, 0},
+    {Name("glass"), "grapes", kPour, 1},
+    {Name("glass"), "mango", kPour, 2},
+    {Name("coffee glass"), "coffee", kJoinFried},
+});
+// The coffee glass's "Button" row stands twice, and a "Player" meets "Button" in two rows.
+static_assert(scene::DistinctCount(kEatRows,
+                                   [](const EatRow& r) { return std::pair(r.own, r.other); }) == 8);
+static_assert(kEatRows.size() == 8 + 2);
 
-constexpr std::array<scene::Ref<scene::ParticleEffect> Eat::*, 3> kFruitEffects{
-    &Eat::apple, &Eat::grapes, &Eat::mango};
-constexpr std::array<scene::Ref<scene::Object> Eat::*, 3> kFillings{&Eat::flavour1, &Eat::flavour2,
-                                                                    &Eat::flavour3};
+constexpr auto kFruitEffects = std::to_array<scene::Ref<scene::ParticleEffect> Eat::*>(
+    {&Eat::apple, &Eat::grapes, &Eat::mango});
+constexpr auto kFillings = std::to_array<scene::Ref<scene::Object> Eat::*>(
+    {&Eat::flavour1, &Eat::flavour2, &Eat::flavour3});
+static_assert(kFillings.size() == kFruitEffects.size(), "a filling a fruit");
+static_assert(scene::CountIf(kEatRows, [](const EatRow& r) { return r.act == kPour; }) ==
+                  kFruitEffects.size(),
+              "a pour row a fruit");
 
 }  // namespace
 
@@ -87,8 +99,7 @@ void Eat::OnDragEnd(const scene::PointerEvent& /*pointer*/) {
 
 void Eat::OnContact(scene::Object& other) {
   for (const EatRow& row : kEatRows) {
-    const std::string& own = row.ownByTag ? object().tag() : object().name();
-    if (own != row.own || other.name() != row.other) continue;
+    if (!row.own.Of(object()) || other.name() != row.other) continue;
     // The pan a child carries to the hob has the hob pan's name; food cooks only in a pan
     // that stays put, or a cooked egg would hang in the air over an empty hob.
     if (row.act == kCook && other.takesDrags()) continue;

@@ -1,10 +1,13 @@
 #include "items/item_in_hand1.h"
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <utility>
+
+#include "scene/match.h"
+#include "scene/rows.h"
 
 namespace toyroom {
 
@@ -31,9 +34,6 @@ enum class ItemWork : unsigned char {
 
 namespace {
 
-// Which of an object's two labels a contact row compares.
-enum class Label : unsigned char { kTag, kName };
-
 enum class ContactEffect : unsigned char {
   kStopContacts,
   kHandSnap,
@@ -56,18 +56,21 @@ enum class ContactEffect : unsigned char {
 }  // namespace
 
 struct ItemContactRow {
-  Label ownLabel = Label::kTag;
+  scene::Label ownLabel = scene::Label::kTag;
   std::string_view own;
-  Label otherLabel = Label::kName;
+  scene::Label otherLabel = scene::Label::kName;
   std::string_view other;
   ContactEffect effect = ContactEffect::kStopContacts;
   std::size_t slot = 0;  // index into `hand` for the snap rows
+
+  constexpr scene::Match ownMatch() const { return {ownLabel, own}; }
+  constexpr scene::Match otherMatch() const { return {otherLabel, other}; }
 };
 
 namespace {
 
 using enum ItemWork;
-using enum Label;
+using enum scene::Label;
 using enum ContactEffect;
 
 constexpr float kTiltDegrees = 60.0F;
@@ -82,7 +85,7 @@ struct CarriedRow {
 // Keyed by the item's own name; any other item gets only the steps common to all. "feed" and
 // "waterpot" turn their colliders back on because they water and feed while carried; every
 // other tool touches nothing until it is dropped.
-constexpr std::array<CarriedRow, 8> kCarriedRows{{
+constexpr auto kCarriedRows = std::to_array<CarriedRow>({
     {"sepray", {kSoundOn}, {kEffectOn}, {kSoundOff, kEffectOff}},
     {"feed", {kSoundOn}, {kEffectOn, kColliderOn}, {kSoundOff, kEffectOff}},
     {"waterpot", {kSoundOn}, {kEffectOn, kTilt, kColliderOn}, {kSoundOff, kEffectOff, kUntilt}},
@@ -91,7 +94,9 @@ constexpr std::array<CarriedRow, 8> kCarriedRows{{
     {"salt", {}, {kEffectOn, kTilt}, {kEffectOff, kUntilt}},
     {"book", {}, {kImageOn, kPicture1Off}, {}},
     {"fire", {kSoundOn}, {kPicture1Off, kPicture2On}, {kSoundOff, kPicture1On, kPicture2Off}},
-}};
+});
+// A row a carried tool, none twice.
+static_assert(scene::DistinctCount(kCarriedRows, &CarriedRow::name) == kCarriedRows.size());
 static_assert(kCarriedRows.size() == 8);
 
 // "handcol" followed by the slot's number in decimal, 1 to 28, built here so that no name can
@@ -120,15 +125,15 @@ static_assert(kSlotNames[0].view() == "handcol1");
 static_assert(kSlotNames[9].view() == "handcol10");
 static_assert(kSlotNames[27].view() == "handcol28");
 
-constexpr std::array<ItemContactRow, 4> kKeepApartRows{{
+constexpr auto kKeepApartRows = std::to_array<ItemContactRow>({
     {kTag, "Player", kName, "item", kStopContacts},
     {kTag, "Player", kTag, "chair", kStopContacts},
     {kTag, "Player", kTag, "Player", kStopContacts},
     {kTag, "Player", kName, "layer", kStopContacts},
-}};
+});
 
 // "collider" stands twice; the second re-parent finds the item already there.
-constexpr std::array<ItemContactRow, 17> kToolRows{{
+constexpr auto kToolRows = std::to_array<ItemContactRow>({
     {kTag, "Player", kName, "collider", kJoinOther},
     {kName, "axece", kName, "axe2", kUseUp},
     {kName, "axee", kName, "axe3", kUseUp},
@@ -146,7 +151,13 @@ constexpr std::array<ItemContactRow, 17> kToolRows{{
     {kName, "feed", kName, "p2", kShowOpen},
     {kName, "waterpot", kName, "p1", kWaterPlant1},
     {kName, "waterpot", kName, "p2", kWaterPlant2},
-}};
+});
+constexpr auto kRowPair = [](const ItemContactRow& row) {
+  return std::pair(row.ownMatch(), row.otherMatch());
+};
+static_assert(scene::DistinctCount(kKeepApartRows, kRowPair) == kKeepApartRows.size());
+static_assert(scene::DistinctCount(kToolRows, kRowPair) == 16);
+static_assert(kToolRows.size() == 16 + 1);
 
 // Every row is tested on every contact, in this order: the keep-apart rows, a snap row for
 // each hand slot tested by tag, the same by the name "book", then the tools.
@@ -173,10 +184,6 @@ static_assert(kContactRows[4].other == "handcol1" && kContactRows[4].slot == 0);
 static_assert(kContactRows[59].own == "book" && kContactRows[59].slot == 27);
 static_assert(kContactRows[60].effect == kJoinOther && kContactRows[68].effect == kJoinOther);
 
-bool Matches(const scene::Object& object, Label label, std::string_view value) {
-  return (label == kTag ? object.tag() : object.name()) == value;
-}
-
 template <class Work>
 void ForCarriedWork(std::string_view name, std::array<ItemWork, 3> CarriedRow::*phase,
                     Work&& work) {
@@ -195,17 +202,10 @@ namespace {
 // The other objects' names and tags that the contact rows compare with, each once.
 std::vector<scene::TestedName> TestedOthers() {
   std::vector<scene::TestedName> names;
-  auto add = [&names](Label label, std::string_view text) {
-    scene::TestedName name{label == kTag ? scene::NameTest::kOtherTag : scene::NameTest::kOtherName,
-                           std::string(text)};
-    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
-  };
-  for (const ItemContactRow& row : kKeepApartRows)
-    add(row.otherLabel, row.other);
+  scene::AddTestedOthers(names, kKeepApartRows, &ItemContactRow::otherMatch);
   for (const SlotName& slot : kSlotNames)
-    add(kName, slot.view());
-  for (const ItemContactRow& row : kToolRows)
-    add(row.otherLabel, row.other);
+    scene::AddTested(names, scene::Name(slot.view()).AsOther());
+  scene::AddTestedOthers(names, kToolRows, &ItemContactRow::otherMatch);
   return names;
 }
 
@@ -334,10 +334,7 @@ void ItemInHand1::Work(ItemWork work) {
 void ItemInHand1::OnContact(scene::Object& other) {
   // Hiding the item in one row does not end the contact: later rows still run.
   for (const ItemContactRow& row : kContactRows) {
-    if (!Matches(object(), row.ownLabel, row.own) || !Matches(other, row.otherLabel, row.other)) {
-      continue;
-    }
-    Perform(row, other);
+    if (row.ownMatch().Of(object()) && row.otherMatch().Of(other)) Perform(row, other);
   }
 }
 

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "scene/counter.h"
 #include "scene/math.h"
+#include "scene/rows.h"
 
 namespace toyroom {
 
@@ -16,10 +18,11 @@ struct RestRow {
   scene::Vec3 position;  // local, relative to the brush's own parent
 };
 
-constexpr std::array<RestRow, 2> kRests{{
+constexpr auto kRests = std::to_array<RestRow>({
     {"brush", {494.0F, -182.0F, 0.0F}},
     {"brush-1", {286.0F, -177.0F, 0.0F}},
-}};
+});
+static_assert(scene::DistinctCount(kRests, &RestRow::tool) == kRests.size(), "a rest a brush");
 
 struct PassRow {
   std::string_view area;
@@ -28,27 +31,30 @@ struct PassRow {
 };
 
 // Both areas bring entry 1 to the front, also the one that fades entry 0.
-constexpr std::array<PassRow, 2> kPassRows{{
+constexpr auto kPassRows = std::to_array<PassRow>({
     {"1st", &peanting::count, 0},
     {"2nd", &peanting::count1, 1},
-}};
+});
+static_assert(scene::DistinctCount(kPassRows, &PassRow::area) == kPassRows.size());
+static_assert(scene::DistinctCount(kPassRows, &PassRow::picture) == kPassRows.size(),
+              "an area a picture");
 constexpr std::size_t kFrontPicture = 1;
 
 // The picture's alpha after pass n, at index n - 1, in 255ths as the art was tuned.
-constexpr std::array<float, peanting::kPasses> kFadeAlpha{
-    30.0F / 255.0F,  50.0F / 255.0F,  80.0F / 255.0F,
-    100.0F / 255.0F, 130.0F / 255.0F, 160.0F / 255.0F,
-    190.0F / 255.0F, 220.0F / 255.0F, 1.0F,
-};
+constexpr auto kFadeAlpha = std::to_array<float>({
+    30.0F / 255.0F,
+    50.0F / 255.0F,
+    80.0F / 255.0F,
+    100.0F / 255.0F,
+    130.0F / 255.0F,
+    160.0F / 255.0F,
+    190.0F / 255.0F,
+    220.0F / 255.0F,
+    1.0F,
+});
+static_assert(kFadeAlpha.size() == peanting::kPasses, "an alpha a pass");
 
 constexpr std::string_view kSpray = "sepray";
-
-// A scene may start a counter anywhere, so the count wraps around the 32-bit range instead of
-// overflowing; a wrapped count lies outside the passes and only counts.
-std::int32_t Advance(std::int32_t& counter) {
-  counter = static_cast<std::int32_t>(static_cast<std::uint32_t>(counter) + 1U);
-  return counter;
-}
 
 }  // namespace
 
@@ -82,7 +88,10 @@ void peanting::OnDragEnd(const scene::PointerEvent& /*pointer*/) {
 void peanting::OnContact(scene::Object& other) {
   for (const PassRow& row : kPassRows) {
     if (object().name() != kSpray || other.name() != row.area) continue;
-    const std::int32_t pass = Advance(this->*row.counter);
+    scene::Counter passes(this->*row.counter);
+    passes.Bump();
+    // A wrapped count lies outside the passes and only counts.
+    const std::int32_t pass = passes.value();
     if (pass < 1 || pass > kPasses) continue;
     boardpaint[row.picture].image().SetColor(
         {1.0F, 1.0F, 1.0F, kFadeAlpha[static_cast<std::size_t>(pass - 1)]});

@@ -4,9 +4,47 @@
 #include <cstddef>
 #include <string_view>
 
-#include "props/counter.h"
+#include "scene/counter.h"
+#include "scene/rows.h"
 
 namespace toyroom {
+
+// One thing a row does. The row's animator is `Animate`'s unless the row names `close`'s; the
+// row's state is its own, or the pressed name when it has none.
+enum class ButtonStep : std::uint8_t {
+  kNone,
+  kSoundPlay,
+  kSoundStop,
+  kAnimatorOn,
+  kAnimatorOff,
+  kCloseAnimatorOn,
+  kCloseAnimatorOff,
+  kPlayOn,   // the row's animator plays the row's state
+  kPlayOff,  // the row's animator plays the row's off state
+  kShowAnimate,
+  kShowBtn1,
+  kHideBtn1,
+  kShowBtn2,
+  kHideBtn2,
+  kStraightenClose,
+  kShowClose,
+  kHideClose,
+  kShowOpen,
+  kHideOpen,
+  kShowDark,
+  kHideDark,
+  kParticlesPlay,
+  kParticlesStop,
+  kParticles1Play,
+  kParticles1Stop,
+  kShowOneOfThree,  // the row's shown index among the first three items
+  // The kinds that run over many presses, each a step of its own.
+  kRevealWithAnimator,
+  kReveal,
+  kToySwap,
+  kFlavour,
+  kPopcorn,
+};
 
 namespace {
 
@@ -44,6 +82,81 @@ enum class Act : std::uint8_t {
   kFlavour,
   kPopcorn,
 };
+constexpr std::size_t kActs = static_cast<std::size_t>(Act::kPopcorn) + 1;
+
+using Steps = std::array<ButtonStep, 5>;
+
+// A kind's steps in order; a two-press kind does `first` on the press that finds the shared
+// `count` at 0 and `second` on the press that brings it to 2.
+struct Kind {
+  Act act;
+  bool twoPress;
+  Steps first;
+  Steps second = {};
+};
+
+using S = ButtonStep;
+
+constexpr auto kKinds = std::to_array<Kind>({
+    {Act::kPlayState, false, {S::kPlayOn, S::kSoundPlay}},
+    {Act::kAnimatorOn, false, {S::kAnimatorOn, S::kSoundPlay}},
+    {Act::kAnimatorOff, false, {S::kAnimatorOff, S::kSoundPlay}},
+    {Act::kCloseAnimatorOn, false, {S::kCloseAnimatorOn}},
+    {Act::kShowAnimate, false, {S::kShowAnimate, S::kSoundPlay}},
+    {Act::kSwitchOn, false, {S::kCloseAnimatorOn, S::kHideBtn1, S::kShowBtn2, S::kSoundPlay}},
+    {Act::kSwitchOff, false, {S::kCloseAnimatorOff, S::kHideBtn2, S::kShowBtn1, S::kSoundStop}},
+    {Act::kSwitchOffStraighten,
+     false,
+     {S::kCloseAnimatorOff, S::kHideBtn2, S::kShowBtn1, S::kStraightenClose, S::kSoundStop}},
+    {Act::kSwapToOpen, false, {S::kHideClose, S::kShowOpen, S::kSoundPlay}},
+    {Act::kSwapToClose, false, {S::kShowClose, S::kHideOpen, S::kSoundPlay}},
+    {Act::kSwapToOpenWithDark, false, {S::kHideClose, S::kShowOpen, S::kShowDark, S::kSoundPlay}},
+    {Act::kSwapToCloseWithoutDark,
+     false,
+     {S::kShowClose, S::kHideOpen, S::kHideDark, S::kSoundPlay}},
+    {Act::kThreeWay, false, {S::kShowOneOfThree}},
+    {Act::kParticleBurst, false, {S::kParticlesPlay, S::kSoundPlay}},
+
+    {Act::kAnimatorToggle, true, {S::kAnimatorOn, S::kSoundPlay}, {S::kAnimatorOff, S::kSoundStop}},
+    {Act::kParticleToggle,
+     true,
+     {S::kParticlesPlay, S::kSoundPlay},
+     {S::kParticlesStop, S::kSoundStop}},
+    {Act::kAnimatorParticleToggle,
+     true,
+     {S::kAnimatorOn, S::kParticlesPlay, S::kSoundPlay},
+     {S::kAnimatorOff, S::kParticlesStop, S::kSoundStop}},
+    {Act::kStateTogglePlayed, true, {S::kPlayOn, S::kSoundPlay}, {S::kPlayOff, S::kSoundPlay}},
+    {Act::kStateToggleStopped, true, {S::kPlayOn, S::kSoundPlay}, {S::kPlayOff, S::kSoundStop}},
+    {Act::kSilentAnimatorToggle, true, {S::kAnimatorOn}, {S::kAnimatorOff, S::kSoundStop}},
+    {Act::kWaterToggle,
+     true,
+     {S::kPlayOn, S::kParticlesPlay, S::kParticles1Play, S::kSoundPlay},
+     {S::kPlayOff, S::kParticlesStop, S::kParticles1Stop, S::kSoundStop}},
+    {Act::kDoubleParticleToggle,
+     true,
+     {S::kParticlesPlay, S::kParticles1Play, S::kSoundPlay},
+     {S::kParticlesStop, S::kParticles1Stop, S::kSoundStop}},
+    {Act::kOpenCloseToggle,
+     true,
+     {S::kHideClose, S::kShowOpen, S::kSoundPlay},
+     {S::kShowClose, S::kHideOpen, S::kSoundPlay}},
+
+    {Act::kRevealWithAnimator, false, {S::kRevealWithAnimator}},
+    {Act::kReveal, false, {S::kReveal}},
+    {Act::kToySwap, false, {S::kToySwap}},
+    {Act::kFlavour, false, {S::kFlavour}},
+    {Act::kPopcorn, false, {S::kPopcorn}},
+});
+static_assert(kKinds.size() == kActs, "one kind an Act");
+static_assert(
+    [] {
+      for (std::size_t i = 0; i < kKinds.size(); ++i) {
+        if (static_cast<std::size_t>(kKinds[i].act) != i) return false;
+      }
+      return true;
+    }(),
+    "kinds in Act order, so an Act indexes its kind");
 
 // Whose animator an animator toggle drives.
 enum class Of : std::uint8_t { kAnimate, kClose };
@@ -79,7 +192,7 @@ using enum Of;
 // The rows in the order the handler tests them. Names are compared exactly: "2--frame " keeps
 // its trailing space although the state it plays has none, and the two names that stand twice
 // ("4--frame", "2up") act twice.
-constexpr std::array<ButtonRow, 126> kRows{{
+constexpr auto kRows = std::to_array<ButtonRow>({
     {"button1", kSwitchOn},
     {"button2", kSwitchOffStraighten},
     {"button3", kSwitchOn},
@@ -156,7 +269,7 @@ constexpr std::array<ButtonRow, 126> kRows{{
     {"train-btn", kStateTogglePlayed, {"train-btn-", "train-"}},
     {"2up", kSilentAnimatorToggle},
     {"franch-horn", kParticleToggle},
-    {"water", kWaterToggle},
+    {"water", kWaterToggle, {"front-part", "water-front"}},
     {"water1", kDoubleParticleToggle},
     {"front", kStateTogglePlayed, {"water-front", "front-part"}},
     {"sepray", kParticleToggle},
@@ -206,13 +319,16 @@ constexpr std::array<ButtonRow, 126> kRows{{
     {"flavour3", kFlavour, 2},
     {"flavour4", kFlavour, 3},
     {"popcrnmachine", kPopcorn},
-}};
-static_assert(kRows.size() == 126);
+});
+// The controls of every place, one name each; "4--frame" and "2up" stand twice.
+static_assert(scene::DistinctCount(kRows, &ButtonRow::pressed) == 124);
+static_assert(kRows.size() == 124 + 2);
 
-constexpr std::array<std::string_view, 7> kPopcornHandlers{
-    "Popcorn1true", "Popcorn2true", "Popcorn3true", "Popcorn4true",
-    "Popcorn5true", "Popcorn6true", "Popcorn7true",
-};
+// One delayed handler a portion; a press starts the portion its count has reached.
+constexpr auto kPopcornHandlers =
+    std::to_array<std::string_view>({"Popcorn1true", "Popcorn2true", "Popcorn3true", "Popcorn4true",
+                                     "Popcorn5true", "Popcorn6true", "Popcorn7true"});
+constexpr auto kPortions = static_cast<std::int32_t>(kPopcornHandlers.size());
 
 // The animator of a row: `Animate`'s unless the row names `close`.
 scene::Animator& AnimatorOf(Buttons& b, Of of = kAnimate) {
@@ -226,31 +342,6 @@ void ShowOneOf(Buttons& b, std::size_t n, std::int32_t shown) {
   }
 }
 
-// The two-press toggle: the first press does `on`, the second does `off` and resets. Every
-// toggle row of an instance shares `count`, and once something raised it past 2 neither action
-// is reached again.
-template <class On, class Off>
-void TwoPress(Buttons& b, On on, Off off) {
-  if (Bump(b.count) == 0) on();
-  if (b.count == 2) {
-    off();
-    b.count = 0;
-  }
-}
-
-void SwitchOff(Buttons& b, bool straighten) {
-  b.close->animator().SetEnabled(false);
-  b.btn2->SetActive(false);
-  b.btn1->SetActive(true);
-  if (straighten) b.close->SetLocalRotation(0.0F);
-  b.sound1->Stop();
-}
-
-void Swap(Buttons& b, bool toOpen) {
-  b.close->SetActive(!toOpen);
-  b.open->SetActive(toOpen);
-}
-
 void RevealOne(Buttons& b, std::int32_t k) {
   b.items[static_cast<std::size_t>(k - 1)].SetActive(true);
   b.sound1->Play();
@@ -259,7 +350,7 @@ void RevealOne(Buttons& b, std::int32_t k) {
 // "Pizaa" and "tissue": each press shows the next of ten objects and never resets `count`, so
 // from the eleventh press on nothing more is revealed.
 void RevealWithAnimator(Buttons& b) {
-  Bump(b.count);
+  scene::Counter(b.count).Bump();
   AnimatorOf(b).SetEnabled(true);
   for (std::int32_t k = 1; k <= 10; ++k) {
     if (b.count == k) RevealOne(b, k);
@@ -267,7 +358,7 @@ void RevealWithAnimator(Buttons& b) {
 }
 
 void Reveal(Buttons& b) {
-  if (Bump(b.count) == 0) RevealOne(b, 1);
+  if (scene::Counter(b.count).Bump() == 0) RevealOne(b, 1);
   for (std::int32_t k = 2; k <= 10; ++k) {
     if (b.count == k) RevealOne(b, k);
   }
@@ -288,40 +379,39 @@ const scene::ScriptType& Buttons::Type() {
   using scene::Handler;
   // Arrays have no minimum: each instance serves only some rows, and a short array stops just
   // the press that reaches past its end.
-  static const scene::ScriptType type =
-      scene::ScriptType::Of<Buttons>("Buttons", false,
-                                     {
-                                         Field("close", &Buttons::close),
-                                         Field("open", &Buttons::open),
-                                         Field("Animate", &Buttons::Animate),
-                                         Field("swing", &Buttons::swing),
-                                         Field("boat", &Buttons::boat),
-                                         Field("popcorn", &Buttons::popcorn),
-                                         Field("btn1", &Buttons::btn1),
-                                         Field("btn2", &Buttons::btn2),
-                                         Field("dark", &Buttons::dark),
-                                         Field("items", &Buttons::items, 0),
-                                         Field("toy1", &Buttons::toy1, 0),
-                                         Field("toy2", &Buttons::toy2, 0),
-                                         Field("sound1", &Buttons::sound1),
-                                         Field("musical", &Buttons::musical),
-                                         Field("musical1", &Buttons::musical1),
-                                         Field("count", &Buttons::count),
-                                     },
-                                     {
-                                         Handler("OnBtnClick", &Buttons::OnBtnClick),
-                                         Handler("Popcorn1true", &Buttons::Popcorn1true),
-                                         Handler("Popcorn2true", &Buttons::Popcorn2true),
-                                         Handler("Popcorn3true", &Buttons::Popcorn3true),
-                                         Handler("Popcorn4true", &Buttons::Popcorn4true),
-                                         Handler("Popcorn5true", &Buttons::Popcorn5true),
-                                         Handler("Popcorn6true", &Buttons::Popcorn6true),
-                                         Handler("Popcorn7true", &Buttons::Popcorn7true),
-                                         Handler("toygetfalse", &Buttons::toygetfalse),
-                                         Handler("toygettrue", &Buttons::toygettrue),
-                                     },
-                                     scene::TestedNames(scene::NameTest::kPressed, kRows,
-                                                        &ButtonRow::pressed));
+  static const scene::ScriptType type = scene::ScriptType::Of<Buttons>(
+      "Buttons", false,
+      {
+          Field("close", &Buttons::close),
+          Field("open", &Buttons::open),
+          Field("Animate", &Buttons::Animate),
+          Field("swing", &Buttons::swing),
+          Field("boat", &Buttons::boat),
+          Field("popcorn", &Buttons::popcorn),
+          Field("btn1", &Buttons::btn1),
+          Field("btn2", &Buttons::btn2),
+          Field("dark", &Buttons::dark),
+          Field("items", &Buttons::items, 0),
+          Field("toy1", &Buttons::toy1, 0),
+          Field("toy2", &Buttons::toy2, 0),
+          Field("sound1", &Buttons::sound1),
+          Field("musical", &Buttons::musical),
+          Field("musical1", &Buttons::musical1),
+          Field("count", &Buttons::count),
+      },
+      {
+          Handler("OnBtnClick", &Buttons::OnBtnClick),
+          Handler("Popcorn1true", &Buttons::Popcorn1true),
+          Handler("Popcorn2true", &Buttons::Popcorn2true),
+          Handler("Popcorn3true", &Buttons::Popcorn3true),
+          Handler("Popcorn4true", &Buttons::Popcorn4true),
+          Handler("Popcorn5true", &Buttons::Popcorn5true),
+          Handler("Popcorn6true", &Buttons::Popcorn6true),
+          Handler("Popcorn7true", &Buttons::Popcorn7true),
+          Handler("toygetfalse", &Buttons::toygetfalse),
+          Handler("toygettrue", &Buttons::toygettrue),
+      },
+      scene::TestedNames(scene::NameTest::kPressed, kRows, &ButtonRow::pressed));
   return type;
 }
 
@@ -332,182 +422,111 @@ void Buttons::OnBtnClick() {
 }
 
 void Buttons::Perform(const ButtonRow& row) {
-  Buttons& b = *this;
+  const Kind& kind = kKinds[static_cast<std::size_t>(row.act)];
+  auto run = [&](const Steps& steps) {
+    for (const ButtonStep step : steps) {
+      if (step != S::kNone) Do(step, row);
+    }
+  };
+  if (kind.twoPress) {
+    scene::Counter(count).Toggle([&] { run(kind.first); }, [&] { run(kind.second); });
+  } else {
+    run(kind.first);
+  }
+}
+
+void Buttons::Do(ButtonStep step, const ButtonRow& row) {
   const Args& a = row.args;
-  switch (row.act) {
-    case kPlayState:
-      AnimatorOf(b).Play(a.on.empty() ? row.pressed : a.on);
+  switch (step) {
+    case S::kNone:
+      break;
+    case S::kSoundPlay:
       sound1->Play();
       break;
-    case kAnimatorOn:
-    case kAnimatorOff:
-      AnimatorOf(b).SetEnabled(row.act == kAnimatorOn);
-      sound1->Play();
+    case S::kSoundStop:
+      sound1->Stop();
       break;
-    case kCloseAnimatorOn:
-      AnimatorOf(b, kClose).SetEnabled(true);
+    case S::kAnimatorOn:
+      AnimatorOf(*this, a.of).SetEnabled(true);
       break;
-    case kShowAnimate:
-      Animate->SetActive(true);
-      sound1->Play();
+    case S::kAnimatorOff:
+      AnimatorOf(*this, a.of).SetEnabled(false);
       break;
-    case kSwitchOn:
+    case S::kCloseAnimatorOn:
       close->animator().SetEnabled(true);
-      btn1->SetActive(false);
-      btn2->SetActive(true);
-      sound1->Play();
       break;
-    case kSwitchOff:
-    case kSwitchOffStraighten:
-      SwitchOff(b, row.act == kSwitchOffStraighten);
+    case S::kCloseAnimatorOff:
+      close->animator().SetEnabled(false);
       break;
-    case kSwapToOpen:
-    case kSwapToClose:
-      Swap(b, row.act == kSwapToOpen);
-      sound1->Play();
+    case S::kPlayOn:
+      AnimatorOf(*this, a.of).Play(a.on.empty() ? row.pressed : a.on);
       break;
-    case kSwapToOpenWithDark:
-    case kSwapToCloseWithoutDark:
-      Swap(b, row.act == kSwapToOpenWithDark);
-      dark->SetActive(row.act == kSwapToOpenWithDark);
-      sound1->Play();
+    case S::kPlayOff:
+      AnimatorOf(*this, a.of).Play(a.off);
       break;
-    case kThreeWay:
-      ShowOneOf(b, 3, a.shown);
+    case S::kShowAnimate:
+      Animate->SetActive(true);
       break;
-    case kParticleBurst:
+    case S::kShowBtn1:
+    case S::kHideBtn1:
+      btn1->SetActive(step == S::kShowBtn1);
+      break;
+    case S::kShowBtn2:
+    case S::kHideBtn2:
+      btn2->SetActive(step == S::kShowBtn2);
+      break;
+    case S::kStraightenClose:
+      close->SetLocalRotation(0.0F);
+      break;
+    case S::kShowClose:
+    case S::kHideClose:
+      close->SetActive(step == S::kShowClose);
+      break;
+    case S::kShowOpen:
+    case S::kHideOpen:
+      open->SetActive(step == S::kShowOpen);
+      break;
+    case S::kShowDark:
+    case S::kHideDark:
+      dark->SetActive(step == S::kShowDark);
+      break;
+    case S::kParticlesPlay:
       musical->Play();
-      sound1->Play();
       break;
-
-    case kAnimatorToggle:
-      TwoPress(
-          b,
-          [&] {
-            AnimatorOf(b, a.of).SetEnabled(true);
-            sound1->Play();
-          },
-          [&] {
-            AnimatorOf(b, a.of).SetEnabled(false);
-            sound1->Stop();
-          });
+    case S::kParticlesStop:
+      musical->Stop();
       break;
-    case kParticleToggle:
-      TwoPress(
-          b,
-          [&] {
-            musical->Play();
-            sound1->Play();
-          },
-          [&] {
-            musical->Stop();
-            sound1->Stop();
-          });
+    case S::kParticles1Play:
+      musical1->Play();
       break;
-    case kAnimatorParticleToggle:
-      TwoPress(
-          b,
-          [&] {
-            AnimatorOf(b).SetEnabled(true);
-            musical->Play();
-            sound1->Play();
-          },
-          [&] {
-            AnimatorOf(b).SetEnabled(false);
-            musical->Stop();
-            sound1->Stop();
-          });
+    case S::kParticles1Stop:
+      musical1->Stop();
       break;
-    case kStateTogglePlayed:
-    case kStateToggleStopped:
-      TwoPress(
-          b,
-          [&] {
-            AnimatorOf(b).Play(a.on);
-            sound1->Play();
-          },
-          [&] {
-            AnimatorOf(b).Play(a.off);
-            if (row.act == kStateTogglePlayed) {
-              sound1->Play();
-            } else {
-              sound1->Stop();
-            }
-          });
+    case S::kShowOneOfThree:
+      ShowOneOf(*this, 3, a.shown);
       break;
-    case kSilentAnimatorToggle:
-      TwoPress(
-          b, [&] { AnimatorOf(b).SetEnabled(true); },
-          [&] {
-            AnimatorOf(b).SetEnabled(false);
-            sound1->Stop();
-          });
+    case S::kRevealWithAnimator:
+      RevealWithAnimator(*this);
       break;
-    case kWaterToggle:
-      TwoPress(
-          b,
-          [&] {
-            AnimatorOf(b).Play("front-part");
-            musical->Play();
-            musical1->Play();
-            sound1->Play();
-          },
-          [&] {
-            AnimatorOf(b).Play("water-front");
-            musical->Stop();
-            musical1->Stop();
-            sound1->Stop();
-          });
+    case S::kReveal:
+      Reveal(*this);
       break;
-    case kDoubleParticleToggle:
-      TwoPress(
-          b,
-          [&] {
-            musical->Play();
-            musical1->Play();
-            sound1->Play();
-          },
-          [&] {
-            musical->Stop();
-            musical1->Stop();
-            sound1->Stop();
-          });
-      break;
-    case kOpenCloseToggle:
-      TwoPress(
-          b,
-          [&] {
-            Swap(b, true);
-            sound1->Play();
-          },
-          [&] {
-            Swap(b, false);
-            sound1->Play();
-          });
-      break;
-
-    case kRevealWithAnimator:
-      RevealWithAnimator(b);
-      break;
-    case kReveal:
-      Reveal(b);
-      break;
-    case kToySwap:
+    case S::kToySwap:
       ToySwap();
       break;
-    case kFlavour:
-      Flavour(b, a.shown);
+    case S::kFlavour:
+      Flavour(*this, a.shown);
       break;
-    case kPopcorn:
+    case S::kPopcorn:
       PopcornPress();
       break;
   }
 }
 
 void Buttons::PopcornPress() {
-  const std::int32_t before = Bump(count);
+  const std::int32_t before = scene::Counter(count).Bump();
   // The steps leave `count` alone, so one press runs at most one of them.
-  for (std::int32_t k = 1; k <= 7; ++k) {
+  for (std::int32_t k = 1; k <= kPortions; ++k) {
     const bool due = k == 1 ? before == 0 : count == k;
     if (!due) continue;
     popcorn->SetActive(true);
@@ -557,7 +576,7 @@ void Buttons::ToySwap() {
 }
 
 void Buttons::toygetfalse() {
-  const std::int32_t before = Bump(count);
+  const std::int32_t before = scene::Counter(count).Bump();
   if (before == 0) toy1[0].SetActive(false);
   for (std::int32_t k = 2; k <= 5; ++k) {
     if (count == k) toy1[static_cast<std::size_t>(k - 1)].SetActive(false);

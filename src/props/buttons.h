@@ -11,6 +11,7 @@
 namespace toyroom {
 
 struct ButtonRow;
+enum class ButtonStep : std::uint8_t;
 
 // The small props of every place: one press handler for a group of buttons, told apart by the
 // pressed control's name. Every row is tested on every press, so a name that stands twice acts
@@ -43,6 +44,7 @@ class Buttons final : public scene::Script {
 
  private:
   void Perform(const ButtonRow& row);
+  void Do(ButtonStep step, const ButtonRow& row);
 
   // One portion a press, with the machine's own button off until the portion lands.
   void PopcornPress();

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "props/counter.h"
+#include "scene/counter.h"
 
 namespace toyroom {
 
@@ -57,7 +57,7 @@ std::int32_t& Machine::StepsOf(std::size_t kind) {
 }
 
 void Machine::StepNext() {
-  if (Bump(count) == 0) {
+  if (scene::Counter(count).Bump() == 0) {
     ShowKind(0);
     previous->button().SetEnabled(true);
   }
@@ -69,7 +69,7 @@ void Machine::StepNext() {
 }
 
 void Machine::StepPrevious() {
-  Bump(count, -1);
+  scene::Counter(count).Bump(-1);
   if (count == 0) {
     ShowKind(-1);
     previous->button().SetEnabled(false);
@@ -86,7 +86,7 @@ void Machine::Done() {
   for (std::size_t k = 0; k < kKinds; ++k) {
     if (!item[k].activeInHierarchy()) continue;
     std::int32_t& steps = StepsOf(k);
-    const std::int32_t before = Bump(steps);
+    const std::int32_t before = scene::Counter(steps).Bump();
     for (std::int32_t s = 1; s <= kStepsPerKind; ++s) {
       const bool due = s == 1 ? before == 0 : steps == s;
       if (!due) continue;

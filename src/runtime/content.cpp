@@ -90,7 +90,7 @@ void ReadDevice(const JsonReader& in, DeviceSettings& out) {
 void ReadTouchSounds(const JsonReader& in, TouchSounds& out) {
   for (const auto& [key, value] : in.node().items()) {
     const auto touch = std::find_if(std::begin(kTouches), std::end(kTouches),
-                                    [&](Touch each) { return TouchName(each) == key; });
+                                    [&name = key](Touch each) { return TouchName(each) == name; });
     if (touch == std::end(kTouches)) {
       in.Problem(key, "unknown key");
     } else if (!value.is_string()) {

@@ -107,9 +107,7 @@ struct FieldTraits;
 template <>
 struct FieldTraits<Ref<Object>> {
   static constexpr FieldKind kKind = FieldKind::kObject;
-  static void Set(Ref<Object>& field, const FieldValue& value) {
-    field = std::get<Object*>(value);
-  }
+  static void Set(Ref<Object>& field, const FieldValue& value) { field = std::get<Object*>(value); }
   static FieldValue Get(const Ref<Object>& field) { return field.get(); }
 };
 
@@ -133,8 +131,7 @@ struct PartFieldTraits {
 };
 
 template <>
-struct FieldTraits<Ref<Sound>>
-    : PartFieldTraits<Sound, FieldKind::kSound, &Object::findSound> {};
+struct FieldTraits<Ref<Sound>> : PartFieldTraits<Sound, FieldKind::kSound, &Object::findSound> {};
 template <>
 struct FieldTraits<Ref<ParticleEffect>>
     : PartFieldTraits<ParticleEffect, FieldKind::kParticles, &Object::findParticles> {};
@@ -157,7 +154,10 @@ template <class T, class M>
 FieldInfo Field(std::string name, M T::*member, std::size_t minLength = 0) {
   using Traits = detail::FieldTraits<M>;
   return FieldInfo{
-      std::move(name), Traits::kKind, minLength, false,
+      std::move(name),
+      Traits::kKind,
+      minLength,
+      false,
       [member](Script& script, const FieldValue& value) {
         Traits::Set(static_cast<T&>(script).*member, value);
       },
@@ -165,14 +165,17 @@ FieldInfo Field(std::string name, M T::*member, std::size_t minLength = 0) {
   };
 }
 
+// Adds `name` unless it is there already, so the list keeps each name once, in row order.
+inline void AddTested(std::vector<TestedName>& names, TestedName name) {
+  if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
+}
+
 // The names `project` gives for each row, each once, in row order.
 template <class Rows, class Project>
 std::vector<TestedName> TestedNames(NameTest kind, const Rows& rows, Project project) {
   std::vector<TestedName> names;
-  for (const auto& row : rows) {
-    TestedName name{kind, std::string(std::invoke(project, row))};
-    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
-  }
+  for (const auto& row : rows)
+    AddTested(names, TestedName{kind, std::string(std::invoke(project, row))});
   return names;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "scene/rows.h"
 #include "shell/store_links.h"
 
 namespace toyroom {
@@ -20,7 +21,7 @@ struct MenuRow {
 
 // One row a control, in the order the handler tests them. A row that loads and asks for an
 // interstitial requests the load first; the load itself happens after the handler.
-constexpr std::array<MenuRow, 11> kMenuRows{{
+constexpr auto kMenuRows = std::to_array<MenuRow>({
     {"button", "Selection_Scene 1", false, Link::kNone},
     {"Selection_Scene 1", "Selection_Scene 1", true, Link::kNone},
     {"rate", "", false, Link::kAppDetails},
@@ -32,7 +33,13 @@ constexpr std::array<MenuRow, 11> kMenuRows{{
     {"officenews-scene", "officenews-scene", true, Link::kNone},
     {"park-scene", "park-scene", false, Link::kNone},
     {"down-scene", "down-scene", true, Link::kNone},
-}};
+});
+// One control a row; eight scenes (the selection scene has two controls), the rest no load,
+// and two store links.
+static_assert(scene::DistinctCount(kMenuRows, &MenuRow::pressed) == kMenuRows.size());
+static_assert(scene::DistinctCount(kMenuRows, &MenuRow::scene) == 8 + 1 /* no load */);
+static_assert(scene::CountIf(kMenuRows,
+                             [](const MenuRow& row) { return row.link != Link::kNone; }) == 2);
 
 }  // namespace
 
@@ -43,7 +50,9 @@ const scene::ScriptType& Next::Type() {
   return type;
 }
 
-void Next::Start() { context().device().SetResolution(1280, 720, true); }
+void Next::Start() {
+  context().device().SetResolution(1280, 720, true);
+}
 
 void Next::OnBtnCLick() {
   for (const MenuRow& row : kMenuRows) {

@@ -260,8 +260,10 @@ TEST(PhysicsContactTest, ContactsBrokenEarlierInTheSameHandOutAreDropped) {
     });
     Object& left = *world.scene().FindPath("/left");
     Object& right = *world.scene().FindPath("/right");
-    LogOf(left).onContact = [&](Object&, Object&) { takeOut(right); };
-    LogOf(right).onContact = [&](Object&, Object&) { takeOut(left); };
+    // Named again for the captures: clang 14 cannot capture a structured binding.
+    const auto& act = takeOut;
+    LogOf(left).onContact = [&](Object&, Object&) { act(right); };
+    LogOf(right).onContact = [&](Object&, Object&) { act(left); };
 
     world.Step(1.0);
 
