@@ -9,7 +9,11 @@ namespace toyroom::runtime {
 // 5 s after 300 frames instead of drifting below it.
 using Micros = std::int64_t;
 
-inline Micros ToMicros(double seconds) { return std::llround(seconds * 1e6); }
-inline double ToSeconds(Micros micros) { return static_cast<double>(micros) / 1e6; }
+inline Micros ToMicros(double seconds) {
+  return std::llround(seconds * 1e6);
+}
+inline double ToSeconds(Micros micros) {
+  return static_cast<double>(micros) / 1e6;
+}
 
 }  // namespace toyroom::runtime

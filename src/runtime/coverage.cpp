@@ -17,7 +17,8 @@ using scene::NameTest;
 
 int Coverage::reachedCount() const {
   int count = 0;
-  for (const Script& script : scripts) count += static_cast<int>(script.reached.size());
+  for (const Script& script : scripts)
+    count += static_cast<int>(script.reached.size());
   return count;
 }
 
@@ -37,7 +38,8 @@ double Coverage::percent() const {
 Coverage MeasureCoverage(const Content& content, const scene::ScriptRegistry& registry) {
   std::vector<std::pair<const scene::ScriptType*, std::set<std::pair<NameTest, std::string>>>> seen;
   std::vector<int> instances(registry.types().size(), 0);
-  for (const scene::ScriptType* type : registry.types()) seen.push_back({type, {}});
+  for (const scene::ScriptType* type : registry.types())
+    seen.push_back({type, {}});
   auto indexOf = [&](const scene::ScriptType& type) {
     for (std::size_t i = 0; i < seen.size(); ++i) {
       if (seen[i].first == &type) return i;
@@ -72,7 +74,8 @@ Coverage MeasureCoverage(const Content& content, const scene::ScriptRegistry& re
       ++instances[at];
       present.insert(at);
     }
-    for (const std::size_t at : present) seen[at].second.insert(touchable.begin(), touchable.end());
+    for (const std::size_t at : present)
+      seen[at].second.insert(touchable.begin(), touchable.end());
     for (const scene::Object* object : order) {
       for (const Scene::Binding& binding : scene.BindingsOf(*object)) {
         const std::size_t at = indexOf(binding.script->type());

@@ -17,7 +17,9 @@ Game::~Game() {
   sceneSystems_.reset();
 }
 
-bool Game::Start(std::string_view name) { return Replace(name); }
+bool Game::Start(std::string_view name) {
+  return Replace(name);
+}
 
 bool Game::Replace(std::string_view name) {
   auto next = std::make_unique<Scene>(std::string(name), *this, *trace_);
@@ -190,7 +192,9 @@ void Game::LoadScene(std::string_view name) {
   loadRequested_ = true;
 }
 
-scene::Vec3 Game::ScreenToWorld(scene::Vec3 screen) const { return Camera::ScreenToWorld(screen); }
+scene::Vec3 Game::ScreenToWorld(scene::Vec3 screen) const {
+  return Camera::ScreenToWorld(screen);
+}
 
 void Game::StopContacts(scene::Collider& a, scene::Collider& b) {
   trace_->Record("stop contacts " + a.object().Path() + " " + b.object().Path());

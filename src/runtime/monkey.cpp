@@ -55,7 +55,8 @@ std::string Monkey::NextEvent() {
   std::vector<Object*> draggable;
   // Only objects a path names uniquely, so the reproduction reaches the same object.
   std::unordered_map<std::string, Object*> firstByPath;
-  for (Object* object : order) firstByPath.emplace(object->Path(), object);
+  for (Object* object : order)
+    firstByPath.emplace(object->Path(), object);
   for (Object* object : order) {
     if (!object->activeInHierarchy() || object->findImage() == nullptr) continue;
     if (firstByPath.at(object->Path()) != object) continue;

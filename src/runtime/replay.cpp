@@ -45,7 +45,9 @@ constexpr std::array<CommandShape, 15> kCommands{{
 
 constexpr double kFrame = 1.0 / 60.0;
 
-[[noreturn]] void Fail(const std::string& message) { throw ReplayError{message}; }
+[[noreturn]] void Fail(const std::string& message) {
+  throw ReplayError{message};
+}
 
 std::vector<std::string> SplitWords(std::string_view text, bool& unterminated) {
   std::vector<std::string> words;
@@ -185,7 +187,8 @@ std::vector<ReplayLine> ParseReplay(std::string_view text, const std::string& fi
       if (shape == kCommands.end()) Fail(at + "unknown command \"" + words[0] + "\"");
       if (words.size() < shape->minWords || words.size() > shape->maxWords) {
         Fail(at + "\"" + words[0] + "\" takes " + std::to_string(shape->minWords - 1) +
-             (shape->maxWords > shape->minWords ? " to " + std::to_string(shape->maxWords - 1) : "") +
+             (shape->maxWords > shape->minWords ? " to " + std::to_string(shape->maxWords - 1)
+                                                : "") +
              (shape->maxWords == 2 ? " word" : " words") + ", found " +
              std::to_string(words.size() - 1));
       }
@@ -223,14 +226,16 @@ std::optional<std::string> ReplayRunner::Run(const std::vector<ReplayLine>& line
 
 void ReplayRunner::Frames(double seconds) {
   const auto frames = std::max<long>(1, std::lround(seconds / kFrame));
-  for (long i = 0; i < frames; ++i) game_.Step(kFrame);
+  for (long i = 0; i < frames; ++i)
+    game_.Step(kFrame);
 }
 
 Object& ReplayRunner::Find(const std::string& nameOrPath) const {
   if (!game_.hasScene()) Fail("no scene yet: start with \"scene NAME\"");
   Object* object = nameOrPath.starts_with('/') ? game_.scene().FindPath(nameOrPath)
                                                : game_.scene().FindNamed(nameOrPath);
-  if (object == nullptr) Fail("no object \"" + nameOrPath + "\" in \"" + game_.scene().name() + "\"");
+  if (object == nullptr)
+    Fail("no object \"" + nameOrPath + "\" in \"" + game_.scene().name() + "\"");
   return *object;
 }
 
@@ -239,8 +244,8 @@ Object& ReplayRunner::FindPressable(const std::string& nameOrPath) const {
   const std::vector<Object*> order = game_.scene().DrawOrder();
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
     Object& object = **it;
-    const bool named = nameOrPath.starts_with('/') ? object.Path() == nameOrPath
-                                                   : object.name() == nameOrPath;
+    const bool named =
+        nameOrPath.starts_with('/') ? object.Path() == nameOrPath : object.name() == nameOrPath;
     if (named && object.activeInHierarchy() && object.findButton() != nullptr &&
         object.findButton()->enabled()) {
       return object;
@@ -318,7 +323,8 @@ void ReplayRunner::Expect(const ReplayLine& line) {
   if (w[1] == "trace") {
     const std::string text = w[2];
     const std::size_t at = game_.trace().Find(text, traceMark_);
-    if (at == std::string::npos) Fail("expected the trace line \"" + text + "\" since the last check");
+    if (at == std::string::npos)
+      Fail("expected the trace line \"" + text + "\" since the last check");
     traceMark_ = at + 1;
     return;
   }
@@ -405,7 +411,8 @@ void ReplayRunner::Expect(const ReplayLine& line) {
   } else if (what == "children") {
     needWords(4);
     const double want = Number(w[3], "the child count");
-    if (object.childCount() != want) Fail(name + " has " + std::to_string(object.childCount()) + " children");
+    if (object.childCount() != want)
+      Fail(name + " has " + std::to_string(object.childCount()) + " children");
   } else if (what == "collider") {
     if (object.findCollider() == nullptr) Fail(name + " has no collider");
     onOff(object.findCollider()->enabled(), "collider");
@@ -495,14 +502,21 @@ namespace {
 nlohmann::json DumpTree(const Object& object) {
   using nlohmann::json;
   auto vec = [](scene::Vec3 v) { return json::array({v.x, v.y, v.z}); };
-  json node{{"name", object.name()}, {"path", object.Path()}, {"tag", object.tag()},
-            {"active", object.activeSelf()}, {"shown", object.activeInHierarchy()},
-            {"position", vec(object.localPosition())}, {"rotation", object.localRotation()},
-            {"scale", vec(object.localScale())}, {"world", vec(object.position())}};
+  json node{{"name", object.name()},
+            {"path", object.Path()},
+            {"tag", object.tag()},
+            {"active", object.activeSelf()},
+            {"shown", object.activeInHierarchy()},
+            {"position", vec(object.localPosition())},
+            {"rotation", object.localRotation()},
+            {"scale", vec(object.localScale())},
+            {"world", vec(object.position())}};
   if (const auto* image = object.findImage()) {
     const scene::Color c = image->color();
-    node["image"] = {{"enabled", image->enabled()}, {"color", {c.r, c.g, c.b, c.a}},
-                     {"size", {image->width, image->height}}, {"src", image->source}};
+    node["image"] = {{"enabled", image->enabled()},
+                     {"color", {c.r, c.g, c.b, c.a}},
+                     {"size", {image->width, image->height}},
+                     {"src", image->source}};
   }
   if (const auto* button = object.findButton()) node["button"] = {{"enabled", button->enabled()}};
   if (const auto* collider = object.findCollider()) {
@@ -538,12 +552,15 @@ nlohmann::json DumpTree(const Object& object) {
     }
     node["scripts"].push_back({{"type", script->type().name()}, {"fields", fields}});
   }
-  for (const Object* child : object.children()) node["children"].push_back(DumpTree(*child));
+  for (const Object* child : object.children())
+    node["children"].push_back(DumpTree(*child));
   return node;
 }
 
 }  // namespace
 
-std::string DumpObject(const Object& object) { return DumpTree(object).dump(2); }
+std::string DumpObject(const Object& object) {
+  return DumpTree(object).dump(2);
+}
 
 }  // namespace toyroom::runtime

@@ -30,8 +30,8 @@ Scene::Scene(std::string name, scene::ScriptContext& context, Trace& trace)
       trace_(&trace),
       scheduler_([this](Script& script, const std::function<void()>& work) { Run(script, work); },
                  [this](Script& script, const scene::HandlerInfo& handler) {
-                   trace_->Record("call " + script.object().Path() + " " +
-                                  script.type().name() + "." + handler.name);
+                   trace_->Record("call " + script.object().Path() + " " + script.type().name() +
+                                  "." + handler.name);
                  }) {
   objects_.push_back(std::make_unique<Object>(*this, ""));
   root_ = objects_.front().get();
@@ -79,7 +79,8 @@ bool Scene::TakesDrags(const Object& object) const {
 }
 
 void Scene::StartScripts() {
-  for (Script* script : scripts_) Run(*script, [script] { script->Start(); });
+  for (Script* script : scripts_)
+    Run(*script, [script] { script->Start(); });
   for (Object* object : DrawOrder()) {
     if (!object->scripts().empty() && object->activeInHierarchy()) QueueShown(*object);
   }
@@ -181,7 +182,8 @@ void Scene::OnChange(Object& object, Change change) {
     }
   }
   if (trace_->recording()) TraceChange(object, change);
-  for (SceneObserver* observer : observers_) observer->OnChange(object, change);
+  for (SceneObserver* observer : observers_)
+    observer->OnChange(object, change);
 }
 
 void Scene::SetPressSound(const Object& button, std::string clip) {
@@ -197,7 +199,8 @@ void Scene::PlayTouchSound(Touch touch, Object& object, const std::string& clip)
   if (trace_->recording()) {
     trace_->Record("touch " + std::string(TouchName(touch)) + " " + object.Path() + " " + clip);
   }
-  for (SceneObserver* observer : observers_) observer->OnTouchSound(touch, object, clip);
+  for (SceneObserver* observer : observers_)
+    observer->OnTouchSound(touch, object, clip);
 }
 
 void Scene::TraceChange(Object& object, Change change) {

@@ -28,11 +28,15 @@ class Builder {
       sounds.press = *def_.pressSound;
       scene_.SetTouchSounds(std::move(sounds));
     }
-    for (const ObjectDef& object : def_.objects) Create(object, nullptr, nullptr);
+    for (const ObjectDef& object : def_.objects)
+      Create(object, nullptr, nullptr);
     // Paths are resolved against the finished tree; the first object in drawing order wins.
-    for (Object* object : scene_.DrawOrder()) paths_.emplace(object->Path(), object);
-    for (const Pending& pending : created_) BindScripts(pending);
-    for (const Pending& pending : created_) BindButtons(pending);
+    for (Object* object : scene_.DrawOrder())
+      paths_.emplace(object->Path(), object);
+    for (const Pending& pending : created_)
+      BindScripts(pending);
+    for (const Pending& pending : created_)
+      BindButtons(pending);
   }
 
  private:
@@ -106,7 +110,8 @@ class Builder {
       scene_.AddScript(object, *type);
     }
     created_.push_back({&def, &object});
-    for (const ObjectDef& child : def.children) Create(child, &object, press);
+    for (const ObjectDef& child : def.children)
+      Create(child, &object, press);
   }
 
   // The object a reference names, or null after reporting it.
@@ -176,8 +181,8 @@ class Builder {
         std::vector<Object*> targets;
         for (std::size_t i = 0; i < refs->size(); ++i) {
           const RefText& ref = (*refs)[i];
-          targets.push_back(ref.empty() ? nullptr
-                                        : Resolve(object, spot + "[" + std::to_string(i) + "]", ref));
+          targets.push_back(
+              ref.empty() ? nullptr : Resolve(object, spot + "[" + std::to_string(i) + "]", ref));
         }
         info.set(script, targets);
         return;

@@ -36,9 +36,9 @@ inline constexpr std::int32_t kMaxBindingIndex = 99;
 using RefText = std::string;
 
 struct BindingDef {
-  RefText target;           // the object that carries the script
-  std::string script;       // its type name
-  std::int32_t index = 0;   // which of several scripts of that type on the object, 0..99
+  RefText target;          // the object that carries the script
+  std::string script;      // its type name
+  std::int32_t index = 0;  // which of several scripts of that type on the object, 0..99
   std::string handler;
 };
 

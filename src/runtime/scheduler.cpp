@@ -58,7 +58,8 @@ void Scheduler::RunDue(Micros now) {
   for (;;) {
     // Entries are ordered by due time; those requested during this run are passed over.
     auto due = queue_.begin();
-    while (due != queue_.end() && due->first.first <= now && due->first.second >= limit) ++due;
+    while (due != queue_.end() && due->first.first <= now && due->first.second >= limit)
+      ++due;
     if (due == queue_.end() || due->first.first > now) return;
     const Entry entry = due->second;
     queue_.erase(due);

@@ -14,7 +14,8 @@ void Trace::Record(std::string text) {
 std::vector<std::string> Trace::Texts() const {
   std::vector<std::string> texts;
   texts.reserve(lines_.size());
-  for (const Line& line : lines_) texts.push_back(line.text);
+  for (const Line& line : lines_)
+    texts.push_back(line.text);
   return texts;
 }
 

@@ -18,7 +18,9 @@ Turn TurnOf(float degrees) {
   return {static_cast<float>(std::cos(radians)), static_cast<float>(std::sin(radians))};
 }
 
-float SafeDivide(float value, float by) { return by == 0.0F ? 0.0F : value / by; }
+float SafeDivide(float value, float by) {
+  return by == 0.0F ? 0.0F : value / by;
+}
 
 }  // namespace
 
@@ -44,7 +46,8 @@ Pose Pose::Compose(const Pose& inner) const {
   // 2D poses with non-uniform scale do not compose exactly under rotation; like most 2D
   // engines we treat the combined scale as the product, which is exact for the uniform
   // scales and right angles that scenes use.
-  return {Apply(inner.position), rotation + inner.rotation,
+  return {Apply(inner.position),
+          rotation + inner.rotation,
           {scale.x * inner.scale.x, scale.y * inner.scale.y, scale.z * inner.scale.z}};
 }
 

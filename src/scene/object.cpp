@@ -7,7 +7,9 @@
 
 namespace toyroom::scene {
 
-void StopHandler() { throw HandlerStopped{}; }
+void StopHandler() {
+  throw HandlerStopped{};
+}
 
 Object::Object(ObjectHost& host, std::string name) : host_(&host), name_(std::move(name)) {}
 

@@ -14,7 +14,9 @@ AdCaller::~AdCaller() {
   if (instance == this) instance = nullptr;
 }
 
-void AdCaller::Start() { instance = this; }
+void AdCaller::Start() {
+  instance = this;
+}
 
 bool AdCaller::Reachable() const {
   return context().device().internetReachability() != scene::Reachability::kNotReachable;

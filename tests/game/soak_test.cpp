@@ -36,12 +36,14 @@ TEST(SoakTest, AThousandSceneLoadsKeepMemoryFlat) {
   game.SetSystemsFactory(runtime::SceneSystemsFactory(content.folder()));
 
   std::vector<std::string> names;
-  for (const auto& [name, scene] : content.scenes()) names.push_back(name);
+  for (const auto& [name, scene] : content.scenes())
+    names.push_back(name);
   constexpr int kLoads = 1000;
   long afterFirstCycle = 0;
   for (int load = 0; load < kLoads; ++load) {
     game.LoadScene(names[static_cast<std::size_t>(load) % names.size()]);
-    for (int frame = 0; frame < 3; ++frame) game.Step(1.0 / 60);
+    for (int frame = 0; frame < 3; ++frame)
+      game.Step(1.0 / 60);
     ASSERT_EQ(game.scene().name(), names[static_cast<std::size_t>(load) % names.size()]);
     if (load + 1 == static_cast<int>(names.size())) afterFirstCycle = ResidentBytes();
   }

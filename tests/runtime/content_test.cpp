@@ -96,13 +96,17 @@ TEST_P(BrokenSceneTest, ReportsOneLineNamingTheSpot) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, BrokenSceneTest,
     ::testing::Values(
-        BrokenCase{"malformed", R"({"objects": [)", "scenes/room.json:1:14: -: -: malformed JSON: unexpected end of input; expected '[', '{', or a literal"},
-        BrokenCase{"no objects", R"({})", "scenes/room.json:1:1: -: objects: expected an array of objects"},
+        BrokenCase{"malformed", R"({"objects": [)",
+                   "scenes/room.json:1:14: -: -: malformed JSON: unexpected end of input; expected "
+                   "'[', '{', or a literal"},
+        BrokenCase{"no objects", R"({})",
+                   "scenes/room.json:1:1: -: objects: expected an array of objects"},
         // Found by fuzzing: the JSON reader throws a second kind of error for such numbers.
         BrokenCase{"huge number", R"({"objects": [{"name": "a", "scale": 0.01e888889}]})",
                    "scenes/room.json:1:47: -: -: malformed JSON: a number too large to read"},
-        BrokenCase{"nameless", R"({"objects": [{"tag": "x"}]})",
-                   "scenes/room.json:1:14: /: objects[0]: expected an object with a \"name\" string"},
+        BrokenCase{
+            "nameless", R"({"objects": [{"tag": "x"}]})",
+            "scenes/room.json:1:14: /: objects[0]: expected an object with a \"name\" string"},
         BrokenCase{"unknown key", R"({"objects": [{"name": "a", "colour": 1}]})",
                    "scenes/room.json:1:28: /a: colour: unknown key"},
         BrokenCase{"wrong kind", R"({"objects": [{"name": "a", "active": "yes"}]})",
@@ -111,43 +115,58 @@ INSTANTIATE_TEST_SUITE_P(
                    "scenes/room.json:1:38: /a: image.size: expected an array of 2 numbers"},
         BrokenCase{"body type", R"({"objects": [{"name": "a", "body": {"type": "floaty"}}]})",
                    "scenes/room.json:1:37: /a: body.type: expected dynamic, kinematic or static"},
-        BrokenCase{"deep child", R"({"objects": [{"name": "a", "children": [{"name": "b", "scale": "big"}]}]})",
+        BrokenCase{"deep child",
+                   R"({"objects": [{"name": "a", "children": [{"name": "b", "scale": "big"}]}]})",
                    "scenes/room.json:1:55: /a/b: scale: expected an array of 3 numbers"},
-        BrokenCase{"unknown script", R"({"objects": [{"name": "a", "scripts": [{"type": "Nope"}]}]})",
+        BrokenCase{"unknown script",
+                   R"({"objects": [{"name": "a", "scripts": [{"type": "Nope"}]}]})",
                    "scenes/room.json:1:40: /a: scripts[0]: unknown script \"Nope\""},
-        BrokenCase{"unknown field",
-                   R"({"objects": [{"name": "a", "scripts": [{"type": "Probe", "fields": {"lsit": [], "list": [null, null]}}]}]})",
-                   "scenes/room.json:1:69: /a: Probe.lsit: unknown field of Probe"},
-        BrokenCase{"int for a reference",
-                   R"({"objects": [{"name": "a", "scripts": [{"type": "Probe", "fields": {"first": 3, "list": [null, null]}}]}]})",
-                   "scenes/room.json:1:69: /a: Probe.first: expected one object reference"},
-        BrokenCase{"reference for an int",
-                   R"({"objects": [{"name": "a", "scripts": [{"type": "Probe", "fields": {"count": "#a", "list": [null, null]}}]}]})",
-                   "scenes/room.json:1:69: /a: Probe.count: expected an integer"},
-        BrokenCase{"too big an int",
-                   R"({"objects": [{"name": "a", "scripts": [{"type": "Probe", "fields": {"count": 3000000000, "list": [null, null]}}]}]})",
-                   "scenes/room.json:1:69: /a: Probe.count: expected a whole number from -2147483648 to 2147483647"},
-        BrokenCase{"dangling",
-                   R"({"objects": [{"name": "a", "scripts": [{"type": "Probe", "fields": {"first": "#ghost", "list": [null, null]}}]}]})",
-                   "scenes/room.json:1:69: /a: Probe.first: dangling reference \"#ghost\""},
-        BrokenCase{"bare name",
-                   R"({"objects": [{"name": "a", "scripts": [{"type": "Probe", "fields": {"first": "a", "list": [null, null]}}]}]})",
-                   "scenes/room.json:1:69: /a: Probe.first: reference \"a\" must start with # (an id), / (a path) or ./ or ../"},
-        BrokenCase{"short array",
-                   R"({"objects": [{"name": "a", "scripts": [{"type": "Probe", "fields": {"list": ["/a"]}}]}]})",
-                   "scenes/room.json:1:69: /a: Probe.list: array has 1 entries, the script needs 2"},
-        BrokenCase{"duplicate id", R"({"objects": [{"name": "a", "id": "x"}, {"name": "b", "id": "x"}]})",
+        BrokenCase{
+            "unknown field",
+            R"({"objects": [{"name": "a", "scripts": [{"type": "Probe", "fields": {"lsit": [], "list": [null, null]}}]}]})",
+            "scenes/room.json:1:69: /a: Probe.lsit: unknown field of Probe"},
+        BrokenCase{
+            "int for a reference",
+            R"({"objects": [{"name": "a", "scripts": [{"type": "Probe", "fields": {"first": 3, "list": [null, null]}}]}]})",
+            "scenes/room.json:1:69: /a: Probe.first: expected one object reference"},
+        BrokenCase{
+            "reference for an int",
+            R"({"objects": [{"name": "a", "scripts": [{"type": "Probe", "fields": {"count": "#a", "list": [null, null]}}]}]})",
+            "scenes/room.json:1:69: /a: Probe.count: expected an integer"},
+        BrokenCase{
+            "too big an int",
+            R"({"objects": [{"name": "a", "scripts": [{"type": "Probe", "fields": {"count": 3000000000, "list": [null, null]}}]}]})",
+            "scenes/room.json:1:69: /a: Probe.count: expected a whole number from -2147483648 to "
+            "2147483647"},
+        BrokenCase{
+            "dangling",
+            R"({"objects": [{"name": "a", "scripts": [{"type": "Probe", "fields": {"first": "#ghost", "list": [null, null]}}]}]})",
+            "scenes/room.json:1:69: /a: Probe.first: dangling reference \"#ghost\""},
+        BrokenCase{
+            "bare name",
+            R"({"objects": [{"name": "a", "scripts": [{"type": "Probe", "fields": {"first": "a", "list": [null, null]}}]}]})",
+            "scenes/room.json:1:69: /a: Probe.first: reference \"a\" must start with # (an id), / "
+            "(a path) or ./ or ../"},
+        BrokenCase{
+            "short array",
+            R"({"objects": [{"name": "a", "scripts": [{"type": "Probe", "fields": {"list": ["/a"]}}]}]})",
+            "scenes/room.json:1:69: /a: Probe.list: array has 1 entries, the script needs 2"},
+        BrokenCase{"duplicate id",
+                   R"({"objects": [{"name": "a", "id": "x"}, {"name": "b", "id": "x"}]})",
                    "scenes/room.json:1:54: /b: id: duplicate id \"x\""},
-        BrokenCase{"missing handler",
-                   R"({"objects": [{"name": "a", "scripts": [{"type": "Probe", "fields": {"list": [null, null]}}],
+        BrokenCase{
+            "missing handler",
+            R"({"objects": [{"name": "a", "scripts": [{"type": "Probe", "fields": {"list": [null, null]}}],
                        "button": {"onClick": [{"target": "/a", "script": "Probe", "handler": "Tuch"}]}}]})",
-                   "scenes/room.json:2:83: /a: button.onClick[0].handler: Probe has no handler \"Tuch\""},
-        BrokenCase{"binding to a script the object lacks",
-                   R"({"objects": [{"name": "a", "button": {"onClick": [{"target": "/a", "script": "Probe", "handler": "Touch"}]}}]})",
-                   "scenes/room.json:1:68: /a: button.onClick[0].script: \"/a\" has no Probe script"}),
+            "scenes/room.json:2:83: /a: button.onClick[0].handler: Probe has no handler \"Tuch\""},
+        BrokenCase{
+            "binding to a script the object lacks",
+            R"({"objects": [{"name": "a", "button": {"onClick": [{"target": "/a", "script": "Probe", "handler": "Touch"}]}}]})",
+            "scenes/room.json:1:68: /a: button.onClick[0].script: \"/a\" has no Probe script"}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) {
       std::string name;
-      for (const char c : std::string(info.param.what)) name += c == ' ' ? '_' : c;
+      for (const char c : std::string(info.param.what))
+        name += c == ' ' ? '_' : c;
       return name;
     });
 
@@ -187,7 +206,8 @@ TEST(PrefabTest, InstancesTakeOverridesAndResolveTheirOwnRelativeReferences) {
          "children": [{"name": "extra"}]},
         {"prefab": "prefabs/member.json", "name": "girl"}]})",
       "scenes/room.json", "room",
-      Prefabs({{"prefabs/member.json", kMember}, {"prefabs/hat.json", R"({"name": "cap", "tag": "hat"})"}}));
+      Prefabs({{"prefabs/member.json", kMember},
+               {"prefabs/hat.json", R"({"name": "cap", "tag": "hat"})"}}));
   std::vector<std::string> problems;
   world.scene().SetBuilding(true);
   runtime::BuildScene(def, registry, world.scene(), problems);
@@ -216,17 +236,23 @@ TEST(PrefabTest, InstancesTakeOverridesAndResolveTheirOwnRelativeReferences) {
 }
 
 TEST(PrefabTest, CyclesAndMissingFilesAreReportedWhereTheyAreInstanced) {
-  const auto reader = Prefabs({{"prefabs/a.json", R"({"name": "a", "children": [{"prefab": "prefabs/b.json", "name": "b"}]})"},
-                               {"prefabs/b.json", R"({"name": "b", "children": [{"prefab": "prefabs/a.json", "name": "a"}]})"}});
+  const auto reader =
+      Prefabs({{"prefabs/a.json",
+                R"({"name": "a", "children": [{"prefab": "prefabs/b.json", "name": "b"}]})"},
+               {"prefabs/b.json",
+                R"({"name": "b", "children": [{"prefab": "prefabs/a.json", "name": "a"}]})"}});
   const std::pair<const char*, const char*> cases[] = {
       {R"({"objects": [{"prefab": "prefabs/a.json", "name": "top"}]})",
-       "scenes/room.json:1:14: /top/b/a: prefab: prefab cycle prefabs/a.json -> prefabs/b.json -> prefabs/a.json"},
+       "scenes/room.json:1:14: /top/b/a: prefab: prefab cycle prefabs/a.json -> prefabs/b.json -> "
+       "prefabs/a.json"},
       {R"({"objects": [{"prefab": "prefabs/none.json", "name": "x"}]})",
        "scenes/room.json:1:14: /x: prefab: cannot read prefab \"prefabs/none.json\""},
       {R"({"objects": [{"prefab": "prefabs/b.json", "name": "x", "overrides": {"nope": {}}}]})",
-       "scenes/room.json:1:14: /x/a/b: prefab: prefab cycle prefabs/b.json -> prefabs/a.json -> prefabs/b.json"},
+       "scenes/room.json:1:14: /x/a/b: prefab: prefab cycle prefabs/b.json -> prefabs/a.json -> "
+       "prefabs/b.json"},
   };
-  for (const auto& [json, line] : cases) EXPECT_EQ(SceneFault(json, reader), line);
+  for (const auto& [json, line] : cases)
+    EXPECT_EQ(SceneFault(json, reader), line);
 }
 
 TEST(PrefabTest, PatchesOverPrefabPartsOfTheWrongKindAreContentFaults) {
@@ -248,7 +274,8 @@ TEST(PrefabTest, PatchesOverPrefabPartsOfTheWrongKindAreContentFaults) {
       {R"({"objects": [{"prefab": "prefabs/type.json", "name": "x", "overrides": {"?": {"tag": "t"}}}]})",
        "scenes/room.json:1:14: /x: overrides.?: prefab \"prefabs/type.json\" has no such child"},
   };
-  for (const auto& [json, line] : cases) EXPECT_EQ(SceneFault(json, reader), line);
+  for (const auto& [json, line] : cases)
+    EXPECT_EQ(SceneFault(json, reader), line);
 }
 
 // A prefab made of `fanOut` instances of `next` (or a leaf when there is none).
@@ -292,13 +319,15 @@ TEST(PrefabTest, ExpansionStopsAtTheLimitsOfObjectsDepthAndCopiedBytes) {
     const char* line;
   } cases[] = {
       {fan, R"({"objects": [{"prefab": "p0", "name": "top"}]})",
-       "scenes/room.json:1:14: /top/n0/n0/n1/n7/n9/n9/n7: -: the scene makes more than 20000 objects"},
+       "scenes/room.json:1:14: /top/n0/n0/n1/n7/n9/n9/n7: -: the scene makes more than 20000 "
+       "objects"},
       {chain, R"({"objects": [{"prefab": "c0", "name": "top"}]})", nullptr},
       {roots, R"({"objects": [{"prefab": "r0", "name": "top"}]})",
        "scenes/room.json:1:14: /top: prefab: prefabs nested deeper than 48 levels"},
       {{{"big", big}},
        manyBig,
-       "scenes/room.json:1:1: /?: prefab: the scene's prefab instances copy more than 33554432 bytes"},
+       "scenes/room.json:1:1: /?: prefab: the scene's prefab instances copy more than 33554432 "
+       "bytes"},
   };
   for (const auto& [files, json, line] : cases) {
     const std::string fault = SceneFault(json, Prefabs(files));
@@ -326,11 +355,13 @@ TEST(ContentFolderTest, PathsMustStayInsideTheContentFolder) {
       "a": "scenes/a.json", "up": "../outside.json", "abs": "/etc/hostname"},
       "store": {"host": "evil.example/path?x="}})";
   const runtime::Content content = runtime::Content::Load(folder);
-  EXPECT_EQ(content.problems(),
-            (std::vector<std::string>{
-                "app.json:3:17: -: store.host: expected a plain host name such as store.example.com, with a port from 1 to 65535 if any",
-                "app.json:2:54: -: scenes.abs: path \"/etc/hostname\" leaves the content folder",
-                "app.json:2:29: -: scenes.up: path \"../outside.json\" leaves the content folder"}));
+  EXPECT_EQ(
+      content.problems(),
+      (std::vector<std::string>{
+          "app.json:3:17: -: store.host: expected a plain host name such as store.example.com, "
+          "with a port from 1 to 65535 if any",
+          "app.json:2:54: -: scenes.abs: path \"/etc/hostname\" leaves the content folder",
+          "app.json:2:29: -: scenes.up: path \"../outside.json\" leaves the content folder"}));
   EXPECT_NE(content.Find("a"), nullptr);
   fs::remove_all(folder);
 }
@@ -394,11 +425,12 @@ TEST(ContentFolderTest, FilesThatObjectsNameMustExistInsideTheFolder) {
     return file.filename() == "bad.svg" ? std::optional<std::string>("cannot decode the picture")
                                         : std::nullopt;
   });
-  EXPECT_EQ(content.problems(),
-            (std::vector<std::string>{
-                "a.json:3:34: /gone: image.src: missing file \"art/gone.svg\"",
-                "a.json:4:33: /odd: image.src: cannot decode the picture",
-                "a.json:5:34: /away: sound.clip: path \"../secret.wav\" leaves the content folder"}));
+  EXPECT_EQ(
+      content.problems(),
+      (std::vector<std::string>{
+          "a.json:3:34: /gone: image.src: missing file \"art/gone.svg\"",
+          "a.json:4:33: /odd: image.src: cannot decode the picture",
+          "a.json:5:34: /away: sound.clip: path \"../secret.wav\" leaves the content folder"}));
   fs::remove_all(folder);
 }
 
@@ -430,10 +462,11 @@ TEST(ContentFolderTest, AdsAndDeviceSettingsAreReadAndCheckedKeyByKey) {
       R"("ads": {"closeButtonSeconds": 9, "enabled": "yes", "colour": 1},
          "device": {"network": "sometimes"})");
   EXPECT_EQ(bad.problems(),
-            (std::vector<std::string>{"app.json:1:99: -: ads.colour: unknown key",
-                                      "app.json:1:81: -: ads.enabled: expected true or false",
-                                      "app.json:1:56: -: ads.closeButtonSeconds: expected a number from 0 to 3",
-                                      "app.json:2:21: -: device.network: expected system, online or offline"}));
+            (std::vector<std::string>{
+                "app.json:1:99: -: ads.colour: unknown key",
+                "app.json:1:81: -: ads.enabled: expected true or false",
+                "app.json:1:56: -: ads.closeButtonSeconds: expected a number from 0 to 3",
+                "app.json:2:21: -: device.network: expected system, online or offline"}));
   fs::remove_all(folder);
 }
 

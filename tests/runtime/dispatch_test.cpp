@@ -94,10 +94,10 @@ TEST(SequenceTest, EndsWhenItsObjectIsHiddenAndShowingDoesNotResumeIt) {
   Probed p = MakeProbe(world);
   std::vector<std::string> steps;
   world.scene().Run(*p.probe, [&] {
-    world.game.StartSequence(*p.probe, scene::Sequence("s")
-                                           .Then([&] { steps.push_back("first"); })
-                                           .Wait(1.0)
-                                           .Then([&] { steps.push_back("second"); }));
+    world.game.StartSequence(
+        *p.probe, scene::Sequence("s").Then([&] { steps.push_back("first"); }).Wait(1.0).Then([&] {
+          steps.push_back("second");
+        }));
   });
   EXPECT_EQ(steps, std::vector<std::string>{"first"}) << "steps up to the first wait run at once";
   world.Step(0.5);
@@ -113,8 +113,8 @@ TEST(SequenceTest, DueWorkRunsInDueOrderWithTiesInRequestOrder) {
   Probed p = MakeProbe(world);
   std::vector<int> order;
   auto sequence = [&](int tag, double wait) {
-    world.game.StartSequence(*p.probe,
-                             scene::Sequence("s").Wait(wait).Then([&order, tag] { order.push_back(tag); }));
+    world.game.StartSequence(
+        *p.probe, scene::Sequence("s").Wait(wait).Then([&order, tag] { order.push_back(tag); }));
   };
   sequence(1, 0.30);
   sequence(2, 0.10);
@@ -132,7 +132,9 @@ TEST(SceneManagerTest, AReloadRestartsScriptsWithFreshCountersFromContent) {
     probe.count = 5;  // the start value that content gives
   });
   world.Load("room");
-  auto probe = [&] { return static_cast<Probe*>(world.scene().FindNamed("probe")->scripts()[0].get()); };
+  auto probe = [&] {
+    return static_cast<Probe*>(world.scene().FindNamed("probe")->scripts()[0].get());
+  };
   EXPECT_EQ(probe()->events, (std::vector<std::string>{"start", "shown"}));
   probe()->count = 9;
   world.game.LoadScene("room");

@@ -248,23 +248,25 @@ TEST(ParticlesFormatTest, TheCheckerReportsMissingFilesFaultsOnceAndMissingPictu
   runtime::AssetCheck check(assets);
   std::vector<std::string> problems;
   check.Check(def, problems);
-  EXPECT_EQ(problems,
-            (std::vector<std::string>{
-                "scenes/park.json:2:33: /a: particles.preset: no file \"fx/none.json\" in the content "
-                "folder",
-                "scenes/park.json:3:19: /b: particles.preset: the preset is missing",
-                "fx/bad.json:1:2: -: rate: expected a number",
-                "fx/blank.json:1:1: -: image: no file \"art/gone.svg\" in the content folder",
-            }));
+  EXPECT_EQ(
+      problems,
+      (std::vector<std::string>{
+          "scenes/park.json:2:33: /a: particles.preset: no file \"fx/none.json\" in the content "
+          "folder",
+          "scenes/park.json:3:19: /b: particles.preset: the preset is missing",
+          "fx/bad.json:1:2: -: rate: expected a number",
+          "fx/blank.json:1:1: -: image: no file \"art/gone.svg\" in the content folder",
+      }));
 
   // Beside Content::CheckFiles, which reports missing files itself.
   runtime::AssetCheck contentsOnly(assets, false);
   problems.clear();
   contentsOnly.Check(def, problems);
-  EXPECT_EQ(problems, (std::vector<std::string>{
-                          "fx/bad.json:1:2: -: rate: expected a number",
-                          "fx/blank.json:1:1: -: image: no file \"art/gone.svg\" in the content folder",
-                      }));
+  EXPECT_EQ(problems,
+            (std::vector<std::string>{
+                "fx/bad.json:1:2: -: rate: expected a number",
+                "fx/blank.json:1:1: -: image: no file \"art/gone.svg\" in the content folder",
+            }));
 }
 
 TEST(ParticlesFormatTest, TheDocumentedExampleReads) {

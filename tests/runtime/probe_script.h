@@ -50,8 +50,8 @@ class Probe : public scene::Script {
 class DragProbe : public scene::Script {
  public:
   static const scene::ScriptType& Type() {
-    static const scene::ScriptType type =
-        scene::ScriptType::Of<DragProbe>("DragProbe", true, {}, {scene::Handler("Tap", &DragProbe::Tap)});
+    static const scene::ScriptType type = scene::ScriptType::Of<DragProbe>(
+        "DragProbe", true, {}, {scene::Handler("Tap", &DragProbe::Tap)});
     return type;
   }
   const scene::ScriptType& type() const override { return Type(); }

@@ -12,14 +12,15 @@ using testing::TestWorld;
 class AdCallerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    world.Define("Menu", [](runtime::Scene& scene) {
-      scene.AddScript<AdCaller>(scene.Create("Ads"));
-    });
+    world.Define("Menu",
+                 [](runtime::Scene& scene) { scene.AddScript<AdCaller>(scene.Create("Ads")); });
     world.Define("Other", nullptr);
   }
   scene::Object& ads() { return *world.scene().FindNamed("Ads"); }
   AdCaller& caller() { return static_cast<AdCaller&>(*ads().scripts().front()); }
-  std::size_t requests() const { return static_cast<std::size_t>(world.ads.interstitialRequests()); }
+  std::size_t requests() const {
+    return static_cast<std::size_t>(world.ads.interstitialRequests());
+  }
 
   TestWorld world;
 };

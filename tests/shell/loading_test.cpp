@@ -60,9 +60,8 @@ TEST_F(LoadingTest, LeavingTheSceneEarlyMeansNeitherStepHappens) {
 }
 
 TEST_F(LoadingTest, AnEmptyPanelReferenceStopsTheStepBeforeTheBanner) {
-  world.Define("Broken", [](runtime::Scene& scene) {
-    scene.AddScript<loading>(scene.Create("Loader"));
-  });
+  world.Define("Broken",
+               [](runtime::Scene& scene) { scene.AddScript<loading>(scene.Create("Loader")); });
   world.Load("Broken");
   world.trace.Clear();
   world.Step(6.0);

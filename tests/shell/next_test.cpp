@@ -14,7 +14,8 @@ namespace {
 
 using testing::TestWorld;
 
-constexpr const char* kDetails = "https://store.example.com/store/apps/details?id=com.example.toyroom";
+constexpr const char* kDetails =
+    "https://store.example.com/store/apps/details?id=com.example.toyroom";
 constexpr const char* kDeveloper = "https://store.example.com/store/apps/dev?id=Example%20Studio";
 
 struct MenuCase {
@@ -49,9 +50,8 @@ const MenuCase kCases[] = {
 class NextTest : public ::testing::TestWithParam<MenuCase> {
  protected:
   void SetUp() override {
-    world.Define("Menu", [](runtime::Scene& scene) {
-      scene.AddScript<Next>(scene.Create("Menu"));
-    });
+    world.Define("Menu",
+                 [](runtime::Scene& scene) { scene.AddScript<Next>(scene.Create("Menu")); });
     // Every scene a row loads, so each load can happen.
     for (const MenuCase& row : kCases) {
       if (row.loads != nullptr) world.Define(row.loads, nullptr);
@@ -61,9 +61,7 @@ class NextTest : public ::testing::TestWithParam<MenuCase> {
   }
   Next& menu() { return static_cast<Next&>(*world.scene().FindNamed("Menu")->scripts().front()); }
   // Presses a control of this name bound to the menu and lets the frame finish.
-  void Press(const std::string& name) {
-    world.Click(world.Control(name, menu(), "OnBtnCLick"));
-  }
+  void Press(const std::string& name) { world.Click(world.Control(name, menu(), "OnBtnCLick")); }
 
   TestWorld world;
 };
@@ -110,9 +108,8 @@ TEST_F(NextTest, ScreenSetUpRepeatsAtEveryStartOfAMenuScene) {
 TEST_F(NextTest, ReloadingTheOpenSceneRestartsItsScripts) {
   Next* before = &menu();
   Press("Selection_Scene 1");
-  world.Define("Selection_Scene 1", [](runtime::Scene& scene) {
-    scene.AddScript<Next>(scene.Create("Menu"));
-  });
+  world.Define("Selection_Scene 1",
+               [](runtime::Scene& scene) { scene.AddScript<Next>(scene.Create("Menu")); });
   world.Step(1.0 / 60);
   Press("Selection_Scene 1");
   world.Step(1.0 / 60);

@@ -29,7 +29,9 @@ void TestWorld::Define(const std::string& name, Builder builder) {
   scenes_[name] = std::move(builder);
 }
 
-void TestWorld::Load(const std::string& name) { game.Start(name); }
+void TestWorld::Load(const std::string& name) {
+  game.Start(name);
+}
 
 scene::Object& TestWorld::Add(std::string name, scene::Object* parent) {
   return scene().Create(std::move(name), parent);

@@ -36,7 +36,9 @@ class TestWorld {
 
   runtime::Scene& scene() { return game.scene(); }
   scene::Object& Add(std::string name, scene::Object* parent = nullptr);
-  scene::Object& Add(std::string name, scene::Object& parent) { return Add(std::move(name), &parent); }
+  scene::Object& Add(std::string name, scene::Object& parent) {
+    return Add(std::move(name), &parent);
+  }
   template <class T>
   T& Attach(scene::Object& object) {
     return scene().AddScript<T>(object);
