@@ -35,6 +35,12 @@ trap cleanup EXIT
 
 fail() {
   echo "FAIL: $*"
+  # How the game ended, when it did: an exit code, or 128 + the signal that ended it.
+  if [ -n "$game" ] && ! kill -0 "$game" 2>/dev/null; then
+    wait "$game"
+    echo "  the game ended with status $?"
+    game=""
+  fi
   [ -f "$work/game.log" ] && sed 's/^/  game: /' "$work/game.log" | grep -v 'ALSA lib' | tail -20
   exit 1
 }
