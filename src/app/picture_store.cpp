@@ -70,7 +70,7 @@ PictureStore::Picture FolderPictureStore::Find(const std::string& key) {
     SDL_free(pixels);
     return {};
   }
-  PictureSurface surface(SDL_CreateRGBSurfaceWithFormatFrom(
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(
       pixels, static_cast<int>(width), static_cast<int>(height), 32, static_cast<int>(width * 4),
       SDL_PIXELFORMAT_ARGB8888));
   if (!surface) {
@@ -83,7 +83,7 @@ PictureStore::Picture FolderPictureStore::Find(const std::string& key) {
 }
 
 void FolderPictureStore::Keep(const std::string& key, SDL_Surface& picture, bool opaque) {
-  PictureSurface pixels(SDL_ConvertSurfaceFormat(&picture, SDL_PIXELFORMAT_ARGB8888, 0));
+  SurfacePtr pixels(SDL_ConvertSurfaceFormat(&picture, SDL_PIXELFORMAT_ARGB8888, 0));
   if (!pixels) return;
   std::error_code error;
   fs::create_directories(folder_, error);

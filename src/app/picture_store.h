@@ -11,8 +11,6 @@
 
 namespace toyroom::app {
 
-using PictureSurface = SurfacePtr;
-
 // Rasterised pictures kept between runs: rasterising an SVG costs hundreds of instructions a
 // pixel, reading its pixels back a few, so a later start (and a first visit of a place in a
 // later run) reads what an earlier run drew. Keys name a picture's bytes and size, so an
@@ -20,8 +18,8 @@ using PictureSurface = SurfacePtr;
 class PictureStore {
  public:
   struct Picture {
-    PictureSurface pixels;  // ARGB8888; null when nothing is kept under the key
-    bool opaque = false;    // no pixel shows through
+    SurfacePtr pixels;    // ARGB8888; null when nothing is kept under the key
+    bool opaque = false;  // no pixel shows through
   };
 
   virtual ~PictureStore() = default;

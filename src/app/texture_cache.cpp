@@ -147,7 +147,7 @@ TextureCache::Entry TextureCache::Load(const std::string& source, int width, int
   }
   const std::string key = vector && store_ != nullptr ? PictureKey(*bytes, width, height) : "";
   PictureStore::Picture kept = key.empty() ? PictureStore::Picture{} : store_->Find(key);
-  PictureSurface surface = std::move(kept.pixels);
+  SurfacePtr surface = std::move(kept.pixels);
   bool opaque = kept.opaque;
   if (!surface) {
     DecodedPicture picture =

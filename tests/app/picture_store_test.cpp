@@ -19,8 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 using testing::TempContent;
 
-PictureSurface Filled(int width, int height, SDL_Color color) {
-  PictureSurface surface(
+SurfacePtr Filled(int width, int height, SDL_Color color) {
+  SurfacePtr surface(
       SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
   SDL_FillRect(surface.get(), nullptr,
                SDL_MapRGBA(surface->format, color.r, color.g, color.b, color.a));
@@ -29,7 +29,7 @@ PictureSurface Filled(int width, int height, SDL_Color color) {
 
 TEST(PictureStoreTest, KeptPixelsAreFoundByALaterRunAndOnlyUnderTheirKey) {
   TempContent folder;
-  const PictureSurface kept = Filled(5, 3, {10, 20, 30, 128});
+  const SurfacePtr kept = Filled(5, 3, {10, 20, 30, 128});
   FolderPictureStore(folder.folder() / "pictures").Keep("a", *kept, false);
   FolderPictureStore(folder.folder() / "pictures").Keep("b", *Filled(2, 2, {0, 0, 0, 255}), true);
 
@@ -52,7 +52,7 @@ TEST(PictureStoreTest, KeptPixelsAreFoundByALaterRunAndOnlyUnderTheirKey) {
 TEST(PictureStoreTest, ADamagedFileIsIgnored) {
   TempContent folder;
   FolderPictureStore store(folder.folder());
-  const PictureSurface kept = Filled(4, 4, {255, 0, 0, 255});
+  const SurfacePtr kept = Filled(4, 4, {255, 0, 0, 255});
   store.Keep("good", *kept, true);
   std::string bytes;
   {
@@ -79,7 +79,7 @@ TEST(PictureStoreTest, PastTheBudgetTheFilesWrittenLongestAgoGo) {
   TempContent folder;
   // Three 16 x 16 pictures of 1 KB each and a header; two fit.
   FolderPictureStore store(folder.folder(), 2 * (16 * 16 * 4 + 64));
-  const PictureSurface picture = Filled(16, 16, {0, 0, 255, 255});
+  const SurfacePtr picture = Filled(16, 16, {0, 0, 255, 255});
   for (const char* key : {"first", "second", "third"}) {
     store.Keep(key, *picture, true);
     // File times must differ for "longest ago" to mean something.
@@ -113,7 +113,7 @@ TEST(PictureStoreTest, TheCacheRasterisesAPictureOnlyWhenTheStoreHasNone) {
       "<svg xmlns='http://www.w3.org/2000/svg' width='2' height='1'>"
       "<rect width='2' height='1' fill='#ff0000'/></svg>";
   content.Write("art/red.svg", red);
-  PictureSurface target = Filled(288, 144, {0, 0, 0, 255});
+  SurfacePtr target = Filled(288, 144, {0, 0, 0, 255});
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target.get());
   ASSERT_NE(renderer, nullptr);
   RecordingStore store;
