@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "app/heap_release.h"
 #include "app/keys.h"
 #include "runtime/scene_simulation.h"
 
@@ -107,6 +108,7 @@ App::Opened App::Open(std::string& message) {
     return Opened::kNoDisplay;
   }
   IMG_Init(IMG_INIT_PNG);
+  KeepLargeBlocksApart();
   window_ = Window::Open(options_.windowed, message);
   if (!window_) return Opened::kFailed;
   device_.SetScreenSetter([this](std::int32_t width, std::int32_t height, bool full) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/heap_release.h"
 #include "app/house_ads.h"
 #include "app/parental_gate.h"
 #include "app/visible_part.h"
@@ -75,7 +76,8 @@ FrameRenderer::FrameRenderer(SDL_Renderer& renderer, std::filesystem::path conte
 
 void FrameRenderer::Draw(const runtime::Scene& scene, const Overlays& overlays) {
   textures_.BeginFrame();
-  if (&scene != scene_) {
+  const bool newScene = &scene != scene_;
+  if (newScene) {
     // The pictures stay for a return to this scene; the files they came from need not.
     textures_.ForgetFiles();
     scene_ = &scene;
@@ -105,6 +107,7 @@ void FrameRenderer::Draw(const runtime::Scene& scene, const Overlays& overlays) 
   if (overlays.ads != nullptr) DrawAds(*overlays.ads, box);
   if (overlays.gate != nullptr && overlays.gate->open()) DrawGate(*overlays.gate, box);
   SDL_RenderSetClipRect(renderer_, nullptr);
+  if (newScene) ReturnFreePages();
 }
 
 std::optional<FrameRenderer::Placed> FrameRenderer::Place(const scene::Object& object,

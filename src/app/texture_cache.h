@@ -37,8 +37,11 @@ namespace toyroom::app {
 class TextureCache {
  public:
   using Complaint = std::function<void(const std::string& line)>;
-  // About forty full-screen pictures: every place's pictures at a phone's 1280 x 720.
-  static constexpr std::size_t kDefaultBudget = std::size_t{48} << 20;
+  // At a phone's 1280 x 720 a place's pictures take 5 to 6 MB, so this keeps the place and
+  // the menu (a child goes back and forth between them) and some of the place before. A
+  // picture past it is read back from the PictureStore, not rasterised again; what a texture
+  // costs the GL driver beside its pixels counted here is a few per cent.
+  static constexpr std::size_t kDefaultBudget = std::size_t{16} << 20;
 
   // Complaints go to stderr when `complain` is empty. `store`, when given, must outlive the
   // cache.
