@@ -69,6 +69,7 @@ void SceneAudio::Follow(runtime::Game& game) {
     return std::any_of(std::begin(runtime::kTouches), std::end(runtime::kTouches),
                        [&](runtime::Touch touch) { return OwnerOf(touch) == owner; });
   });
+  ReleaseSceneClips();
   game_ = &game;
   scene_ = &game.scene();
   scene_->AddObserver(*this);
@@ -85,6 +86,23 @@ void SceneAudio::Follow(runtime::Game& game) {
     }
     stack.insert(stack.end(), object->children().begin(), object->children().end());
   }
+}
+
+void SceneAudio::ReleaseSceneClips() {
+  for (auto at = clips_.begin(); at != clips_.end();) {
+    // A clip that cannot be played stays remembered: it costs nothing.
+    if (at->second == nullptr || touchClips_.contains(at->first)) {
+      ++at;
+      continue;
+    }
+    Mix_FreeChunk(at->second);
+    at = clips_.erase(at);
+  }
+}
+
+std::size_t SceneAudio::clipsKept() const {
+  return static_cast<std::size_t>(std::count_if(
+      clips_.begin(), clips_.end(), [](const auto& clip) { return clip.second != nullptr; }));
 }
 
 void SceneAudio::SetPaused(bool paused) {
@@ -121,7 +139,9 @@ void SceneAudio::OnTouchSound(runtime::Touch touch, scene::Object& /*object*/,
 }
 
 void SceneAudio::PlayTouch(runtime::Touch touch, const std::string& clip) {
-  if (open_) Play(OwnerOf(touch), clip, false);
+  if (!open_) return;
+  touchClips_.insert(clip);
+  Play(OwnerOf(touch), clip, false);
 }
 
 void SceneAudio::Play(const void* owner, const std::string& path, bool loop) {

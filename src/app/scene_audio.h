@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "app/mixer.h"
@@ -22,7 +23,9 @@ namespace toyroom::app {
 // however many sounds play at once nothing clips. Each object's sound source is one voice:
 // a play restarts that source's clip from its start, a stop stops it. Each kind of touch
 // answer is one voice too, and it outlives a scene load (the home button's tap is heard in
-// the menu). Clips (WAV or OGG, content paths) are decoded once and kept for the run. With
+// the menu). Clips (WAV or OGG, content paths) are decoded when first played, to the device's
+// rate and channels (a mono 22 kHz file takes four times its size), and kept until the scene
+// that played them is left; the touch answers' clips, which every scene plays, for the run. With
 // no audio device, or a clip that cannot be read, the game simply plays silent: nothing is
 // reported to the child.
 //
@@ -47,6 +50,8 @@ class SceneAudio final : public runtime::SceneObserver {
   bool Sounding(const scene::Object& object) const;
   // Whether the answer to that kind of touch is sounding now.
   bool Sounding(runtime::Touch touch) const;
+  // How many decoded clips are held.
+  std::size_t clipsKept() const;
 
   void OnChange(scene::Object& object, scene::Change change) override;
   void OnTouchSound(runtime::Touch touch, scene::Object& object, const std::string& clip) override;
@@ -55,6 +60,8 @@ class SceneAudio final : public runtime::SceneObserver {
   Mix_Chunk* Clip(const std::string& path);
   void Play(const void* owner, const std::string& path, bool loop);
   const void* OwnerOf(runtime::Touch touch) const;
+  // Frees the clips of the scene left; no voice may still play them.
+  void ReleaseSceneClips();
 
   SdlContentFiles sounds_;
   bool open_ = false;
@@ -66,6 +73,7 @@ class SceneAudio final : public runtime::SceneObserver {
   std::array<char, std::size(runtime::kTouches)> touchOwners_{};
   // Null entries remember clips that cannot be played.
   std::map<std::string, Mix_Chunk*> clips_;
+  std::set<std::string> touchClips_;
 };
 
 }  // namespace toyroom::app

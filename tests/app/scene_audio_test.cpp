@@ -100,6 +100,27 @@ TEST_F(SceneAudioTest, ANewSceneSilencesTheOldOneAndIsHeardInTurn) {
   EXPECT_TRUE(audio.Sounding(horn));
 }
 
+TEST_F(SceneAudioTest, LeavingASceneFreesItsClipsButNotTheTouchAnswers) {
+  content.WriteWav("sounds/tap.wav", 5.0);
+  SceneAudio audio(content.folder());
+  audio.Follow(world.game);
+  scene::Object& radio = Source("radio", "sounds/long.wav");
+  radio.sound().Play();
+  world.scene().PlayTouchSound(runtime::Touch::kPress, radio, "sounds/tap.wav");
+  EXPECT_EQ(audio.clipsKept(), 2U);
+  world.Define("next", [](runtime::Scene& scene) {
+    scene.Create("horn").AddSound().clip = "sounds/long.wav";
+  });
+  world.Load("next");
+  audio.Follow(world.game);
+  EXPECT_EQ(audio.clipsKept(), 1U) << "only the tap, which is still sounding, is kept";
+  EXPECT_TRUE(audio.Sounding(runtime::Touch::kPress));
+  scene::Object& horn = *world.scene().FindNamed("horn");
+  horn.sound().Play();
+  EXPECT_TRUE(audio.Sounding(horn)) << "a clip freed with its scene decodes again";
+  EXPECT_EQ(audio.clipsKept(), 2U);
+}
+
 TEST_F(SceneAudioTest, PausingHoldsEverySourceAndAPlayWhilePausedWaits) {
   SceneAudio audio(content.folder());
   audio.Follow(world.game);
