@@ -79,7 +79,11 @@ SDL_Texture* TextureCache::Get(const std::string& source, int width, int height)
   Key key = KeyOf(source, width, height);
   auto at = entries_.find(key);
   if (at == entries_.end()) {
-    Entry loaded = Load(source, key.second.first, key.second.second, IsSvgPath(source));
+    const auto [rasterWidth, rasterHeight] = key.second;
+    // An SVG's size is known before it is rasterised, so the pictures it puts out go first:
+    // its pixels and the driver's copy of them then take their place, not come on top of them.
+    MakeRoom(static_cast<std::size_t>(rasterWidth) * static_cast<std::size_t>(rasterHeight) * 4);
+    Entry loaded = Load(source, rasterWidth, rasterHeight, IsSvgPath(source));
     MakeRoom(loaded.bytes);
     bytes_ += loaded.bytes;
     at = entries_.emplace(std::move(key), std::move(loaded)).first;
