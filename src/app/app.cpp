@@ -114,7 +114,9 @@ App::Opened App::Open(std::string& message) {
   });
   // Pictures rasterised in earlier runs, in the app's own folder (where the system gives one).
   if (char* own = SDL_GetPrefPath("", "toyroom")) {
-    pictures_ = std::make_unique<FolderPictureStore>(std::filesystem::path(own) / "pictures");
+    pictures_ = std::make_unique<FolderPictureStore>(std::filesystem::path(own) / "pictures",
+                                                     FolderPictureStore::kDefaultBudget,
+                                                     options_.shippedPictures);
     SDL_free(own);
   }
   frame_ =

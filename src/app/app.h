@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,6 +31,8 @@ struct AppOptions {
   std::string firstScene;
   // The picture menu of places, where the back key leads.
   std::string homeScene = "Selection_Scene 1";
+  // Pictures that came with the game, read before rasterising; empty: none.
+  std::filesystem::path shippedPictures;
 };
 
 // The game on a real screen: one window, the frame loop, input, sound, house ads, the device.

@@ -1,4 +1,6 @@
 #include <cstdio>
+#include <filesystem>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -18,6 +20,23 @@ namespace toyroom::cli {
 
 namespace {
 
+// The first frame as a 1280 x 720 window draws it (game time starts with that frame), so the
+// pictures kept are exactly those the game asks for before anything is on screen.
+bool KeepFirstFrame(runtime::Game& game, const runtime::Content& content,
+                    const std::string& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  // No budget: every picture of that frame is to be there.
+  app::FolderPictureStore store(folder, std::numeric_limits<std::size_t>::max());
+  if (error || !app::RenderOffscreen(game.scene(), content.folder(), {}, 1280, 720, &store)) {
+    std::fprintf(stderr, "toyroom play: cannot keep the first frame's pictures in %s\n",
+                 folder.c_str());
+    return false;
+  }
+  std::printf("kept the first frame's pictures in %s\n", folder.c_str());
+  return true;
+}
+
 // The headless run: the real runtime on a fixed 60 Hz clock with recording services, so it
 // behaves the same on every machine and reaches outside the process for nothing.
 int PlayHeadless(const PlayOptions& options, const runtime::Content& content,
@@ -28,6 +47,9 @@ int PlayHeadless(const PlayOptions& options, const runtime::Content& content,
   const std::string& first = options.scene.empty() ? content.settings().firstScene : options.scene;
   if (!game.Start(first)) {
     std::fprintf(stderr, "toyroom play: scene \"%s\" cannot be started\n", first.c_str());
+    return 1;
+  }
+  if (!options.keepPictures.empty() && !KeepFirstFrame(game, content, options.keepPictures)) {
     return 1;
   }
   constexpr double kFrame = 1.0 / 60.0;
@@ -54,6 +76,7 @@ app::AppOptions WindowOptions(const PlayOptions& options, const runtime::Content
   settings.device = content.settings().device;
   settings.windowed = options.windowed;
   settings.firstScene = options.scene;
+  settings.shippedPictures = ShippedPictureFolder();
   if (options.noAds) settings.ads.enabled = false;
   if (const auto mode = runtime::ValueOf(runtime::kNetworkModeWords, options.network)) {
     settings.device.network = *mode;
