@@ -1,7 +1,6 @@
 #include "runtime/game.h"
 
 #include "runtime/camera.h"
-#include "runtime/keep_in_view.h"
 
 namespace toyroom::runtime {
 
@@ -30,6 +29,7 @@ bool Game::Replace(std::string_view name) {
   }
   next->SetBuilding(false);
   pointers_.Reset();
+  keepInView_ = KeepInView{};
   pressed_ = nullptr;
   scene_.reset();
   sceneSystems_.reset();
@@ -37,6 +37,7 @@ bool Game::Replace(std::string_view name) {
   scene_->SetWorkWatch(watch_);
   scene_->AddObserver(touch_);
   scene_->AddObserver(shownSounds_);
+  scene_->AddObserver(keepInView_);
   if (systems_) sceneSystems_ = systems_(*scene_);
   physicsDebt_ = 0.0;
   trace_->Record("scene \"" + scene_->name() + "\"");
@@ -67,7 +68,9 @@ void Game::Step(double seconds) {
       sceneSystems_->FixedStep(kFixedStep, [this](Object& a, Object& b) { Contact(a, b); });
     }
   }
-  KeepToysInView(*scene_);
+  keepInView_.Check(*scene_, [this](Object& object) {
+    if (sceneSystems_) sceneSystems_->MovedQuietly(object);
+  });
 
   scene_->scheduler().RunDue(now_);
   if (sceneSystems_) sceneSystems_->Advance(seconds);
@@ -197,7 +200,9 @@ scene::Vec3 Game::ScreenToWorld(scene::Vec3 screen) const {
 }
 
 void Game::StopContacts(scene::Collider& a, scene::Collider& b) {
-  trace_->Record("stop contacts " + a.object().Path() + " " + b.object().Path());
+  if (trace_->recording()) {
+    trace_->Record("stop contacts " + a.object().Path() + " " + b.object().Path());
+  }
   if (sceneSystems_) sceneSystems_->StopContacts(a, b);
 }
 

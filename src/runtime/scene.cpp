@@ -30,6 +30,7 @@ Scene::Scene(std::string name, scene::ScriptContext& context, Trace& trace)
       trace_(&trace),
       scheduler_([this](Script& script, const std::function<void()>& work) { Run(script, work); },
                  [this](Script& script, const scene::HandlerInfo& handler) {
+                   if (!trace_->recording()) return;
                    trace_->Record("call " + script.object().Path() + " " + script.type().name() +
                                   "." + handler.name);
                  }) {
