@@ -104,11 +104,14 @@ void Game::Click(Object& control) {
   const scene::Button* button = control.findButton();
   if (button == nullptr || !button->enabled() || !control.activeInHierarchy()) return;
   if (trace_->recording()) trace_->Record("press " + control.Path());
-  // Copied: a handler may bind nothing new, but the list must not move under the loop.
-  const std::vector<Scene::Binding> bindings = scene_->BindingsOf(control);
+  // By index, up to the count at the press and a copy of each: a handler binds nothing new, and
+  // a binding made during the press would move the list, not change what this press calls.
+  const std::vector<Scene::Binding>& bindings = scene_->BindingsOf(control);
+  const std::size_t count = bindings.size();
   touch_.Begin(*scene_);
   clicking_ = true;
-  for (const Scene::Binding& binding : bindings) {
+  for (std::size_t i = 0; i < count; ++i) {
+    const Scene::Binding binding = bindings[i];
     pressed_ = &control;
     scene_->Run(*binding.script, [&] { binding.handler->call(*binding.script); });
     pressed_ = nullptr;

@@ -75,10 +75,6 @@ const std::vector<Scene::Binding>& Scene::BindingsOf(const Object& button) const
   return at == bindings_.end() ? kNone : at->second;
 }
 
-bool Scene::TakesDrags(const Object& object) const {
-  return !object.scripts().empty() && dragTakers_.contains(&object);
-}
-
 void Scene::StartScripts() {
   for (Script* script : scripts_)
     Run(*script, [script] { script->Start(); });
@@ -169,7 +165,8 @@ void Scene::OnChange(Object& object, Change change) {
   if (change == Change::kActive) {
     if (object.activeInHierarchy()) {
       // The object and every descendant that it brought into the hierarchy become shown.
-      std::vector<Object*> stack{&object};
+      std::vector<Object*>& stack = showWalk_;
+      stack.assign(1, &object);
       while (!stack.empty()) {
         Object* at = stack.back();
         stack.pop_back();

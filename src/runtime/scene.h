@@ -87,7 +87,10 @@ class Scene final : public scene::ObjectHost {
   void Run(scene::Script& script, const std::function<void()>& work);
 
   const std::vector<Binding>& BindingsOf(const scene::Object& button) const;
-  bool TakesDrags(const scene::Object& object) const;
+  // Inline: the pointer asks it of every object it passes.
+  bool TakesDrags(const scene::Object& object) const {
+    return !object.scripts().empty() && dragTakers_.contains(&object);
+  }
   const std::vector<scene::Script*>& scripts() const { return scripts_; }
   // Every object but the root, in drawing order (parents before children, siblings in order).
   std::vector<scene::Object*> DrawOrder() const;
@@ -126,10 +129,12 @@ class Scene final : public scene::ObjectHost {
   std::vector<std::unique_ptr<scene::Object>> objects_;
   scene::Object* root_;
   std::vector<scene::Script*> scripts_;
-  // The objects with a script that takes drags: the pointer asks of every object it passes.
+  // The objects with a script that takes drags.
   std::unordered_set<const scene::Object*> dragTakers_;
   std::unordered_map<const scene::Object*, std::vector<Binding>> bindings_;
   std::vector<scene::Object*> pendingShown_;
+  // The walk of a show, kept so that a show does not allocate; it ends before any handler runs.
+  std::vector<scene::Object*> showWalk_;
   std::vector<SceneObserver*> observers_;
   TouchSounds touchSounds_;
   std::unordered_map<const scene::Object*, std::string> pressSounds_;
