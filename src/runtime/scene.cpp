@@ -161,6 +161,7 @@ void Scene::RemoveObserver(SceneObserver& observer) {
 }
 
 void Scene::OnChange(Object& object, Change change) {
+  if (change == Change::kParent) ++shapeChanges_;
   if (building_) return;
   if (change == Change::kActive) {
     if (object.activeInHierarchy()) {

@@ -95,6 +95,9 @@ class Scene final : public scene::ObjectHost {
   // Every object but the root, in drawing order (parents before children, siblings in order).
   std::vector<scene::Object*> DrawOrder() const;
   std::size_t objectCount() const { return objects_.size(); }
+  // Counts objects made and moved under another parent, building and quiet writes included, so
+  // that what keeps objects found by name in the tree knows when to look again.
+  std::uint64_t shapeChanges() const { return shapeChanges_; }
   // The first object in drawing order whose path is `path` ("/a/b") or whose name is `name`.
   scene::Object* FindPath(std::string_view path) const;
   scene::Object* FindNamed(std::string_view name) const;
@@ -142,6 +145,7 @@ class Scene final : public scene::ObjectHost {
   Scheduler scheduler_;
   bool building_ = false;
   std::int32_t depth_ = 0;
+  std::uint64_t shapeChanges_ = 0;
 };
 
 // "(x, y, z)" with up to six significant digits, as the trace and the replay tool print.
