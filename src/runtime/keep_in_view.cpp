@@ -72,7 +72,7 @@ void KeepInView::Check(Scene& scene, const std::function<void(Object&)>& movedQu
     at.x += shift;
     const auto before = corrected_.find(&object);
     if (before != corrected_.end() && before->second.Squeezed(now)) {
-      object.SetWorldPoseQuietly(at, object.worldPose().rotation);
+      object.SetWorldPoseQuietly(at, pose.rotation);
       if (movedQuietly) movedQuietly(object);
       continue;
     }
