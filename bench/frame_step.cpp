@@ -81,6 +81,7 @@ class StopRecorder final : public toyroom::runtime::SceneSystems {
     inner_->StopContacts(a, b);
   }
   void Advance(double seconds) override { inner_->Advance(seconds); }
+  void MovedQuietly(Object& object) override { inner_->MovedQuietly(object); }
 
  private:
   std::unique_ptr<toyroom::runtime::SceneSystems> inner_;

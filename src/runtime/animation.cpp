@@ -1,6 +1,8 @@
 #include "runtime/animation.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace toyroom::runtime {
 
@@ -48,6 +50,15 @@ struct Animation::Player {
   double time = 0.0;
   bool holding = false;  // ended with no next state: the last pose stays, nothing is written
   std::vector<Bound> bound;
+  // The targets of the tracks of each state entered, found by name for the tree's shape at
+  // `shape`: a state played again (at every press of a button) looks up no names, and one
+  // played while the tree changes finds them again without allocating.
+  struct Resolved {
+    const AnimatorState* state;
+    std::uint64_t shape;
+    std::vector<Object*> targets;
+  };
+  std::vector<Resolved> resolved;
 };
 
 Animation::Animation(Scene& scene, AssetLibrary& assets, Moved moved)
@@ -84,8 +95,21 @@ void Animation::Enter(Player& player, const AnimatorState* state, double time) {
   player.holding = false;
   player.bound.clear();
   if (state == nullptr) return;
-  for (const Track& track : state->tracks) {
-    player.bound.push_back({&track, Resolve(*player.object, track.target)});
+  const std::uint64_t shape = scene_->shapeChanges();
+  auto resolved = std::find_if(player.resolved.begin(), player.resolved.end(),
+                               [&](const Player::Resolved& entry) { return entry.state == state; });
+  if (resolved == player.resolved.end()) {
+    player.resolved.push_back({state, shape + 1, {}});
+    resolved = std::prev(player.resolved.end());
+  }
+  if (resolved->shape != shape) {
+    resolved->shape = shape;
+    resolved->targets.clear();
+    for (const Track& track : state->tracks)
+      resolved->targets.push_back(Resolve(*player.object, track.target));
+  }
+  for (std::size_t i = 0; i < state->tracks.size(); ++i) {
+    player.bound.push_back({&state->tracks[i], resolved->targets[i]});
   }
 }
 

@@ -1,7 +1,6 @@
 #include "runtime/game.h"
 
 #include "runtime/camera.h"
-#include "runtime/keep_in_view.h"
 
 namespace toyroom::runtime {
 
@@ -30,6 +29,7 @@ bool Game::Replace(std::string_view name) {
   }
   next->SetBuilding(false);
   pointers_.Reset();
+  keepInView_ = KeepInView{};
   pressed_ = nullptr;
   scene_.reset();
   sceneSystems_.reset();
@@ -37,6 +37,7 @@ bool Game::Replace(std::string_view name) {
   scene_->SetWorkWatch(watch_);
   scene_->AddObserver(touch_);
   scene_->AddObserver(shownSounds_);
+  scene_->AddObserver(keepInView_);
   if (systems_) sceneSystems_ = systems_(*scene_);
   physicsDebt_ = 0.0;
   trace_->Record("scene \"" + scene_->name() + "\"");
@@ -67,7 +68,9 @@ void Game::Step(double seconds) {
       sceneSystems_->FixedStep(kFixedStep, [this](Object& a, Object& b) { Contact(a, b); });
     }
   }
-  KeepToysInView(*scene_);
+  keepInView_.Check(*scene_, [this](Object& object) {
+    if (sceneSystems_) sceneSystems_->MovedQuietly(object);
+  });
 
   scene_->scheduler().RunDue(now_);
   if (sceneSystems_) sceneSystems_->Advance(seconds);
@@ -101,11 +104,14 @@ void Game::Click(Object& control) {
   const scene::Button* button = control.findButton();
   if (button == nullptr || !button->enabled() || !control.activeInHierarchy()) return;
   if (trace_->recording()) trace_->Record("press " + control.Path());
-  // Copied: a handler may bind nothing new, but the list must not move under the loop.
-  const std::vector<Scene::Binding> bindings = scene_->BindingsOf(control);
+  // By index, up to the count at the press and a copy of each: a handler binds nothing new, and
+  // a binding made during the press would move the list, not change what this press calls.
+  const std::vector<Scene::Binding>& bindings = scene_->BindingsOf(control);
+  const std::size_t count = bindings.size();
   touch_.Begin(*scene_);
   clicking_ = true;
-  for (const Scene::Binding& binding : bindings) {
+  for (std::size_t i = 0; i < count; ++i) {
+    const Scene::Binding binding = bindings[i];
     pressed_ = &control;
     scene_->Run(*binding.script, [&] { binding.handler->call(*binding.script); });
     pressed_ = nullptr;
@@ -197,7 +203,9 @@ scene::Vec3 Game::ScreenToWorld(scene::Vec3 screen) const {
 }
 
 void Game::StopContacts(scene::Collider& a, scene::Collider& b) {
-  trace_->Record("stop contacts " + a.object().Path() + " " + b.object().Path());
+  if (trace_->recording()) {
+    trace_->Record("stop contacts " + a.object().Path() + " " + b.object().Path());
+  }
   if (sceneSystems_) sceneSystems_->StopContacts(a, b);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "runtime/clock.h"
+#include "runtime/keep_in_view.h"
 #include "runtime/pointer_input.h"
 #include "runtime/scene.h"
 #include "runtime/shown_sounds.h"
@@ -33,6 +34,9 @@ class SceneSystems {
   virtual void StopContacts(scene::Collider& /*a*/, scene::Collider& /*b*/) {}
   // Animators and particles.
   virtual void Advance(double /*seconds*/) {}
+  // `object` and what is under it moved without a change notice; the physics takes their poses
+  // before the next step.
+  virtual void MovedQuietly(scene::Object& /*object*/) {}
   // True when, since the last call, the systems changed what the scene looks like without a
   // change notice: a body moved by the simulation, an animator playing, particles alive. The
   // front end draws only when this or a notice says that something changed.
@@ -118,6 +122,7 @@ class Game final : public scene::ScriptContext {
   std::unique_ptr<SceneSystems> sceneSystems_;
   std::unique_ptr<Scene> scene_;
   PointerInput pointers_;
+  KeepInView keepInView_;
   scene::Object* pressed_ = nullptr;
   TouchWatch touch_;
   ShownSounds shownSounds_;

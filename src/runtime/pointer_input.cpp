@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <span>
 
 #include "runtime/camera.h"
@@ -52,9 +53,12 @@ bool Receives(const Scene& scene, const Object& object) {
 }
 
 // The pose of a child whose local pose is `local`: many a group sits where its parent does.
+// Told by its bits, one wide compare rather than seven float ones: the walk asks it of every
+// object it passes. (A -0 is not still and is composed, to the same pose.)
 scene::Pose Below(const scene::Pose& above, const scene::Pose& local) {
-  const bool still = local.position == scene::Vec3{} && local.rotation == 0.0F &&
-                     local.scale == scene::Vec3{1.0F, 1.0F, 1.0F};
+  static constexpr scene::Pose kStill{};
+  static_assert(sizeof(scene::Pose) == 7 * sizeof(float), "a pose is its seven floats");
+  const bool still = std::memcmp(&local, &kStill, sizeof(scene::Pose)) == 0;
   return still ? above : above.Compose(local);
 }
 

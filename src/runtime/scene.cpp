@@ -30,6 +30,7 @@ Scene::Scene(std::string name, scene::ScriptContext& context, Trace& trace)
       trace_(&trace),
       scheduler_([this](Script& script, const std::function<void()>& work) { Run(script, work); },
                  [this](Script& script, const scene::HandlerInfo& handler) {
+                   if (!trace_->recording()) return;
                    trace_->Record("call " + script.object().Path() + " " + script.type().name() +
                                   "." + handler.name);
                  }) {
@@ -72,10 +73,6 @@ const std::vector<Scene::Binding>& Scene::BindingsOf(const Object& button) const
   static const std::vector<Binding> kNone;
   const auto at = bindings_.find(&button);
   return at == bindings_.end() ? kNone : at->second;
-}
-
-bool Scene::TakesDrags(const Object& object) const {
-  return !object.scripts().empty() && dragTakers_.contains(&object);
 }
 
 void Scene::StartScripts() {
@@ -164,11 +161,13 @@ void Scene::RemoveObserver(SceneObserver& observer) {
 }
 
 void Scene::OnChange(Object& object, Change change) {
+  if (change == Change::kParent) ++shapeChanges_;
   if (building_) return;
   if (change == Change::kActive) {
     if (object.activeInHierarchy()) {
       // The object and every descendant that it brought into the hierarchy become shown.
-      std::vector<Object*> stack{&object};
+      std::vector<Object*>& stack = showWalk_;
+      stack.assign(1, &object);
       while (!stack.empty()) {
         Object* at = stack.back();
         stack.pop_back();

@@ -87,11 +87,17 @@ class Scene final : public scene::ObjectHost {
   void Run(scene::Script& script, const std::function<void()>& work);
 
   const std::vector<Binding>& BindingsOf(const scene::Object& button) const;
-  bool TakesDrags(const scene::Object& object) const;
+  // Inline: the pointer asks it of every object it passes.
+  bool TakesDrags(const scene::Object& object) const {
+    return !object.scripts().empty() && dragTakers_.contains(&object);
+  }
   const std::vector<scene::Script*>& scripts() const { return scripts_; }
   // Every object but the root, in drawing order (parents before children, siblings in order).
   std::vector<scene::Object*> DrawOrder() const;
   std::size_t objectCount() const { return objects_.size(); }
+  // Counts objects made and moved under another parent, building and quiet writes included, so
+  // that what keeps objects found by name in the tree knows when to look again.
+  std::uint64_t shapeChanges() const { return shapeChanges_; }
   // The first object in drawing order whose path is `path` ("/a/b") or whose name is `name`.
   scene::Object* FindPath(std::string_view path) const;
   scene::Object* FindNamed(std::string_view name) const;
@@ -126,10 +132,12 @@ class Scene final : public scene::ObjectHost {
   std::vector<std::unique_ptr<scene::Object>> objects_;
   scene::Object* root_;
   std::vector<scene::Script*> scripts_;
-  // The objects with a script that takes drags: the pointer asks of every object it passes.
+  // The objects with a script that takes drags.
   std::unordered_set<const scene::Object*> dragTakers_;
   std::unordered_map<const scene::Object*, std::vector<Binding>> bindings_;
   std::vector<scene::Object*> pendingShown_;
+  // The walk of a show, kept so that a show does not allocate; it ends before any handler runs.
+  std::vector<scene::Object*> showWalk_;
   std::vector<SceneObserver*> observers_;
   TouchSounds touchSounds_;
   std::unordered_map<const scene::Object*, std::string> pressSounds_;
@@ -137,6 +145,7 @@ class Scene final : public scene::ObjectHost {
   Scheduler scheduler_;
   bool building_ = false;
   std::int32_t depth_ = 0;
+  std::uint64_t shapeChanges_ = 0;
 };
 
 // "(x, y, z)" with up to six significant digits, as the trace and the replay tool print.

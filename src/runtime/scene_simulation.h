@@ -25,6 +25,7 @@ class SceneSimulation final : public SceneSystems {
   void StopContacts(scene::Collider& a, scene::Collider& b) override;
   // Animators first, so particles are born where this frame's animation put their emitters.
   void Advance(double seconds) override;
+  void MovedQuietly(scene::Object& object) override { physics_.Moved(object); }
   bool TakeUnannouncedChange() override;
 
   PhysicsWorld& physics() { return physics_; }

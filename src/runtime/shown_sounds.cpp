@@ -1,25 +1,22 @@
 #include "runtime/shown_sounds.h"
 
-#include <vector>
-
 namespace toyroom::runtime {
 
 namespace {
 
-// Brings each such sound at and below `object` in line with whether its object is shown.
+// Brings each such sound at and below `object` in line with whether its object is shown: the
+// object, then its children from the last one, each with all under it. Recursive, so that a
+// show or hide allocates nothing.
 void Follow(scene::Object& object) {
-  std::vector<scene::Object*> stack{&object};
-  while (!stack.empty()) {
-    scene::Object* at = stack.back();
-    stack.pop_back();
-    scene::Sound* sound = at->findSound();
-    if (sound != nullptr && sound->whileShown) {
-      const bool shown = at->activeInHierarchy();
-      if (shown && !sound->playing()) sound->Play();
-      if (!shown && sound->playing()) sound->Stop();
-    }
-    stack.insert(stack.end(), at->children().begin(), at->children().end());
+  scene::Sound* sound = object.findSound();
+  if (sound != nullptr && sound->whileShown) {
+    const bool shown = object.activeInHierarchy();
+    if (shown && !sound->playing()) sound->Play();
+    if (!shown && sound->playing()) sound->Stop();
   }
+  const auto children = object.children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it)
+    Follow(**it);
 }
 
 }  // namespace

@@ -106,6 +106,22 @@ TEST(AnimatorTest, PlayStartsAStateFromItsBeginningAndItsNextStateFollowsIt) {
   ExpectNear(c.arm->localPosition(), {0.2F, 0.4F, 0.0F});  // from its beginning again
 }
 
+// A state played again finds its tracks' objects again once the tree has changed: an arm taken
+// off the clock is no longer the clock's arm, and a new one is.
+TEST(AnimatorTest, AStatePlayedAgainAnimatesTheObjectsItNamesNow) {
+  Clock c;
+  c.animator().Play("wave");
+  c.world.Step(0.25);
+  ExpectNear(c.arm->localPosition(), {0.5F, 1.0F, 0.0F});
+
+  c.arm->SetParent(c.world.scene().root(), false);
+  Object& other = c.world.Add("arm", *c.clock);
+  c.animator().Play("wave");
+  c.world.Step(0.25);
+  ExpectNear(other.localPosition(), {0.5F, 1.0F, 0.0F});
+  ExpectNear(c.arm->localPosition(), {0.5F, 1.0F, 0.0F});  // where the first wave left it
+}
+
 TEST(AnimatorTest, ADisabledOrHiddenAnimatorHoldsItsPoseAndResumes) {
   const std::pair<const char*, std::function<void(Object&, bool)>> pauses[] = {
       {"disabled", [](Object& clock, bool on) { clock.animator().SetEnabled(on); }},
