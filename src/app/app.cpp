@@ -1,7 +1,7 @@
 #include "app/app.h"
 
 #include "app/keys.h"
-#include "runtime/scene_simulation.h"
+#include "runtime/simulation/scene_simulation.h"
 
 #include <SDL_image.h>
 

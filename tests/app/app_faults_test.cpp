@@ -15,7 +15,7 @@
 
 #include "app/app.h"
 #include "game/script_catalog.h"
-#include "runtime/content.h"
+#include "runtime/content/content.h"
 
 namespace toyroom {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "probe_script.h"
-#include "runtime/keep_in_view.h"
+#include "runtime/core/keep_in_view.h"
 #include "support/test_world.h"
 
 namespace toyroom::testing {
