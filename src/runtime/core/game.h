@@ -52,7 +52,7 @@ struct GameServices {
 // steps, contacts delivered after each step; (3) delayed calls and sequence steps that are
 // due; (4) animators and particles; (5) a requested scene load. Drawing is the front end's.
 // Time is passed in: nothing advances but through Step.
-class Game final : public scene::ScriptContext {
+class Game final : public scene::ScriptContext, public PointerReceiver {
  public:
   static constexpr double kFixedStep = 0.02;
 
@@ -62,7 +62,7 @@ class Game final : public scene::ScriptContext {
   void SetSystemsFactory(SystemsFactory factory) { systems_ = std::move(factory); }
   // The masks the pointer picks by; without them every picture is opaque over its rectangle.
   void SetMasks(std::shared_ptr<PictureMasks> masks) { masks_ = std::move(masks); }
-  PictureMasks* masks() const { return masks_.get(); }
+  PictureMasks* masks() const override { return masks_.get(); }
   // Watches the script work of every scene from now on, and is told at the end of each frame.
   void SetWatch(WorkWatch* watch, std::function<void()> frameEnd = {});
   // True while a click's handlers run.
@@ -78,13 +78,13 @@ class Game final : public scene::ScriptContext {
   void PointerUp(std::int32_t finger, float x, float y);
 
   // Immediate dispatch, as the event system and the physics step do it.
-  void Click(scene::Object& control);
+  void Click(scene::Object& control) override;
   void Contact(scene::Object& a, scene::Object& b);
-  void DragStart(scene::Object& object, const scene::PointerEvent& pointer);
-  void Drag(scene::Object& object, const scene::PointerEvent& pointer);
-  void DragEnd(scene::Object& object, const scene::PointerEvent& pointer);
+  void DragStart(scene::Object& object, const scene::PointerEvent& pointer) override;
+  void Drag(scene::Object& object, const scene::PointerEvent& pointer) override;
+  void DragEnd(scene::Object& object, const scene::PointerEvent& pointer) override;
 
-  Scene& scene() { return *scene_; }
+  Scene& scene() override { return *scene_; }
   bool hasScene() const { return scene_ != nullptr; }
   Micros now() const { return now_; }
   std::int64_t frame() const { return frame_; }

@@ -5,7 +5,6 @@
 #include <span>
 
 #include "runtime/core/camera.h"
-#include "runtime/core/game.h"
 #include "runtime/core/scene.h"
 
 namespace toyroom::runtime {
@@ -171,7 +170,7 @@ std::vector<Object*> PointerInput::dragTargets() const {
   return targets;
 }
 
-void PointerInput::Dispatch(Game& game) {
+void PointerInput::Dispatch(PointerReceiver& game) {
   while (!queue_.empty()) {
     const Event event = queue_.front();
     queue_.pop_front();
@@ -179,7 +178,7 @@ void PointerInput::Dispatch(Game& game) {
   }
 }
 
-void PointerInput::Handle(Game& game, const Event& raw) {
+void PointerInput::Handle(PointerReceiver& game, const Event& raw) {
   // A finger cannot leave the screen; a mouse can. Held to the screen's edge, a dragged toy is
   // let go where the child can still see and reach it.
   Event event = raw;

@@ -11,8 +11,23 @@
 
 namespace toyroom::runtime {
 
-class Game;
 class Scene;
+
+// What pointer input plays into: the scene it picks in, the masks it picks by and the work its
+// clicks and drags start. The frame loop is the game's one receiver; each call runs the event's
+// work before it returns, so the next event picks in the scene as that work left it.
+class PointerReceiver {
+ public:
+  virtual Scene& scene() = 0;
+  virtual PictureMasks* masks() const = 0;
+  virtual void Click(scene::Object& control) = 0;
+  virtual void DragStart(scene::Object& object, const scene::PointerEvent& pointer) = 0;
+  virtual void Drag(scene::Object& object, const scene::PointerEvent& pointer) = 0;
+  virtual void DragEnd(scene::Object& object, const scene::PointerEvent& pointer) = 0;
+
+ protected:
+  ~PointerReceiver() = default;
+};
 
 // Turns pointer downs, moves and ups into clicks and drags. Each finger is its own pointer
 // with its own drag.
@@ -42,7 +57,7 @@ class PointerInput {
 
   void Queue(Event event) { queue_.push_back(event); }
   // Handles every queued event in arrival order.
-  void Dispatch(Game& game);
+  void Dispatch(PointerReceiver& game);
   // A scene load drops every pointer's target with the old scene.
   void Reset() { fingers_.clear(); }
   // The receiver under a screen point, or null.
@@ -66,7 +81,7 @@ class PointerInput {
     float downY = 0.0F;
     bool dragging = false;
   };
-  void Handle(Game& game, const Event& event);
+  void Handle(PointerReceiver& game, const Event& event);
 
   std::deque<Event> queue_;
   std::map<std::int32_t, Finger> fingers_;
