@@ -36,32 +36,48 @@ fail() {
   status=1
 }
 
-# The table's own arrows: each names a folder of the table, and none comes back round.
+# Names each round in the arrows of the array named $1 (a node: the nodes it leads to), one line
+# each after the words $2.
 declare -A mark=()
-path=()
-visit() {
-  local layer=$1 next at cycle
-  mark[$layer]=open
-  path+=("$layer")
-  for next in ${uses[$layer]%%|*}; do
-    if [[ -z ${uses[$next]+set} ]]; then
-      fail "$0: $layer may include $next, a folder the table does not list"
-    elif [[ ${mark[$next]-} == open ]]; then
+trail=()
+rounds() {
+  local -n from=$1
+  local node
+  mark=()
+  for node in $(printf '%s\n' "${!from[@]}" | sort); do
+    [[ -z ${mark[$node]-} ]] && walk "$1" "$2" "$node"
+  done
+}
+walk() {
+  local -n to=$1
+  local node=$3 next at cycle
+  mark[$node]=open
+  trail+=("$node")
+  for next in ${to[$node]-}; do
+    [[ $next == "$node" ]] && continue
+    if [[ ${mark[$next]-} == open ]]; then
       cycle=""
-      for at in "${path[@]}"; do
+      for at in "${trail[@]}"; do
         [[ -n $cycle || $at == "$next" ]] && cycle+="$at -> "
       done
-      fail "$0: the arrows go round: $cycle$next"
+      fail "$2: $cycle$next"
     elif [[ -z ${mark[$next]-} ]]; then
-      visit "$next"
+      walk "$1" "$2" "$next"
     fi
   done
-  unset 'path[-1]'
-  mark[$layer]=done
+  unset 'trail[-1]'
+  mark[$node]=done
 }
+
+# The table's own arrows: each names a folder of the table, and none comes back round.
+declare -A layerArrows=()
 for layer in $(printf '%s\n' "${!uses[@]}" | sort); do
-  [[ -z ${mark[$layer]-} ]] && visit "$layer"
+  layerArrows[$layer]=${uses[$layer]%%|*}
+  for next in ${layerArrows[$layer]}; do
+    [[ -n ${uses[$next]+set} ]] || fail "$0: $layer may include $next, a folder the table does not list"
+  done
 done
+rounds layerArrows "$0: the arrows go round"
 
 # Every include against the table; project includes are kept for the file rounds below.
 declare -A needs=()
@@ -100,28 +116,5 @@ for layer in $(find "$src" -type f \( -name '*.h' -o -name '*.cpp' \) -printf '%
 done
 
 # Rounds of files: a file pair (a.h with a.cpp) needs each header its two files include.
-declare -A seen=()
-trail=()
-walk() {
-  local unit=$1 next at cycle
-  seen[$unit]=open
-  trail+=("$unit")
-  for next in ${needs[$unit]-}; do
-    [[ $next == "$unit" ]] && continue
-    if [[ ${seen[$next]-} == open ]]; then
-      cycle=""
-      for at in "${trail[@]}"; do
-        [[ -n $cycle || $at == "$next" ]] && cycle+="$at -> "
-      done
-      fail "src: files include each other round: $cycle$next (each includes the next one's header)"
-    elif [[ -z ${seen[$next]-} ]]; then
-      walk "$next"
-    fi
-  done
-  unset 'trail[-1]'
-  seen[$unit]=done
-}
-for unit in $(printf '%s\n' "${!needs[@]}" | sort); do
-  [[ -z ${seen[$unit]-} ]] && walk "$unit"
-done
+rounds needs "src: files include each other round, each the next one's header"
 exit $status
