@@ -13,7 +13,8 @@
 #include "runtime/content/content_files.h"
 #include "runtime/content/scene_def.h"
 #include "runtime/core/app_settings.h"
-#include "runtime/core/game.h"
+#include "runtime/core/scene_factory.h"
+#include "runtime/core/touch_sounds.h"
 #include "scene/script_registry.h"
 #include "scene/services.h"
 

@@ -10,6 +10,7 @@
 #include "runtime/core/clock.h"
 #include "runtime/core/pointer_input.h"
 #include "runtime/core/scene.h"
+#include "runtime/core/scene_factory.h"
 #include "runtime/core/shown_sounds.h"
 #include "runtime/core/touch_watch.h"
 #include "runtime/core/trace.h"
@@ -17,10 +18,6 @@
 #include "scene/services.h"
 
 namespace toyroom::runtime {
-
-// Fills an empty scene with the named scene's objects and scripts (bound, not started).
-// Returns false when there is no scene of that name.
-using SceneFactory = std::function<bool(std::string_view name, Scene& scene)>;
 
 // Per-scene systems that live beside the tree: physics, animators, particles. Made for each
 // scene as it is built and dropped with it.
