@@ -39,7 +39,7 @@ struct BindingDef {
   RefText target;          // the object that carries the script
   std::string script;      // its type name
   std::int32_t index = 0;  // which of several scripts of that type on the object, 0..99
-  std::string handler;
+  std::string handler;     // a handler that type names in its ScriptType, case included
 };
 
 struct ImageDef {
@@ -47,8 +47,12 @@ struct ImageDef {
   float height = 0.0F;  // local units, 0..kMaxExtent
   std::string source;   // an SVG or PNG path; empty draws a plain colour
   scene::Color color;   // each channel 0..1
-  bool enabled = true;
+  bool enabled = true;  // a disabled image is not drawn, and the pointer does not pick by it
+  // A covering picture: it takes every tap on its whole rectangle, so nothing under it is
+  // picked, and receives none itself.
   bool blocksPointer = false;
+  // Picked over the whole rectangle, see-through or not, for a button that must catch on its
+  // area; otherwise only where the picture is opaque.
   bool pickRect = false;
 };
 
@@ -62,8 +66,8 @@ struct ColliderDef {
   float height = 0.0F;   // local units, 0..kMaxExtent
   float offsetX = 0.0F;  // local units, within kMaxCoordinate either way
   float offsetY = 0.0F;
-  bool enabled = true;
-  bool sensor = false;
+  bool enabled = true;  // a disabled collider takes part in no contacts
+  bool sensor = false;  // reports its contacts but pushes nothing (the family's hands)
 };
 
 struct BodyDef {
@@ -73,18 +77,20 @@ struct BodyDef {
 };
 
 struct AnimatorDef {
-  std::string controller;
-  bool enabled = true;
+  std::string controller;  // a controller file's content path; a missing one animates nothing
+  bool enabled = true;     // a disabled animator holds its pose until enabled
 };
 
 struct SoundDef {
-  std::string clip;
-  bool loop = false;
+  std::string clip;   // a WAV or OGG content path, never empty
+  bool loop = false;  // plays over and over until stopped, instead of once
+  // Played by the game whenever the object comes into the hierarchy and stopped when it leaves,
+  // with no script asking.
   bool whileShown = false;
 };
 
 struct ParticlesDef {
-  std::string preset;
+  std::string preset;  // a particle preset's content path; a missing one emits nothing
 };
 
 // A counter's start value may be any 32-bit whole number.
@@ -101,10 +107,10 @@ struct ScriptDef {
 };
 
 struct ObjectDef {
-  std::string name;
-  std::string id;
-  std::string tag = "Untagged";
-  bool active = true;
+  std::string name;              // matched exactly by scripts: spaces and case count
+  std::string id;                // unique in its file, for "#id" references; may be empty
+  std::string tag = "Untagged";  // what scripts test beside the name ("Player", ...)
+  bool active = true;            // the object's own flag; a parent's can still hide it
   // Position within kMaxCoordinate, rotation within kMaxRotation, scale within kMaxScale.
   scene::Pose pose;
   std::optional<ImageDef> image;
@@ -118,7 +124,7 @@ struct ObjectDef {
   // empty for silence.
   std::optional<std::string> pressSound;
   std::vector<ScriptDef> scripts;
-  std::vector<ObjectDef> children;
+  std::vector<ObjectDef> children;  // in drawing order: later siblings draw over earlier ones
   // Where the object is written in its scene file, for the builder's faults.
   std::string pointer;
 };
