@@ -30,8 +30,7 @@ namespace toyroom::app {
 // service, so a trace reads the same whichever service ran.
 class HouseAds final : public scene::Ads {
  public:
-  static constexpr ScreenRect kBanner{runtime::BannerBand::kLeft, runtime::BannerBand::kTop,
-                                      runtime::BannerBand::kWidth, runtime::BannerBand::kHeight};
+  static constexpr ScreenRect kBanner = runtime::kBannerBand;
   static constexpr ScreenRect kInterstitial{0.0F, 0.0F, 1280.0F, 720.0F};
   // Top right of the interstitial, large enough for a small finger.
   static constexpr ScreenRect kCloseButton{1140.0F, 28.0F, 112.0F, 112.0F};

@@ -21,10 +21,9 @@ struct ChooserGroup;
 //
 // The drag and release steps set gravity scale and body type on this object's own body and
 // constraints on `rb`; the scene makes `rb` that same body.
-class Character final : public scene::Script {
+class Character final : public scene::ScriptOf<Character> {
  public:
   static const scene::ScriptType& Type();
-  const scene::ScriptType& type() const override { return Type(); }
 
   void OnDrag(const scene::PointerEvent& pointer) override;
   void OnDragEnd(const scene::PointerEvent& pointer) override;

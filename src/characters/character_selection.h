@@ -14,10 +14,9 @@ struct WardrobeRow;
 // The wardrobe: tab buttons show one tab of item buttons, item buttons dress the character.
 // Every choice is exclusive within its kind, and a shirt is put on both the standing and the
 // sitting figure, which the scene keeps as separate objects.
-class CharacterSelection final : public scene::Script {
+class CharacterSelection final : public scene::ScriptOf<CharacterSelection> {
  public:
   static const scene::ScriptType& Type();
-  const scene::ScriptType& type() const override { return Type(); }
 
   // The press handler of every tab and item button.
   void OnBtnCLick();  // NOLINT(readability-identifier-naming)

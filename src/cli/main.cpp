@@ -9,6 +9,15 @@
 
 #include "cli/commands.h"
 
+namespace {
+
+// Every subcommand reads the content from the same kind of option, checked the same way.
+void AddContentOption(CLI::App& command, std::string& folder) {
+  command.add_option("--content", folder, "content folder")->check(CLI::ExistingDirectory);
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
   CLI::App app{
       "Toyroom, a pretend-play game for small children.\n"
@@ -24,8 +33,7 @@ int main(int argc, char* argv[]) {
 
   toyroom::cli::PlayOptions play;
   auto* playCommand = app.add_subcommand("play", "play the game (the default)");
-  playCommand->add_option("--content", play.content, "content folder")
-      ->check(CLI::ExistingDirectory);
+  AddContentOption(*playCommand, play.content);
   playCommand->add_option("--scene", play.scene, "start at this scene instead of the first");
   playCommand->add_flag("--headless", play.headless, "run without a window");
   playCommand->add_option("--seconds", play.seconds, "headless: game time to run, in seconds")
@@ -40,8 +48,7 @@ int main(int argc, char* argv[]) {
 
   toyroom::cli::CheckOptions check;
   auto* checkCommand = app.add_subcommand("check", "check the content and report every fault");
-  checkCommand->add_option("--content", check.content, "content folder")
-      ->check(CLI::ExistingDirectory);
+  AddContentOption(*checkCommand, check.content);
   checkCommand->add_flag("--coverage", check.coverage,
                          "also list which names the scripts test can happen in the content");
   checkCommand->add_flag("--reach", check.reach,
@@ -51,8 +58,7 @@ int main(int argc, char* argv[]) {
   auto* replayCommand =
       app.add_subcommand("replay", "run an event script headless (see docs/replay.md)");
   replayCommand->add_option("script", replay.script, "the event script")->required();
-  replayCommand->add_option("--content", replay.content, "content folder")
-      ->check(CLI::ExistingDirectory);
+  AddContentOption(*replayCommand, replay.content);
   replayCommand->add_flag("--trace", replay.trace, "print every observable effect as it happens");
   replayCommand->add_flag("--invariants", replay.invariants,
                           "check the random tester's invariants after every frame");
@@ -62,8 +68,7 @@ int main(int argc, char* argv[]) {
   toyroom::cli::MonkeyOptions monkey;
   auto* monkeyCommand =
       app.add_subcommand("monkey", "play random events like a child and check invariants");
-  monkeyCommand->add_option("--content", monkey.content, "content folder")
-      ->check(CLI::ExistingDirectory);
+  AddContentOption(*monkeyCommand, monkey.content);
   monkeyCommand->add_option("--scene", monkey.scene, "play only this scene");
   monkeyCommand->add_option("--events", monkey.events, "how many events")
       ->check(CLI::Range(1LL, 100000000LL));

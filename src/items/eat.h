@@ -16,10 +16,9 @@ struct EatRow;
 // "Button" and joins `fried` on "coffee", the grill item and the pizza turn into `fried` on
 // their targets, and items tagged "Player" are served away on "Button". The collider is off
 // while the item is carried, so it acts where it lands; something else on the item moves it.
-class Eat final : public scene::Script {
+class Eat final : public scene::ScriptOf<Eat> {
  public:
   static const scene::ScriptType& Type();
-  const scene::ScriptType& type() const override { return Type(); }
 
   void OnDrag(const scene::PointerEvent& pointer) override;
   void OnDragEnd(const scene::PointerEvent& pointer) override;

@@ -21,12 +21,11 @@ enum class ItemWork : unsigned char;
 //
 // Gravity scale and body type are set on the body of the item's own object, constraints on
 // `rb`; the scene gives `rb` that same body.
-class ItemInHand1 final : public scene::Script {
+class ItemInHand1 final : public scene::ScriptOf<ItemInHand1> {
  public:
   static constexpr std::size_t kHandSlots = 28;
 
   static const scene::ScriptType& Type();
-  const scene::ScriptType& type() const override { return Type(); }
 
   void OnDragStart(const scene::PointerEvent& pointer) override;
   void OnDrag(const scene::PointerEvent& pointer) override;

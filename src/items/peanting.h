@@ -13,12 +13,11 @@ namespace toyroom {
 // pointer; released brushes go back to their rests. Each new touch of the spray with the
 // board's area "1st" or "2nd" makes that area's picture one pass more opaque, up to fully
 // opaque at the ninth pass. Only the spray's instance uses `boardpaint` and the counters.
-class peanting final : public scene::Script {  // NOLINT(readability-identifier-naming)
+class peanting final : public scene::ScriptOf<peanting> {  // NOLINT(readability-identifier-naming)
  public:
   static constexpr std::int32_t kPasses = 9;
 
   static const scene::ScriptType& Type();
-  const scene::ScriptType& type() const override { return Type(); }
 
   void OnDrag(const scene::PointerEvent& pointer) override;
   void OnDragEnd(const scene::PointerEvent& pointer) override;

@@ -18,10 +18,9 @@ enum class ButtonStep : std::uint8_t;
 // twice. All counter rows of an instance share `count`: one prop's press can turn off what
 // another turned on, and the rising counters (popcorn, reveals, toy swap) can push it past the
 // point where the two-press toggles reach either action again.
-class Buttons final : public scene::Script {
+class Buttons final : public scene::ScriptOf<Buttons> {
  public:
   static const scene::ScriptType& Type();
-  const scene::ScriptType& type() const override { return Type(); }
 
   void OnBtnClick();
 

@@ -14,10 +14,9 @@ namespace toyroom {
 // The food machine: "next" and "previous" leaf through five food kinds, "done" takes the kind
 // on show one of its five steps further. Kind k owns the pairs food1[5k..5k+4] and
 // food2[5k..5k+4] and keeps its own progress while other kinds are on show.
-class Machine final : public scene::Script {
+class Machine final : public scene::ScriptOf<Machine> {
  public:
   static const scene::ScriptType& Type();
-  const scene::ScriptType& type() const override { return Type(); }
 
   void OnBtnClick();
 

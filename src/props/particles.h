@@ -10,10 +10,9 @@ namespace toyroom {
 
 // A plant button that bursts `particle` with `sound`, and a choice marker that moves one look
 // further (empty, tick, cross, zero, empty again) a press.
-class Particles final : public scene::Script {
+class Particles final : public scene::ScriptOf<Particles> {
  public:
   static const scene::ScriptType& Type();
-  const scene::ScriptType& type() const override { return Type(); }
 
   void OnBtnPlant();
   // Looks only at the pressed control's name, so where each look is the button of its own

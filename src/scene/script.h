@@ -98,4 +98,11 @@ class Script {
   ScriptContext* context_ = nullptr;
 };
 
+// The base of a script class T: its type is the one description T gives in T::Type().
+template <class T>
+class ScriptOf : public Script {
+ public:
+  const ScriptType& type() const final { return T::Type(); }
+};
+
 }  // namespace toyroom::scene

@@ -8,10 +8,9 @@ namespace toyroom {
 
 // The loading screen: keeps the banner hidden while `loadingPanel` covers the scene, lifts the
 // panel 5 seconds after it starts and then shows the banner, in the same frame.
-class loading final : public scene::Script {  // NOLINT(readability-identifier-naming)
+class loading final : public scene::ScriptOf<loading> {  // NOLINT(readability-identifier-naming)
  public:
   static const scene::ScriptType& Type();
-  const scene::ScriptType& type() const override { return Type(); }
 
   void Start() override;
 

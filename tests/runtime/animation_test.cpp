@@ -249,6 +249,7 @@ TEST(AnimatorFormatTest, EachFaultOfAControllerIsOneLine) {
       "{\"states\": ",
       "[]",
       R"({"states": []})",
+      R"({"states": {}, "defaultstate": "s"})",
       R"({"defaultState": "x", "states": {"s": {"speed": 2}}})",
       state(R"({"property": "size", "keys": [{"time": 0, "value": 1}]})"),
       state("{" + positionKeys +
@@ -264,6 +265,7 @@ TEST(AnimatorFormatTest, EachFaultOfAControllerIsOneLine) {
        "literal"},
       {"anim/a.json:1:1: -: -: expected an object"},
       {"anim/a.json:1:2: -: states: expected an object of states by name"},
+      {"anim/a.json:1:16: -: defaultstate: unknown key (did you mean \"defaultState\"?)"},
       {"anim/a.json:1:2: -: defaultState: no state named \"x\"",
        "anim/a.json:1:40: -: states.s.speed: unknown key"},
       {"anim/a.json:1:31: -: states.s.tracks[0].property: expected position, rotation, scale, "

@@ -174,14 +174,9 @@ const AnimatorState* AnimatorController::Find(std::string_view name) const {
   return at == states.end() ? nullptr : &*at;
 }
 
-std::optional<AnimatorController> ParseController(std::string_view text, const std::string& file,
-                                                  std::vector<std::string>& problems) {
-  const std::size_t before = problems.size();
-  const std::optional<JsonDocument> document = JsonDocument::Parse(text, file, problems);
-  if (!document) return std::nullopt;
-  const JsonReader in(*document, problems);
-  if (!in.RequireObject()) return std::nullopt;
-  in.AllowOnly(kControllerKeys);
+namespace {
+
+AnimatorController ReadController(const JsonReader& in) {
   AnimatorController controller;
   controller.defaultState = in.String("defaultState");
   if (!in.Has("states") || !in.At("states").is_object()) {
@@ -200,9 +195,14 @@ std::optional<AnimatorController> ParseController(std::string_view text, const s
       in.Problem("states." + state.name + ".next", "no state named " + Quote(state.next));
     }
   }
-  InTextOrder(problems, before);
-  if (problems.size() != before) return std::nullopt;
   return controller;
+}
+
+}  // namespace
+
+std::optional<AnimatorController> ParseController(std::string_view text, const std::string& file,
+                                                  std::vector<std::string>& problems) {
+  return ReadObjectFile(text, file, kControllerKeys, problems, ReadController);
 }
 
 std::array<float, 4> Sample(const Track& track, double time) {

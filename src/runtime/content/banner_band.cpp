@@ -19,7 +19,7 @@ float ShareUnderBand(const scene::Object& object, const scene::Image& image) {
                               image.height * ((static_cast<float>(j) + 0.5F) / kSteps - 0.5F),
                               0.0F};
       const scene::Vec3 screen = Camera::WorldToScreen(pose.Apply(local));
-      if (BannerBand::Contains(screen.x, screen.y)) ++under;
+      if (kBannerBand.Contains(screen.x, screen.y)) ++under;
     }
   }
   return static_cast<float>(under) / (kSteps * kSteps);

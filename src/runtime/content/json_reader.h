@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -137,6 +138,26 @@ class JsonReader {
 // Puts the faults of one file added to `problems` since `from` in the order they stand in the
 // file (a file's keys are read in sorted order), so an author reads them top to bottom.
 void InTextOrder(std::vector<std::string>& problems, std::size_t from);
+
+// Reads a small content file (an animator controller, a particle preset) that is one object
+// with only `keys` in it: `read` makes the value from the reader of that object. A file with
+// any fault gives nothing, so half-read content never reaches the game; its faults are added to
+// `problems` in text order.
+template <class Read>
+auto ReadObjectFile(std::string_view text, const std::string& file,
+                    std::span<const std::string_view> keys, std::vector<std::string>& problems,
+                    Read read) -> std::optional<std::invoke_result_t<Read&, const JsonReader&>> {
+  const std::size_t before = problems.size();
+  const std::optional<JsonDocument> document = JsonDocument::Parse(text, file, problems);
+  if (!document) return std::nullopt;
+  const JsonReader in(*document, problems);
+  if (!in.RequireObject()) return std::nullopt;
+  in.AllowOnly(keys);
+  auto value = read(in);
+  InTextOrder(problems, before);
+  if (problems.size() != before) return std::nullopt;
+  return value;
+}
 
 // The parsed document, or nothing with `problem` saying why and where ("malformed JSON at line
 // 3, column 7: ..."), for readers that report in their own way (prefab files).

@@ -25,16 +25,7 @@ scene::Color ReadColor(const JsonReader& in, const char* key, scene::Color fallb
   return {(*rgba)[0], (*rgba)[1], (*rgba)[2], (*rgba)[3]};
 }
 
-}  // namespace
-
-std::optional<ParticlePreset> ParsePreset(std::string_view text, const std::string& file,
-                                          std::vector<std::string>& problems) {
-  const std::size_t before = problems.size();
-  const std::optional<JsonDocument> document = JsonDocument::Parse(text, file, problems);
-  if (!document) return std::nullopt;
-  const JsonReader in(*document, problems);
-  if (!in.RequireObject()) return std::nullopt;
-  in.AllowOnly(kPresetKeys);
+ParticlePreset ReadPreset(const JsonReader& in) {
   ParticlePreset preset;
   preset.rate = in.Number("rate", preset.rate, 0.0F, kMaxRate);
   preset.burst = in.Int("burst", preset.burst, 0, static_cast<std::int32_t>(kMaxLiveParticles));
@@ -62,9 +53,14 @@ std::optional<ParticlePreset> ParsePreset(std::string_view text, const std::stri
   preset.image = in.String("image");
   preset.seed =
       static_cast<std::uint32_t>(in.Int("seed", 0, 0, std::numeric_limits<std::int32_t>::max()));
-  InTextOrder(problems, before);
-  if (problems.size() != before) return std::nullopt;
   return preset;
+}
+
+}  // namespace
+
+std::optional<ParticlePreset> ParsePreset(std::string_view text, const std::string& file,
+                                          std::vector<std::string>& problems) {
+  return ReadObjectFile(text, file, kPresetKeys, problems, ReadPreset);
 }
 
 }  // namespace toyroom::runtime
