@@ -96,7 +96,9 @@ echo "start-up ..." >&2
 # The game keeps rasterised pictures between runs in the app's folder under XDG_DATA_HOME:
 # each figure gets a folder of its own. The timed start-ups run with the pictures of an earlier
 # run kept (the first of their runs keeps them); the instruction counts are taken both with an
-# empty folder and with the pictures kept.
+# empty folder and with the pictures kept. Both read the first frame's pictures that the build
+# rasterised and ships (build/bench/pictures), as an installed game does; `--content` with
+# other pictures finds none of them there.
 export XDG_DATA_HOME="$out/data/timed"
 windowed "$bin/first_frame" --content "$content" "$runs" >"$out/startup-display.rows" \
   2>"$out/startup-display.log"

@@ -114,20 +114,19 @@ App::Opened App::Open(std::string& message) {
   });
   // Pictures rasterised in earlier runs, in the app's own folder (where the system gives one).
   if (char* own = SDL_GetPrefPath("", "toyroom")) {
-    pictures_ = std::make_unique<FolderPictureStore>(std::filesystem::path(own) / "pictures");
+    pictures_ = std::make_unique<FolderPictureStore>(std::filesystem::path(own) / "pictures",
+                                                     FolderPictureStore::kDefaultBudget,
+                                                     options_.shippedPictures);
     SDL_free(own);
   }
   frame_ =
       std::make_unique<FrameRenderer>(window_->renderer(), content_->folder(), pictures_.get());
-  audio_ = std::make_unique<SceneAudio>(content_->folder());
   const std::string& first =
       options_.firstScene.empty() ? content_->settings().firstScene : options_.firstScene;
   if (!game_->Start(first)) {
     message = "scene \"" + first + "\" cannot be started";
     return Opened::kFailed;
   }
-  audio_->Follow(*game_);
-  lastTick_ = SDL_GetPerformanceCounter();
   return Opened::kOk;
 }
 
@@ -146,7 +145,11 @@ bool App::Frame() {
   if (!running_) return false;
 
   const std::uint64_t now = SDL_GetPerformanceCounter();
-  const double seconds = std::min(static_cast<double>(now - lastTick_) / frequency, kLongestFrame);
+  // Game time starts with the first frame shown: what that frame draws is the scene as it
+  // starts (the loading ring upright, which the renderer copies straight instead of turning).
+  const double seconds =
+      lastTick_ == 0 ? 0.0
+                     : std::min(static_cast<double>(now - lastTick_) / frequency, kLongestFrame);
   lastTick_ = now;
   if (!background_) {
     ads_.Advance(seconds);
@@ -154,8 +157,10 @@ bool App::Frame() {
     device_.Update();
     if (!held()) game_->Step(seconds);
   }
-  audio_->Follow(*game_);
-  audio_->SetPaused(background_ || held());
+  if (audio_) {
+    audio_->Follow(*game_);
+    audio_->SetPaused(background_ || held());
+  }
 
   if (background_) {
     // Nothing is seen there; the return to the foreground draws afresh.
@@ -173,6 +178,7 @@ bool App::Frame() {
                                 simulation != nullptr ? &simulation->particles() : nullptr});
   SDL_RenderPresent(&window_->renderer());
   redraw_.Drawn(look);
+  if (!audio_) OpenAudio();
 
   const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
   if (spent < kShortestFrame) SDL_Delay(static_cast<Uint32>((kShortestFrame - spent) * 1000.0));
@@ -187,6 +193,14 @@ OverlayLook App::Look() const {
   if (look.interstitial) look.creative = ads_.interstitialCreative();
   look.gateOpen = device_.gate().open();
   return look;
+}
+
+void App::OpenAudio() {
+  // Opening the device and decoding what the first scene plays at once (its loading music)
+  // would hold back the first picture; right after it, the sound follows within a frame.
+  audio_ = std::make_unique<SceneAudio>(content_->folder());
+  audio_->Follow(*game_);
+  audio_->SetPaused(background_ || held());
 }
 
 void App::Handle(const SDL_Event& event) {
@@ -293,7 +307,8 @@ void App::Route(const InputMapper::Event& event) {
       if (event.kind == Kind::kDown) {
         gate.PointerDown(event.finger, event.x, event.y);
         // The gate is no scene: its dots answer a touch like any button would.
-        audio_->PlayTouch(runtime::Touch::kPress, content_->settings().touchSounds.press);
+        if (audio_)
+          audio_->PlayTouch(runtime::Touch::kPress, content_->settings().touchSounds.press);
       }
       if (event.kind == Kind::kMove) gate.PointerMove(event.finger, event.x, event.y);
       if (event.kind == Kind::kUp) gate.PointerUp(event.finger, event.x, event.y);
@@ -313,7 +328,7 @@ void App::EnterBackground() {
   if (background_) return;
   background_ = true;
   ReleasePointers();
-  audio_->SetPaused(true);
+  if (audio_) audio_->SetPaused(true);
 }
 
 void App::ReturnToForeground() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,6 +31,8 @@ struct AppOptions {
   std::string firstScene;
   // The picture menu of places, where the back key leads.
   std::string homeScene = "Selection_Scene 1";
+  // Pictures that came with the game, read before rasterising; empty: none.
+  std::filesystem::path shippedPictures;
 };
 
 // The game on a real screen: one window, the frame loop, input, sound, house ads, the device.
@@ -51,8 +54,8 @@ class App {
   App(const App&) = delete;
   App& operator=(const App&) = delete;
 
-  // Starts SDL, opens the window and the audio device, starts the first scene. `message` says
-  // what went wrong otherwise.
+  // Starts SDL, opens the window, starts the first scene. `message` says what went wrong
+  // otherwise. The audio device opens once the first frame is presented.
   Opened Open(std::string& message);
   // One frame. False once the player has closed the window.
   bool Frame();
@@ -72,6 +75,7 @@ class App {
   void ReleasePointers();
   void EnterBackground();
   void ReturnToForeground();
+  void OpenAudio();
   OverlayLook Look() const;
   bool held() const { return ads_.interstitialUp() || device_.gate().open(); }
 
@@ -85,13 +89,14 @@ class App {
   std::unique_ptr<runtime::Game> game_;
   std::unique_ptr<FolderPictureStore> pictures_;
   std::unique_ptr<FrameRenderer> frame_;
-  // Observes the game's scene, so it goes before the game.
+  // Observes the game's scene, so it goes before the game. Null until the first present.
   std::unique_ptr<SceneAudio> audio_;
   InputMapper input_;
   RedrawWatch redraw_;
   std::map<std::int32_t, Owner> owners_;
   bool running_ = true;
   bool background_ = false;
+  // Zero until the first frame: game time does not run while the app opens.
   std::uint64_t lastTick_ = 0;
 };
 

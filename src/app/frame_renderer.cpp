@@ -167,6 +167,13 @@ void FrameRenderer::Blit(const Placed& placed, const Letterbox& box) {
   const double degrees = -static_cast<double>(placed.pose.rotation);
   const auto flipped = static_cast<SDL_RendererFlip>(flip);
   const ScreenRect& rect = placed.rect;
+  // An opaque picture at full strength is copied rather than blended: the same pixels for a
+  // fraction of the work (a full-screen panel or backdrop on a software renderer). Turned, it
+  // still leaves the corners of its box alone: the renderer copies only the turned picture.
+  const bool copied =
+      Channel(color.a) == 255 && !placed.image->source.empty() &&
+      textures_.Opaque(placed.image->source, TextureSide(rect.w), TextureSide(rect.h));
+  SDL_SetTextureBlendMode(texture, copied ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   const SDL_FPoint at{rect.x + rect.w / 2, rect.y + rect.h / 2};
   const std::optional<VisiblePart> part =
       Visible(*texture, at, rect.w, rect.h, degrees, flipped, box);

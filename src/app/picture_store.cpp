@@ -26,30 +26,12 @@ struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-}  // namespace
-
-std::string PictureKey(const std::string& bytes, int width, int height) {
-  // FNV-1a over the bytes: a different picture under the same name is a different key.
-  std::uint64_t hash = 14695981039346656037ULL;
-  for (const char c : bytes) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 1099511628211ULL;
-  }
-  char key[64];
-  std::snprintf(key, sizeof key, "%016llx-%zu-%dx%d", static_cast<unsigned long long>(hash),
-                bytes.size(), width, height);
-  return key;
+fs::path FileOf(const fs::path& folder, const std::string& key) {
+  return folder / (key + ".pixels");
 }
 
-FolderPictureStore::FolderPictureStore(fs::path folder, std::size_t budgetBytes)
-    : folder_(std::move(folder)), budget_(budgetBytes) {}
-
-fs::path FolderPictureStore::FileOf(const std::string& key) const {
-  return folder_ / (key + ".pixels");
-}
-
-PictureStore::Picture FolderPictureStore::Find(const std::string& key) {
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(FileOf(key).c_str(), "rb"));
+PictureStore::Picture Read(const fs::path& path) {
+  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
   if (!file) return {};
   char header[kHeader];
   if (std::fread(header, 1, kHeader, file.get()) != kHeader ||
@@ -82,6 +64,30 @@ PictureStore::Picture FolderPictureStore::Find(const std::string& key) {
   return {std::move(surface), opaque != 0};
 }
 
+}  // namespace
+
+std::string PictureKey(const std::string& bytes, int width, int height) {
+  // FNV-1a over the bytes: a different picture under the same name is a different key.
+  std::uint64_t hash = 14695981039346656037ULL;
+  for (const char c : bytes) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 1099511628211ULL;
+  }
+  char key[64];
+  std::snprintf(key, sizeof key, "%016llx-%zu-%dx%d", static_cast<unsigned long long>(hash),
+                bytes.size(), width, height);
+  return key;
+}
+
+FolderPictureStore::FolderPictureStore(fs::path folder, std::size_t budgetBytes, fs::path shipped)
+    : folder_(std::move(folder)), budget_(budgetBytes), shipped_(std::move(shipped)) {}
+
+PictureStore::Picture FolderPictureStore::Find(const std::string& key) {
+  Picture kept = Read(FileOf(folder_, key));
+  if (kept.pixels || shipped_.empty()) return kept;
+  return Read(FileOf(shipped_, key));
+}
+
 void FolderPictureStore::Keep(const std::string& key, SDL_Surface& picture, bool opaque) {
   SurfacePtr pixels(SDL_ConvertSurfaceFormat(&picture, SDL_PIXELFORMAT_ARGB8888, 0));
   if (!pixels) return;
@@ -91,7 +97,7 @@ void FolderPictureStore::Keep(const std::string& key, SDL_Surface& picture, bool
   const std::size_t row = static_cast<std::size_t>(pixels->w) * 4;
   // Written aside and renamed, so that a run stopped half-way leaves no damaged file under
   // the key.
-  const fs::path file = FileOf(key);
+  const fs::path file = FileOf(folder_, key);
   const fs::path partial = file.string() + ".partial";
   {
     std::ofstream out(partial, std::ios::binary | std::ios::trunc);

@@ -30,22 +30,27 @@ class PictureStore {
 // A folder of raw pixel files, one a key, within a budget of bytes on disk: past it the files
 // written longest ago go. A file that is short or damaged is ignored, and a store that cannot
 // write only keeps nothing.
+//
+// `shipped`, when given, is a folder of the same files that came with the game (the first
+// frame's pictures, rasterised when the game was built), so that even the first run on a
+// machine reads pixels: it is looked in after `folder`, and never written or pruned.
 class FolderPictureStore final : public PictureStore {
  public:
   static constexpr std::size_t kDefaultBudget = std::size_t{64} << 20;
 
   explicit FolderPictureStore(std::filesystem::path folder,
-                              std::size_t budgetBytes = kDefaultBudget);
+                              std::size_t budgetBytes = kDefaultBudget,
+                              std::filesystem::path shipped = {});
 
   Picture Find(const std::string& key) override;
   void Keep(const std::string& key, SDL_Surface& pixels, bool opaque) override;
 
  private:
-  std::filesystem::path FileOf(const std::string& key) const;
   void Prune();
 
   std::filesystem::path folder_;
   std::size_t budget_;
+  std::filesystem::path shipped_;
 };
 
 // The key of the picture with these bytes rasterised at `width` x `height`.

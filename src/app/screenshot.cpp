@@ -29,7 +29,7 @@ struct RendererDeleter {
 }  // namespace
 
 SurfacePtr RenderOffscreen(const runtime::Scene& scene, const std::filesystem::path& content,
-                           const Overlays& overlays, int width, int height) {
+                           const Overlays& overlays, int width, int height, PictureStore* store) {
   SurfacePtr surface(
       SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!surface) return nullptr;
@@ -38,7 +38,7 @@ SurfacePtr RenderOffscreen(const runtime::Scene& scene, const std::filesystem::p
   if (!renderer) return nullptr;
   {
     // The renderer's textures must go before the renderer does.
-    FrameRenderer frame(*renderer, content);
+    FrameRenderer frame(*renderer, content, store);
     frame.Draw(scene, overlays);
     SDL_RenderFlush(renderer.get());
   }

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "cli/headless_game.h"
 #include "game/script_catalog.h"
@@ -28,6 +29,19 @@ std::string DefaultContentFolder() {
   search.buildFolder = TOYROOM_BUILD_FOLDER;
   search.sourceContent = TOYROOM_SOURCE_CONTENT;
   return runtime::FindContent(search).string();
+}
+
+std::string ShippedPictureFolder() {
+  char* base = SDL_GetBasePath();
+  if (base == nullptr) return {};
+  const std::filesystem::path binary(base);
+  SDL_free(base);
+  std::error_code error;
+  for (const std::filesystem::path& folder :
+       {binary / TOYROOM_INSTALLED_PICTURES, binary / "pictures"}) {
+    if (std::filesystem::is_directory(folder, error)) return folder.string();
+  }
+  return {};
 }
 
 // Loads and checks content; prints its faults and returns false when there are any. The

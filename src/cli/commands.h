@@ -11,6 +11,9 @@
 namespace toyroom::cli {
 
 std::string DefaultContentFolder();
+// The pictures rasterised when the game was built: beside an install, else in the build
+// folder; empty when there are none.
+std::string ShippedPictureFolder();
 
 // How much of the content LoadChecked reads and checks. Every file that the scenes read name
 // must be there; the checker also decodes each picture and sound (decoding them all would cost
@@ -44,6 +47,9 @@ struct PlayOptions {
   bool windowed = false;
   // Headless: a PNG of the last frame, written after the run.
   std::string screenshot;
+  // Headless: the folder to rasterise the first frame's pictures into (the pictures the game
+  // ships, so that its first run on a machine does not rasterise its loading panel).
+  std::string keepPictures;
   bool noAds = false;
   // "online" and "offline" force the answer; "system" (or nothing) keeps app.json's setting.
   std::string network;

@@ -1,8 +1,11 @@
 #include <cstdio>
+#include <filesystem>
+#include <limits>
 #include <memory>
 #include <utility>
 
 #include "app/app.h"
+#include "app/picture_store.h"
 #include "app/screenshot.h"
 #include "app/sdl_content_files.h"
 #include "cli/commands.h"
@@ -18,6 +21,42 @@ namespace toyroom::cli {
 
 namespace {
 
+// A folder store that remembers whether every picture it was given is there to be found: a
+// full disk or a folder it may not write in must fail the build step, not ship nothing.
+class CheckedStore final : public app::PictureStore {
+ public:
+  explicit CheckedStore(const std::string& folder)
+      : folder_(folder, std::numeric_limits<std::size_t>::max()) {}
+  Picture Find(const std::string& key) override { return folder_.Find(key); }
+  void Keep(const std::string& key, SDL_Surface& pixels, bool opaque) override {
+    folder_.Keep(key, pixels, opaque);
+    if (!folder_.Find(key).pixels) lost_ = true;
+  }
+  bool lost() const { return lost_; }
+
+ private:
+  app::FolderPictureStore folder_;
+  bool lost_ = false;
+};
+
+// The first frame as a 1280 x 720 window draws it (game time starts with that frame), so the
+// pictures kept are exactly those the game asks for before anything is on screen.
+bool KeepFirstFrame(runtime::Game& game, const runtime::Content& content,
+                    const std::string& folder) {
+  // Made even when the frame has no picture to keep, so that there is a folder to install.
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  CheckedStore store(folder);
+  if (error || !app::RenderOffscreen(game.scene(), content.folder(), {}, 1280, 720, &store) ||
+      store.lost()) {
+    std::fprintf(stderr, "toyroom play: cannot keep the first frame's pictures in %s\n",
+                 folder.c_str());
+    return false;
+  }
+  std::printf("kept the first frame's pictures in %s\n", folder.c_str());
+  return true;
+}
+
 // The headless run: the real runtime on a fixed 60 Hz clock with recording services, so it
 // behaves the same on every machine and reaches outside the process for nothing.
 int PlayHeadless(const PlayOptions& options, const runtime::Content& content,
@@ -28,6 +67,9 @@ int PlayHeadless(const PlayOptions& options, const runtime::Content& content,
   const std::string& first = options.scene.empty() ? content.settings().firstScene : options.scene;
   if (!game.Start(first)) {
     std::fprintf(stderr, "toyroom play: scene \"%s\" cannot be started\n", first.c_str());
+    return 1;
+  }
+  if (!options.keepPictures.empty() && !KeepFirstFrame(game, content, options.keepPictures)) {
     return 1;
   }
   constexpr double kFrame = 1.0 / 60.0;
@@ -54,6 +96,7 @@ app::AppOptions WindowOptions(const PlayOptions& options, const runtime::Content
   settings.device = content.settings().device;
   settings.windowed = options.windowed;
   settings.firstScene = options.scene;
+  settings.shippedPictures = ShippedPictureFolder();
   if (options.noAds) settings.ads.enabled = false;
   if (const auto mode = runtime::ValueOf(runtime::kNetworkModeWords, options.network)) {
     settings.device.network = *mode;

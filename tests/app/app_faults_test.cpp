@@ -16,6 +16,7 @@
 #include "app/app.h"
 #include "game/script_catalog.h"
 #include "runtime/content/content.h"
+#include "runtime/simulation/scene_simulation.h"
 
 namespace toyroom {
 namespace {
@@ -83,6 +84,29 @@ TEST_F(AppFaultsTest, ClosingTheWindowUnderAnInterstitialEndsCleanly) {
   ASSERT_TRUE(front.ads().interstitialUp());
   Push(SDL_QUIT);
   EXPECT_FALSE(front.Frame()) << "the close is honoured while the interstitial is up";
+}
+
+TEST_F(AppFaultsTest, TheFirstFrameShowsTheSceneAsItStarts) {
+  // However long the window and the renderer took to open, no game time has passed on the
+  // first frame: the loading ring stands upright, where a turned one would cost the software
+  // renderer a rotated copy before anything is on screen.
+  app::AppOptions options = Options();
+  options.ads.enabled = false;  // no interstitial to hold game time
+  app::App front(content, registry, options);
+  // The animators turn the ring.
+  front.game().SetSystemsFactory(
+      runtime::SceneSystemsFactory(std::make_shared<runtime::AssetLibrary>(
+          runtime::ReaderOf(content.files(), runtime::ContentKind::kJson))));
+  std::string message;
+  ASSERT_EQ(front.Open(message), app::App::Opened::kOk) << message;
+  SDL_Delay(20);
+  ASSERT_TRUE(front.Frame());
+  const scene::Object* ring = front.game().scene().FindNamed("ring");
+  ASSERT_NE(ring, nullptr);
+  EXPECT_EQ(ring->localRotation(), 0.0F);
+  SDL_Delay(20);
+  ASSERT_TRUE(front.Frame());
+  EXPECT_NE(ring->localRotation(), 0.0F) << "from the second frame on, it turns";
 }
 
 }  // namespace
