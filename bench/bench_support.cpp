@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "game/script_catalog.h"
-#include "runtime/scene_simulation.h"
+#include "runtime/simulation/scene_simulation.h"
 
 namespace toyroom::bench {
 

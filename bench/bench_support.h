@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include "runtime/content.h"
-#include "runtime/game.h"
-#include "runtime/recording_ads.h"
-#include "runtime/recording_device.h"
-#include "runtime/trace.h"
+#include "runtime/content/content.h"
+#include "runtime/core/game.h"
+#include "runtime/core/recording_ads.h"
+#include "runtime/core/recording_device.h"
+#include "runtime/core/trace.h"
 #include "scene/object.h"
 #include "scene/script_registry.h"
 

@@ -26,8 +26,8 @@
 #include <vector>
 
 #include "bench_support.h"
-#include "runtime/camera.h"
-#include "runtime/pointer_input.h"
+#include "runtime/core/camera.h"
+#include "runtime/core/pointer_input.h"
 
 namespace {
 

@@ -33,9 +33,9 @@
 #include <vector>
 
 #include "bench_support.h"
-#include "runtime/camera.h"
-#include "runtime/game.h"
-#include "runtime/scene_simulation.h"
+#include "runtime/core/camera.h"
+#include "runtime/core/game.h"
+#include "runtime/simulation/scene_simulation.h"
 
 namespace {
 

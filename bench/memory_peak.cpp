@@ -20,7 +20,7 @@
 
 #include "app/app.h"
 #include "bench_support.h"
-#include "runtime/scene_simulation.h"
+#include "runtime/simulation/scene_simulation.h"
 
 namespace {
 

@@ -35,10 +35,10 @@
 
 #include "app/frame_renderer.h"
 #include "bench_support.h"
-#include "runtime/asset_library.h"
-#include "runtime/content.h"
-#include "runtime/scene_json.h"
-#include "runtime/scene_simulation.h"
+#include "runtime/content/asset_library.h"
+#include "runtime/content/content.h"
+#include "runtime/content/scene_json.h"
+#include "runtime/simulation/scene_simulation.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "game/script_catalog.h"
-#include "runtime/content_error.h"
-#include "runtime/inert_context.h"
-#include "runtime/scene.h"
-#include "runtime/scene_builder.h"
-#include "runtime/scene_json.h"
+#include "runtime/content/content_error.h"
+#include "runtime/content/inert_context.h"
+#include "runtime/content/scene_builder.h"
+#include "runtime/content/scene_json.h"
+#include "runtime/core/scene.h"
 
 inline void BuildFuzzedScene(const std::string& scene, const std::string& prefab) {
   static const toyroom::scene::ScriptRegistry registry = toyroom::GameScripts();

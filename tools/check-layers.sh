@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Fails on any include that crosses the layers the wrong way: each folder of src/ may include
-# only the folders and outside libraries listed for it here (its own folder always). The table
-# is the arrows of docs/architecture.md; a folder missing from it fails too, so a new folder
-# gets its arrows written down.
+# Fails on any include that crosses the layers the wrong way: each folder of src/ that holds code
+# may include only the folders and outside libraries listed for it here (its own folder always).
+# The table is the arrows of docs/architecture.md; a folder missing from it fails too, so a new
+# folder gets its arrows written down. The arrows must go one way: CMake links static libraries
+# that need each other without a word, so a round of arrows is caught here or nowhere. Within and
+# across the runtime's folders, files must not go round either (a.h includes b.h while b's files
+# include a.h): such a pair can only be built together and read together. Elsewhere an object
+# and its parts are one idea written as a round of files, and are left so.
 set -u
 src=${1:?usage: check-layers.sh SRC_DIR}
 
@@ -14,25 +18,79 @@ declare -A uses=(
   [characters]="scene|"
   [items]="scene|"
   [game]="scene shell props characters items|"
-  [runtime]="scene|box2d nlohmann"
-  [app]="scene runtime|SDL nlohmann"
-  [cli]="scene runtime app game|SDL nlohmann CLI"
+  [runtime/core]="scene|"
+  [runtime/content]="scene runtime/core|nlohmann"
+  [runtime/simulation]="scene runtime/core runtime/content|box2d"
+  [runtime/tools]="scene runtime/core runtime/content runtime/simulation|nlohmann"
+  [app]="scene runtime/core runtime/content runtime/simulation|SDL nlohmann"
+  [cli]="scene runtime/core runtime/content runtime/simulation runtime/tools app game|SDL nlohmann CLI"
 )
 # What counts as an outside library: the first word of its include path.
 libraries="SDL box2d nlohmann CLI"
+# The folders whose files must not include each other round.
+unrounded="runtime/"
 
 status=0
-for dir in "$src"/*/; do
-  layer=$(basename "$dir")
+fail() {
+  echo "$1"
+  status=1
+}
+
+# Names each round in the arrows of the array named $1 (a node: the nodes it leads to), one line
+# each after the words $2.
+declare -A mark=()
+trail=()
+rounds() {
+  local -n from=$1
+  local node
+  mark=()
+  for node in $(printf '%s\n' "${!from[@]}" | sort); do
+    [[ -z ${mark[$node]-} ]] && walk "$1" "$2" "$node"
+  done
+}
+walk() {
+  local -n to=$1
+  local node=$3 next at cycle
+  mark[$node]=open
+  trail+=("$node")
+  for next in ${to[$node]-}; do
+    [[ $next == "$node" ]] && continue
+    if [[ ${mark[$next]-} == open ]]; then
+      cycle=""
+      for at in "${trail[@]}"; do
+        [[ -n $cycle || $at == "$next" ]] && cycle+="$at -> "
+      done
+      fail "$2: $cycle$next"
+    elif [[ -z ${mark[$next]-} ]]; then
+      walk "$1" "$2" "$next"
+    fi
+  done
+  unset 'trail[-1]'
+  mark[$node]=done
+}
+
+# The table's own arrows: each names a folder of the table, and none comes back round.
+declare -A layerArrows=()
+for layer in $(printf '%s\n' "${!uses[@]}" | sort); do
+  layerArrows[$layer]=${uses[$layer]%%|*}
+  for next in ${layerArrows[$layer]}; do
+    [[ -n ${uses[$next]+set} ]] || fail "$0: $layer may include $next, a folder the table does not list"
+  done
+done
+rounds layerArrows "$0: the arrows go round"
+
+# Every include against the table; project includes are kept for the file rounds below.
+declare -A needs=()
+include='^([^:]*):([0-9]+):[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]([^>"]+)[>"]'
+for layer in $(find "$src" -type f \( -name '*.h' -o -name '*.cpp' \) -printf '%h\n' | sort -u); do
+  layer=${layer#"$src"/}
   if [[ -z ${uses[$layer]+set} ]]; then
-    echo "src/$layer: a folder the layer check does not know; add its arrows to $0"
-    status=1
+    fail "src/$layer: a folder the layer check does not know; add its arrows to $0"
     continue
   fi
   folders=" $layer ${uses[$layer]%%|*} "
   outside=" ${uses[$layer]#*|} "
   outsideList=$(echo $outside)
-  include='^([^:]*):([0-9]+):[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]([^>"]+)[>"]'
   while IFS= read -r hit; do
     [[ $hit =~ $include ]] || continue
     file=${BASH_REMATCH[1]}
@@ -42,15 +100,21 @@ for dir in "$src"/*/; do
     first=${header%%/*}
     first=${first%%.*}
     first=${first%%_*}
-    if [[ $header == */* && -d $src/${header%%/*} ]]; then
-      [[ $folders == *" ${header%%/*} "* ]] && continue
-      echo "$file:$line: src/$layer includes \"$header\"; it may include only$(printf ' %s/' $folders)"
-      status=1
+    if [[ $header == */* && -d $src/${header%/*} ]]; then
+      if [[ -f $src/$header && $layer/ == "$unrounded"* && $header == "$unrounded"* ]]; then
+        unit=${file#"$src"/}
+        needs[${unit%.*}]+=" ${header%.*}"
+      fi
+      [[ $folders == *" ${header%/*} "* ]] && continue
+      fail "$file:$line: src/$layer includes \"$header\"; it may include only$(printf ' %s/' $folders)"
     elif [[ " $libraries " == *" $first "* ]]; then
       [[ $outside == *" $first "* ]] && continue
-      echo "$file:$line: src/$layer includes <$header>; its outside libraries are: ${outsideList:-none}"
-      status=1
+      fail "$file:$line: src/$layer includes <$header>; its outside libraries are: ${outsideList:-none}"
     fi
-  done < <(grep -HnE '^[[:space:]]*#[[:space:]]*include' "$dir"*.h "$dir"*.cpp 2>/dev/null)
+  done < <(grep -HnE '^[[:space:]]*#[[:space:]]*include' "$src/$layer"/*.h "$src/$layer"/*.cpp \
+             2>/dev/null)
 done
+
+# Rounds of files: a file pair (a.h with a.cpp) needs each header its two files include.
+rounds needs "src: files include each other round, each the next one's header"
 exit $status

@@ -2,7 +2,7 @@
 
 #include "app/heap_release.h"
 #include "app/keys.h"
-#include "runtime/scene_simulation.h"
+#include "runtime/simulation/scene_simulation.h"
 
 #include <SDL_image.h>
 

@@ -15,9 +15,9 @@
 #include "app/scene_audio.h"
 #include "app/system_device.h"
 #include "app/window.h"
-#include "runtime/content.h"
-#include "runtime/game.h"
-#include "runtime/trace.h"
+#include "runtime/content/content.h"
+#include "runtime/core/game.h"
+#include "runtime/core/trace.h"
 #include "scene/script_registry.h"
 
 namespace toyroom::app {

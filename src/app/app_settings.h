@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/app_settings.h"
+#include "runtime/core/app_settings.h"
 
 namespace toyroom::app {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "app/picture.h"
-#include "runtime/content_limits.h"
+#include "runtime/content/content_limits.h"
 
 namespace toyroom::app {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "runtime/content.h"
+#include "runtime/content/content.h"
 
 namespace toyroom::app {
 

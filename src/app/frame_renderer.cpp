@@ -11,7 +11,7 @@
 #include "app/house_ads.h"
 #include "app/parental_gate.h"
 #include "app/visible_part.h"
-#include "runtime/camera.h"
+#include "runtime/core/camera.h"
 
 namespace toyroom::app {
 

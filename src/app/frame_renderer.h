@@ -9,8 +9,8 @@
 
 #include "app/letterbox.h"
 #include "app/texture_cache.h"
-#include "runtime/particle_simulation.h"
-#include "runtime/scene.h"
+#include "runtime/core/scene.h"
+#include "runtime/simulation/particle_simulation.h"
 #include "scene/math.h"
 
 namespace toyroom::app {

@@ -6,8 +6,8 @@
 
 #include "app/app_settings.h"
 #include "app/screen_rect.h"
-#include "runtime/banner_band.h"
-#include "runtime/trace.h"
+#include "runtime/content/banner_band.h"
+#include "runtime/core/trace.h"
 #include "scene/services.h"
 
 namespace toyroom::app {

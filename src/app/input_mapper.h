@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "runtime/pointer_input.h"
+#include "runtime/core/pointer_input.h"
 
 namespace toyroom::app {
 

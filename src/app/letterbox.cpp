@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "runtime/camera.h"
+#include "runtime/core/camera.h"
 
 namespace toyroom::app {
 

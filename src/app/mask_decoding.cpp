@@ -7,7 +7,7 @@
 
 #include "app/picture.h"
 #include "app/svg_header.h"
-#include "runtime/content_limits.h"
+#include "runtime/content/content_limits.h"
 
 namespace toyroom::app {
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "runtime/content_files.h"
-#include "runtime/picture_masks.h"
+#include "runtime/content/content_files.h"
+#include "runtime/core/picture_masks.h"
 
 namespace toyroom::app {
 

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "runtime/content.h"
+#include "runtime/content/content.h"
 
 namespace toyroom::app {
 

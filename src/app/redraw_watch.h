@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "runtime/game.h"
-#include "runtime/scene.h"
+#include "runtime/core/game.h"
+#include "runtime/core/scene.h"
 
 namespace toyroom::app {
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "runtime/content.h"
+#include "runtime/content/content.h"
 
 namespace toyroom::app {
 

@@ -9,8 +9,8 @@
 
 #include "app/mixer.h"
 #include "app/sdl_content_files.h"
-#include "runtime/game.h"
-#include "runtime/scene.h"
+#include "runtime/core/game.h"
+#include "runtime/core/scene.h"
 
 struct Mix_Chunk;
 

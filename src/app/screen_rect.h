@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/camera.h"
+#include "runtime/core/camera.h"
 
 namespace toyroom::app {
 

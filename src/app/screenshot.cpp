@@ -1,6 +1,6 @@
 #include "app/screenshot.h"
 
-#include "runtime/scene_simulation.h"
+#include "runtime/simulation/scene_simulation.h"
 
 #include <cstdio>
 #include <cstring>

@@ -9,8 +9,8 @@
 #include "app/frame_renderer.h"
 #include "app/picture_store.h"
 #include "app/surface.h"
-#include "runtime/game.h"
-#include "runtime/scene.h"
+#include "runtime/core/game.h"
+#include "runtime/core/scene.h"
 
 namespace toyroom::app {
 

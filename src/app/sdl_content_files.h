@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "runtime/content_files.h"
+#include "runtime/content/content_files.h"
 
 namespace toyroom::app {
 

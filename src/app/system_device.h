@@ -7,7 +7,7 @@
 
 #include "app/app_settings.h"
 #include "app/parental_gate.h"
-#include "runtime/trace.h"
+#include "runtime/core/trace.h"
 #include "scene/services.h"
 
 namespace toyroom::app {

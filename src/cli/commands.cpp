@@ -8,13 +8,13 @@
 
 #include "cli/headless_game.h"
 #include "game/script_catalog.h"
-#include "runtime/content.h"
-#include "runtime/content_search.h"
-#include "runtime/coverage.h"
-#include "runtime/game.h"
-#include "runtime/reach.h"
-#include "runtime/recording_ads.h"
-#include "runtime/recording_device.h"
+#include "runtime/content/content.h"
+#include "runtime/content/content_search.h"
+#include "runtime/core/game.h"
+#include "runtime/core/recording_ads.h"
+#include "runtime/core/recording_device.h"
+#include "runtime/tools/coverage.h"
+#include "runtime/tools/reach.h"
 
 namespace toyroom::cli {
 

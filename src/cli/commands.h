@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "runtime/content.h"
-#include "runtime/game.h"
+#include "runtime/content/content.h"
+#include "runtime/core/game.h"
 #include "scene/script_registry.h"
 
 namespace toyroom::cli {

@@ -4,7 +4,7 @@
 #include "cli/commands.h"
 #include "cli/headless_game.h"
 #include "game/script_catalog.h"
-#include "runtime/monkey.h"
+#include "runtime/tools/monkey.h"
 
 namespace toyroom::cli {
 

@@ -11,11 +11,11 @@
 #include "cli/commands.h"
 #include "cli/headless_game.h"
 #include "game/script_catalog.h"
-#include "runtime/content.h"
-#include "runtime/content_words.h"
-#include "runtime/game.h"
-#include "runtime/recording_ads.h"
-#include "runtime/recording_device.h"
+#include "runtime/content/content.h"
+#include "runtime/core/content_words.h"
+#include "runtime/core/game.h"
+#include "runtime/core/recording_ads.h"
+#include "runtime/core/recording_device.h"
 
 namespace toyroom::cli {
 

@@ -7,12 +7,12 @@
 #include "cli/commands.h"
 #include "cli/headless_game.h"
 #include "game/script_catalog.h"
-#include "runtime/content.h"
-#include "runtime/game.h"
-#include "runtime/invariants.h"
-#include "runtime/recording_ads.h"
-#include "runtime/recording_device.h"
-#include "runtime/replay.h"
+#include "runtime/content/content.h"
+#include "runtime/core/game.h"
+#include "runtime/core/recording_ads.h"
+#include "runtime/core/recording_device.h"
+#include "runtime/tools/invariants.h"
+#include "runtime/tools/replay.h"
 
 namespace toyroom::cli {
 

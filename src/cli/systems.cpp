@@ -1,9 +1,9 @@
 #include "app/content_decoding.h"
 #include "app/mask_decoding.h"
 #include "cli/commands.h"
-#include "runtime/content.h"
-#include "runtime/game.h"
-#include "runtime/scene_simulation.h"
+#include "runtime/content/content.h"
+#include "runtime/core/game.h"
+#include "runtime/simulation/scene_simulation.h"
 
 namespace toyroom::cli {
 

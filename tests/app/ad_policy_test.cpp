@@ -8,9 +8,9 @@
 
 #include "app/house_ads.h"
 #include "game/script_catalog.h"
-#include "runtime/content.h"
-#include "runtime/game.h"
-#include "runtime/recording_device.h"
+#include "runtime/content/content.h"
+#include "runtime/core/game.h"
+#include "runtime/core/recording_device.h"
 
 namespace toyroom {
 namespace {

@@ -15,8 +15,8 @@
 
 #include "app/app.h"
 #include "game/script_catalog.h"
-#include "runtime/content.h"
-#include "runtime/scene_simulation.h"
+#include "runtime/content/content.h"
+#include "runtime/simulation/scene_simulation.h"
 
 namespace toyroom {
 namespace {

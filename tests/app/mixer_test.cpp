@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/content.h"
+#include "runtime/content/content.h"
 
 namespace toyroom::app {
 namespace {

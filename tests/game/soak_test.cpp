@@ -6,11 +6,11 @@
 #include <fstream>
 
 #include "game/script_catalog.h"
-#include "runtime/content.h"
-#include "runtime/game.h"
-#include "runtime/recording_ads.h"
-#include "runtime/recording_device.h"
-#include "runtime/scene_simulation.h"
+#include "runtime/content/content.h"
+#include "runtime/core/game.h"
+#include "runtime/core/recording_ads.h"
+#include "runtime/core/recording_device.h"
+#include "runtime/simulation/scene_simulation.h"
 
 namespace toyroom {
 namespace {

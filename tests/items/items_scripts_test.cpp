@@ -11,8 +11,8 @@
 #include "items/eat.h"
 #include "items/item_in_hand1.h"
 #include "items/peanting.h"
-#include "runtime/scene_builder.h"
-#include "runtime/scene_def.h"
+#include "runtime/content/scene_builder.h"
+#include "runtime/content/scene_def.h"
 #include "scene/script_registry.h"
 #include "support/test_world.h"
 

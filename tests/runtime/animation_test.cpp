@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "runtime/asset_check.h"
-#include "runtime/content.h"
-#include "runtime/scene_json.h"
-#include "runtime/scene_simulation.h"
+#include "runtime/content/asset_check.h"
+#include "runtime/content/content.h"
+#include "runtime/content/scene_json.h"
+#include "runtime/simulation/scene_simulation.h"
 #include "scene/script_type.h"
 #include "support/test_world.h"
 

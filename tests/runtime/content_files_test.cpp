@@ -1,7 +1,7 @@
 // Reading content files: only regular files inside the folder, each within its kind's size
 // limit, every refusal one line naming the file.
 
-#include "runtime/content_files.h"
+#include "runtime/content/content_files.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -10,7 +10,7 @@
 #include <fstream>
 #include <random>
 
-#include "runtime/content.h"
+#include "runtime/content/content.h"
 
 namespace toyroom::testing {
 namespace {

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "runtime/content.h"
-#include "runtime/json_reader.h"
-#include "runtime/scene_json.h"
+#include "runtime/content/content.h"
+#include "runtime/content/json_reader.h"
+#include "runtime/content/scene_json.h"
 
 namespace toyroom::testing {
 namespace {

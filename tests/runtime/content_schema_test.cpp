@@ -10,9 +10,9 @@
 #include <tuple>
 #include <vector>
 
-#include "runtime/content_keys.h"
-#include "runtime/scene_def.h"
-#include "runtime/touch_sounds.h"
+#include "runtime/content/content_keys.h"
+#include "runtime/content/scene_def.h"
+#include "runtime/core/touch_sounds.h"
 
 namespace toyroom::testing {
 namespace {

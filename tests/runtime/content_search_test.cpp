@@ -1,6 +1,6 @@
 // Where the binary finds its content when no --content is given.
 
-#include "runtime/content_search.h"
+#include "runtime/content/content_search.h"
 
 #include <gtest/gtest.h>
 

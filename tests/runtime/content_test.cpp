@@ -7,10 +7,10 @@
 #include <map>
 
 #include "probe_script.h"
-#include "runtime/content.h"
-#include "runtime/content_error.h"
-#include "runtime/scene_builder.h"
-#include "runtime/scene_json.h"
+#include "runtime/content/content.h"
+#include "runtime/content/content_error.h"
+#include "runtime/content/scene_builder.h"
+#include "runtime/content/scene_json.h"
 #include "support/test_world.h"
 
 namespace toyroom::testing {

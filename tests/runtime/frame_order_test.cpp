@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/scene_simulation.h"
+#include "runtime/simulation/scene_simulation.h"
 #include "scene/script_type.h"
 #include "scene/sequence.h"
 #include "support/test_world.h"

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "probe_script.h"
-#include "runtime/keep_in_view.h"
-#include "runtime/scene_simulation.h"
+#include "runtime/core/keep_in_view.h"
+#include "runtime/simulation/scene_simulation.h"
 #include "support/test_world.h"
 
 namespace toyroom::testing {

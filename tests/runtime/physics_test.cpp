@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/scene_simulation.h"
+#include "runtime/simulation/scene_simulation.h"
 #include "scene/script_type.h"
 #include "support/test_world.h"
 

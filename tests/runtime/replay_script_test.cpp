@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "runtime/replay.h"
+#include "runtime/tools/replay.h"
 
 namespace toyroom {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "runtime/replay.h"
-#include "runtime/scene_simulation.h"
+#include "runtime/simulation/scene_simulation.h"
+#include "runtime/tools/replay.h"
 #include "support/test_world.h"
 
 namespace toyroom::testing {

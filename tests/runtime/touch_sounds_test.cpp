@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "runtime/scene_builder.h"
-#include "runtime/scene_json.h"
+#include "runtime/content/scene_builder.h"
+#include "runtime/content/scene_json.h"
 #include "scene/ref.h"
 #include "scene/script.h"
 #include "scene/script_type.h"

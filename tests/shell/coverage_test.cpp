@@ -1,4 +1,4 @@
-#include "runtime/coverage.h"
+#include "runtime/tools/coverage.h"
 
 #include <gtest/gtest.h>
 

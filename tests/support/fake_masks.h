@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/picture_masks.h"
+#include "runtime/core/picture_masks.h"
 
 namespace toyroom::testing {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "runtime/scene_simulation.h"
+#include "runtime/simulation/scene_simulation.h"
 
 namespace toyroom::testing {
 

@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/game.h"
-#include "runtime/recording_ads.h"
-#include "runtime/recording_device.h"
-#include "runtime/scene.h"
-#include "runtime/trace.h"
+#include "runtime/core/game.h"
+#include "runtime/core/recording_ads.h"
+#include "runtime/core/recording_device.h"
+#include "runtime/core/scene.h"
+#include "runtime/core/trace.h"
 #include "scene/object.h"
 #include "scene/script.h"
 

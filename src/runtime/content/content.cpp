@@ -1,0 +1,308 @@
+#include "runtime/content/content.h"
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "runtime/content/asset_check.h"
+#include "runtime/content/asset_library.h"
+#include "runtime/content/banner_band.h"
+#include "runtime/content/content_error.h"
+#include "runtime/content/content_keys.h"
+#include "runtime/content/inert_context.h"
+#include "runtime/content/json_reader.h"
+#include "runtime/content/scene_builder.h"
+#include "runtime/content/scene_json.h"
+#include "runtime/core/content_words.h"
+#include "runtime/core/trace.h"
+
+namespace toyroom::runtime {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+constexpr const char* kAppFile = "app.json";
+
+// A plain host name with an optional port from 1 to 65535: the only form a store host may
+// take, so a setting can never change the scheme or the path of a store link.
+bool IsPlainHostName(std::string_view host) {
+  const auto colon = host.find(':');
+  const std::string_view name = host.substr(0, colon);
+  if (name.empty() || name.front() == '.' || name.front() == '-') return false;
+  for (const char c : name) {
+    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                    c == '-' || c == '.';
+    if (!ok) return false;
+  }
+  if (colon == std::string_view::npos) return true;
+  const std::string_view port = host.substr(colon + 1);
+  if (port.empty() || port.size() > 5 ||
+      !std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    return false;
+  }
+  const int number = std::stoi(std::string(port));
+  return number >= 1 && number <= 65535;
+}
+
+// The "ads" object of app.json; every key may be left out.
+void ReadAds(const JsonReader& in, AdsSettings& out) {
+  in.AllowOnly(kAdsKeys);
+  out.enabled = in.Bool("enabled", out.enabled);
+  out.appOpenAds = in.Bool("appOpenAds", out.appOpenAds);
+  auto seconds = [&](const char* key, double high, double& value) {
+    value = in.Number(key, static_cast<float>(value), 0.0F, static_cast<float>(high));
+  };
+  seconds("loadSeconds", 60, out.loadSeconds);
+  seconds("firstAdSeconds", 86400, out.firstAdSeconds);
+  seconds("cooldownSeconds", 86400, out.cooldownSeconds);
+  // The close button never waits more than 3 seconds.
+  seconds("closeButtonSeconds", 3, out.closeButtonSeconds);
+  if (in.Has("banner")) out.banner = in.Required("banner", "the banner picture");
+  if (in.Has("interstitials")) {
+    const nlohmann::json& list = in.At("interstitials");
+    if (!list.is_array() || list.empty()) {
+      in.Problem("interstitials", "expected an array of picture paths");
+      return;
+    }
+    out.interstitials.clear();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const JsonReader entry = in.Element("interstitials", i);
+      if (list[i].is_string() && !list[i].get<std::string>().empty()) {
+        out.interstitials.push_back(list[i].get<std::string>());
+      } else {
+        entry.Problem("", "expected a picture path");
+      }
+    }
+  }
+}
+
+// The "device" object of app.json; every key may be left out.
+void ReadDevice(const JsonReader& in, DeviceSettings& out) {
+  in.AllowOnly(kDeviceKeys);
+  out.parentalGate = in.Bool("parentalGate", out.parentalGate);
+  out.network = in.Choice("network", kNetworkModeWords, out.network);
+}
+
+// The "touchSounds" object of app.json: a clip path (or "" for silence) for each touch kind.
+void ReadTouchSounds(const JsonReader& in, TouchSounds& out) {
+  for (const auto& [key, value] : in.node().items()) {
+    const auto touch = std::find_if(std::begin(kTouches), std::end(kTouches),
+                                    [&name = key](Touch each) { return TouchName(each) == name; });
+    if (touch == std::end(kTouches)) {
+      in.Problem(key, "unknown key");
+    } else if (!value.is_string()) {
+      in.Problem(key, "expected a sound path, or \"\" for none");
+    } else {
+      out.Of(*touch) = value.get<std::string>();
+    }
+  }
+}
+
+void ReadStore(const JsonReader& in, scene::StoreSettings& out) {
+  in.AllowOnly(kStoreKeys);
+  const std::pair<const char*, std::string*> keys[] = {
+      {"host", &out.host}, {"appPackage", &out.appPackage}, {"developerId", &out.developerId}};
+  for (const auto& [key, target] : keys) {
+    if (in.Has(key)) *target = in.Required(key, std::string("the store's ") + key);
+  }
+  if (!IsPlainHostName(out.host)) {
+    in.Problem("host",
+               "expected a plain host name such as store.example.com, with a port from "
+               "1 to 65535 if any");
+  }
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return text.str();
+}
+
+Content Content::Load(const fs::path& folder, bool firstSceneOnly) {
+  return Load(std::make_shared<FolderFiles>(folder), firstSceneOnly);
+}
+
+Content Content::Load(std::shared_ptr<const ContentFiles> files, bool firstSceneOnly) {
+  Content content;
+  content.folder_ = files->folder();
+  content.files_ = files;
+  std::vector<std::string>& problems = content.problems_;
+  const ContentBytes appFile = files->Read(kAppFile, ContentKind::kJson);
+  const std::optional<std::string>& text = appFile.bytes;
+  if (!text) {
+    problems.push_back((content.folder_ / kAppFile).string() + ": " + appFile.fault);
+    return content;
+  }
+  std::optional<JsonDocument> parsed = JsonDocument::Parse(*text, kAppFile, problems);
+  if (!parsed) return content;
+  const auto app = std::make_shared<const JsonDocument>(std::move(*parsed));
+  content.app_ = app;
+  const JsonReader in(*app, problems);
+  if (!in.RequireObject()) return content;
+  in.AllowOnly(kAppKeys);
+  AppSettings& settings = content.settings_;
+  // Each of these objects may be left out; Child reports one that is not an object.
+  if (in.Has("ads") && in.Child("ads").node().is_object()) ReadAds(in.Member("ads"), settings.ads);
+  if (in.Has("device") && in.Child("device").node().is_object()) {
+    ReadDevice(in.Member("device"), settings.device);
+  }
+  if (in.Has("store") && in.Child("store").node().is_object()) {
+    ReadStore(in.Member("store"), settings.store);
+  }
+  if (in.Has("touchSounds") && in.Child("touchSounds").node().is_object()) {
+    ReadTouchSounds(in.Member("touchSounds"), settings.touchSounds);
+  }
+  settings.firstScene = in.Required("firstScene", "the name of the first scene");
+  if (!in.Has("scenes") || !in.At("scenes").is_object()) {
+    in.Problem("scenes", "expected an object of scene names and their files");
+    return content;
+  }
+  // A prefab that is there but refused (a FIFO, a giant) is its own fault line; a missing
+  // one is the prefab reader's to report where it is named.
+  const ContentReader reader = [&files](const std::string& prefab) {
+    ContentBytes read = files->Read(prefab, ContentKind::kJson);
+    if (read.refusal == Refusal::kNotRegular || read.refusal == Refusal::kTooLarge) {
+      throw ContentError(prefab, "", "", read.fault);
+    }
+    return std::move(read.bytes);
+  };
+  const JsonReader scenes = in.Member("scenes");
+  for (const auto& [name, file] : in.At("scenes").items()) {
+    if (firstSceneOnly && name != content.settings_.firstScene) continue;
+    if (!file.is_string()) {
+      scenes.Problem(name, "expected a file name");
+      continue;
+    }
+    const std::string relative = file.get<std::string>();
+    const ContentBytes sceneFile = files->Read(relative, ContentKind::kJson);
+    const std::optional<std::string>& sceneText = sceneFile.bytes;
+    if (!sceneText) {
+      scenes.Problem(name, Describe(relative, sceneFile));
+      continue;
+    }
+    content.scenes_.emplace(name, ReadScene(*sceneText, relative, name, reader, problems));
+  }
+  // Named against the list, so a listed scene that could not be read is one fault, not two.
+  if (!settings.firstScene.empty() && !in.At("scenes").contains(settings.firstScene)) {
+    in.Problem("firstScene", "no scene named " + Quote(settings.firstScene));
+  }
+  return content;
+}
+
+const SceneDef* Content::Find(std::string_view name) const {
+  const auto at = scenes_.find(name);
+  return at == scenes_.end() ? nullptr : &at->second;
+}
+
+void Content::CheckScenes(const scene::ScriptRegistry& registry) {
+  InertContext context;
+  for (const auto& [name, def] : scenes_) {
+    Scene scene(name, context, context.trace());
+    scene.SetBuilding(true);
+    BuildScene(def, registry, scene, problems_);
+    CheckBannerBand(scene, def.file, problems_);
+  }
+}
+
+void Content::CheckFiles(const FileCheck& check) {
+  if (!files_) return;
+  // What was found of each file, so a picture that many objects show is read and decoded once.
+  std::map<std::pair<std::string, FileKind>, std::optional<std::string>> verdicts;
+  auto verdict = [&](const std::string& relative, FileKind kind) -> std::optional<std::string> {
+    const ContentKind read = kind == FileKind::kImage   ? ContentKind::kPicture
+                             : kind == FileKind::kSound ? ContentKind::kSound
+                                                        : ContentKind::kJson;
+    const ContentBytes bytes = files_->Read(relative, read);
+    if (!bytes.bytes) return Describe(relative, bytes);
+    if (check) return check(*bytes.bytes, relative, kind);
+    return std::nullopt;
+  };
+  // One file that content names: inside the folder, there, readable and (when asked)
+  // decodable.
+  auto checkFile = [&](const std::string& file, TextSpot spot, const std::string& path,
+                       const std::string& field, FileKind kind, const std::string& relative) {
+    auto at = verdicts.find({relative, kind});
+    if (at == verdicts.end())
+      at = verdicts.emplace(std::pair{relative, kind}, verdict(relative, kind)).first;
+    if (at->second) problems_.push_back(FaultLine(file, spot, path, field, *at->second));
+  };
+  const std::function<void(const SceneDef&, const ObjectDef&, const std::string&)> visit =
+      [&](const SceneDef& scene, const ObjectDef& object, const std::string& parent) {
+        const std::string path = parent + "/" + object.name;
+        // Empty names were reported by the reader as missing.
+        auto named = [&](const char* field, FileKind kind, const std::string& relative) {
+          if (relative.empty()) return;
+          checkFile(scene.file, scene.SpotOf(object, field), path, field, kind, relative);
+        };
+        if (object.image) named("image.src", FileKind::kImage, object.image->source);
+        if (object.sound) named("sound.clip", FileKind::kSound, object.sound->clip);
+        if (object.pressSound) named("pressSound", FileKind::kSound, *object.pressSound);
+        if (object.animator) {
+          named("animator.controller", FileKind::kController, object.animator->controller);
+        }
+        if (object.particles)
+          named("particles.preset", FileKind::kParticles, object.particles->preset);
+        for (const ObjectDef& child : object.children)
+          visit(scene, child, path);
+      };
+  for (const auto& [name, scene] : scenes_) {
+    if (scene.pressSound && !scene.pressSound->empty()) {
+      const TextSpot spot = scene.source ? scene.source->SpotOf("/pressSound") : TextSpot{};
+      checkFile(scene.file, spot, "", "pressSound", FileKind::kSound, *scene.pressSound);
+    }
+    for (const ObjectDef& object : scene.objects)
+      visit(scene, object, "");
+  }
+  auto appSpot = [&](const std::string& pointer) {
+    return app_ ? app_->SpotOf(pointer) : TextSpot{};
+  };
+  for (const Touch touch : kTouches) {
+    const std::string& clip = settings_.touchSounds.Of(touch);
+    const std::string name(TouchName(touch));
+    if (!clip.empty()) {
+      checkFile(kAppFile, appSpot("/touchSounds/" + name), "", "touchSounds." + name,
+                FileKind::kSound, clip);
+    }
+  }
+  // With ads off the creatives are never shown, so they need not be shipped; without a
+  // readable app.json there are no settings to check.
+  const bool ads = app_ != nullptr && settings_.ads.enabled;
+  if (ads && !settings_.ads.banner.empty()) {
+    checkFile(kAppFile, appSpot("/ads/banner"), "", "ads.banner", FileKind::kImage,
+              settings_.ads.banner);
+  }
+  for (std::size_t i = 0; ads && i < settings_.ads.interstitials.size(); ++i) {
+    checkFile(kAppFile, appSpot("/ads/interstitials/" + std::to_string(i)), "",
+              "ads.interstitials[" + std::to_string(i) + "]", FileKind::kImage,
+              settings_.ads.interstitials[i]);
+  }
+  // What controllers and presets hold, and what they ask of the objects that use them; missing
+  // files were reported above.
+  AssetLibrary assets(ReaderOf(files_, ContentKind::kJson));
+  AssetCheck assetCheck(assets, false);
+  for (const auto& [name, scene] : scenes_)
+    assetCheck.Check(scene, problems_);
+  warnings_ = assetCheck.warnings();
+}
+
+SceneFactory Content::Factory(const scene::ScriptRegistry& registry) const {
+  return [this, &registry](std::string_view name, Scene& scene) {
+    const SceneDef* def = Find(name);
+    if (def == nullptr) return false;
+    std::vector<std::string> problems;
+    scene.SetTouchSounds(settings_.touchSounds);
+    BuildScene(*def, registry, scene, problems);
+    // Content is checked before play; a scene that still fails to build is not entered.
+    return problems.empty();
+  };
+}
+
+}  // namespace toyroom::runtime

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "runtime/content/animator_controller.h"
+#include "runtime/content/asset_library.h"
+#include "runtime/core/scene.h"
+#include "scene/object.h"
+
+namespace toyroom::runtime {
+
+// The animators of one scene, advanced by the frame loop only.
+//
+// Each animator plays one state of its controller at a time: the default state from scene
+// start, then whatever a script plays (Play starts the state from its beginning). Time moves
+// only while the animator is enabled and its object is active in the hierarchy, so a disabled
+// or hidden animator holds its pose and picks up where it stopped. A state that does not loop
+// ends at its length and goes to its next state, keeping the time left over, or holds its last
+// pose when it has none. An unknown state, or a controller that is missing or malformed,
+// animates nothing.
+//
+// While a state plays, its position, rotation, scale and colour tracks are written every frame
+// through the objects' own setters, but quietly: neither traced nor observed. The trace keeps
+// what scripts asked for ("play /clock \"tick\"") instead of one line a frame a track, and the
+// physics world is told through `moved` instead. Shown tracks are written with a plain
+// SetActive when their value steps, so "became shown", sequences and the trace see them as
+// they see a script's show.
+//
+// It observes its scene from construction and never touches it when destroyed.
+class Animation final : public SceneObserver {
+ public:
+  using Moved = std::function<void(scene::Object&)>;
+
+  Animation(Scene& scene, AssetLibrary& assets, Moved moved);
+  ~Animation();
+  Animation(const Animation&) = delete;
+  Animation& operator=(const Animation&) = delete;
+
+  void Advance(double seconds);
+  void OnChange(scene::Object& object, scene::Change change) override;
+  // Whether the last Advance wrote a track (quietly, so no notice told anyone).
+  bool wroteLastAdvance() const { return wrote_; }
+
+  // Seconds into the state that the animator on `object` plays; nothing when it plays none.
+  std::optional<double> StateTime(const scene::Object& object) const;
+
+ private:
+  struct Player;
+
+  void Scan();
+  void Enter(Player& player, const AnimatorState* state, double time);
+  void Apply(Player& player, std::vector<std::pair<scene::Object*, bool>>& shows,
+             std::vector<scene::Object*>& moved);
+
+  Scene* scene_;
+  AssetLibrary* assets_;
+  Moved moved_;
+  std::vector<std::unique_ptr<Player>> players_;
+  std::unordered_map<const scene::Object*, Player*> playerOf_;
+  std::size_t scannedObjects_ = 0;
+  bool wrote_ = false;
+};
+
+}  // namespace toyroom::runtime

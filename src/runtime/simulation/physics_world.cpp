@@ -1,0 +1,576 @@
+#include "runtime/simulation/physics_world.h"
+
+#include <box2d/box2d.h>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace toyroom::runtime {
+
+using scene::BodyType;
+using scene::Change;
+using scene::Object;
+
+namespace {
+
+constexpr std::int32_t kVelocityIterations = 8;
+constexpr std::int32_t kPositionIterations = 3;
+// Box2D cannot give mass to a box without area; a collider of no size is a speck this big.
+constexpr float kMinHalfExtent = 0.005F;
+constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180.0F;
+constexpr float kPinnedMass = 1e9F;
+// Less than this is not seen on screen: a quarter of a pixel of the 1280 x 720 screen, and a
+// turn that moves the end of a long arm by about as much.
+constexpr float kNoticeableMove = 0.25F / 72.0F;
+constexpr float kNoticeableTurn = 0.05F;
+
+// Where an object stands in the physics plane: x, y and the angle in radians.
+struct PlanePose {
+  float x = 0.0F;
+  float y = 0.0F;
+  float angle = 0.0F;
+};
+
+PlanePose PlanePoseOf(const Object& object) {
+  const scene::Pose world = object.worldPose();
+  return {world.position.x, world.position.y, world.rotation * kRadiansPerDegree};
+}
+
+b2BodyType ToBox2d(BodyType type) {
+  switch (type) {
+    case BodyType::kDynamic:
+      return b2_dynamicBody;
+    case BodyType::kKinematic:
+      return b2_kinematicBody;
+    case BodyType::kStatic:
+      return b2_staticBody;
+  }
+  return b2_staticBody;
+}
+
+// A dynamic body that may move on its own; every other body follows its object. A dynamic
+// body frozen in both position axes is pinned where its object is (a seated member riding an
+// animated seesaw), but stays dynamic so that it still touches static colliders. A body that a
+// finger holds is pinned the same way, at the finger.
+bool MovesOnItsOwn(const scene::Body& body) {
+  const std::int32_t both = scene::kFreezePositionX | scene::kFreezePositionY;
+  return body.type() == BodyType::kDynamic && (body.constraints() & both) != both && !body.held();
+}
+
+bool SetPoseIfMoved(b2Body& body, const PlanePose& pose) {
+  const b2Vec2 at = body.GetPosition();
+  if (at.x == pose.x && at.y == pose.y && body.GetAngle() == pose.angle) return false;
+  body.SetTransform({pose.x, pose.y}, pose.angle);
+  return true;
+}
+
+std::int32_t DepthOf(const Object& object) {
+  std::int32_t depth = 0;
+  for (const Object* at = object.parent(); at != nullptr; at = at->parent()) {
+    ++depth;
+  }
+  return depth;
+}
+
+// A fixture's box in the frame of its body.
+struct Box {
+  float centerX = 0.0F;
+  float centerY = 0.0F;
+  float halfWidth = 0.0F;
+  float halfHeight = 0.0F;
+  float angle = 0.0F;
+
+  // Equal up to float noise: the box is computed from two world poses that physics rewrites
+  // every step, and rebuilding a shape for noise would only churn the broad phase.
+  bool Near(const Box& other) const {
+    auto near = [](float a, float b) {
+      return std::fabs(a - b) <= 1e-5F * std::max(1.0F, std::max(std::fabs(a), std::fabs(b)));
+    };
+    return near(centerX, other.centerX) && near(centerY, other.centerY) &&
+           near(halfWidth, other.halfWidth) && near(halfHeight, other.halfHeight) &&
+           near(angle, other.angle);
+  }
+  b2PolygonShape Shape() const {
+    b2PolygonShape shape;
+    shape.SetAsBox(halfWidth, halfHeight, {centerX, centerY}, angle);
+    return shape;
+  }
+};
+
+}  // namespace
+
+struct PhysicsWorld::BodyEntry {
+  Object* object = nullptr;
+  scene::Body* part = nullptr;
+  b2Body* body = nullptr;
+  bool pinned = false;  // dynamic but frozen in both position axes
+  bool moved = false;   // the object was moved: the body takes its pose before the next step
+  float heldX = 0.0F;   // coordinates that a position freeze holds across the step
+  float heldY = 0.0F;
+  // Where the body was when a step last reported it as moved. A body at rest on the ground
+  // trembles by a millionth of a unit every step; that is no reason to draw a frame.
+  float shownX = 0.0F;
+  float shownY = 0.0F;
+  float shownRotation = 0.0F;
+  std::uint32_t takes = 0;  // the part's takes seen: a new take stops the body
+};
+
+struct PhysicsWorld::ColliderEntry {
+  Object* object = nullptr;
+  scene::BoxCollider* part = nullptr;
+  BodyEntry* carrier = nullptr;  // null: the collider has a static body of its own
+  b2Body* ownBody = nullptr;
+  b2Fixture* fixture = nullptr;
+  Box box;
+  bool takesPart = false;  // as the contact filter last saw it
+  // The object or an ancestor changed since the last sync; a clean collider is not looked at.
+  bool dirty = true;
+  std::size_t index = 0;  // in creation order, which the sync keeps
+  // Sizes are plain fields that nothing announces; the sync compares them instead.
+  std::array<float, 4> size{};
+
+  bool TakesPartNow() const { return part->enabled() && object->activeInHierarchy(); }
+  std::array<float, 4> SizeNow() const {
+    return {part->width, part->height, part->offsetX, part->offsetY};
+  }
+};
+
+class PhysicsWorld::Callbacks final : public b2ContactFilter, public b2ContactListener {
+ public:
+  explicit Callbacks(PhysicsWorld& world) : world_(&world) {}
+
+  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+    const ColliderEntry& first = EntryOf(*a);
+    const ColliderEntry& second = EntryOf(*b);
+    return first.takesPart && second.takesPart && !world_->Ignored(*first.part, *second.part);
+  }
+  void BeginContact(b2Contact* contact) override {
+    world_->BeginContact(*contact->GetFixtureA(), *contact->GetFixtureB());
+  }
+  // A pinned body is not to be pushed: against a free dynamic body its huge mass sees to that;
+  // against anything that cannot give way (static, kinematic, pinned) the two only touch,
+  // without a response, as a frozen body overlapping a wall would.
+  void PreSolve(b2Contact* contact, const b2Manifold* /*oldManifold*/) override {
+    b2Body& a = *contact->GetFixtureA()->GetBody();
+    b2Body& b = *contact->GetFixtureB()->GetBody();
+    auto givesWay = [](b2Body& body) { return body.GetType() == b2_dynamicBody && !Pinned(body); };
+    if ((Pinned(a) && !givesWay(b)) || (Pinned(b) && !givesWay(a))) contact->SetEnabled(false);
+  }
+
+  static ColliderEntry& EntryOf(b2Fixture& fixture) {
+    return *reinterpret_cast<ColliderEntry*>(fixture.GetUserData().pointer);
+  }
+  // The bodies that colliders get of their own carry no entry.
+  static bool Pinned(b2Body& body) {
+    const auto* entry = reinterpret_cast<const BodyEntry*>(body.GetUserData().pointer);
+    return entry != nullptr && entry->pinned;
+  }
+
+ private:
+  PhysicsWorld* world_;
+};
+
+PhysicsWorld::PhysicsWorld(Scene& scene)
+    : scene_(&scene),
+      callbacks_(std::make_unique<Callbacks>(*this)),
+      world_(std::make_unique<b2World>(b2Vec2(0.0F, kGravity))) {
+  world_->SetContactFilter(callbacks_.get());
+  world_->SetContactListener(callbacks_.get());
+  // Scenes hold a few dozen bodies. A sleeping body would stay in the air when the collider
+  // under it is disabled (a chair freed by a drag), so nothing sleeps.
+  world_->SetAllowSleeping(false);
+  Scan();
+  scene.AddObserver(*this);
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+std::size_t PhysicsWorld::bodyCount() const {
+  return static_cast<std::size_t>(world_->GetBodyCount());
+}
+
+void PhysicsWorld::Scan() {
+  // Scenes are built before their systems; objects added later (tests) are found here.
+  if (scene_->objectCount() == scannedObjects_) return;
+  scannedObjects_ = scene_->objectCount();
+  const std::vector<Object*> order = scene_->DrawOrder();
+  for (Object* object : order) {
+    if (object->findBody() == nullptr || bodyOf_.contains(object)) continue;
+    auto entry = std::make_unique<BodyEntry>();
+    entry->object = object;
+    entry->part = object->findBody();
+    const PlanePose pose = PlanePoseOf(*object);
+    b2BodyDef def;
+    def.type = ToBox2d(entry->part->type());
+    def.position = {pose.x, pose.y};
+    def.angle = pose.angle;
+    def.enabled = object->activeInHierarchy();
+    def.userData.pointer = reinterpret_cast<std::uintptr_t>(entry.get());
+    entry->body = world_->CreateBody(&def);
+    entry->shownX = pose.x;
+    entry->shownY = pose.y;
+    entry->shownRotation = object->worldPose().rotation;
+    bodyOf_.emplace(object, entry.get());
+    bodies_.push_back(std::move(entry));
+  }
+  for (Object* object : order) {
+    if (object->findCollider() == nullptr || colliderOf_.contains(object)) continue;
+    auto entry = std::make_unique<ColliderEntry>();
+    entry->object = object;
+    entry->part = object->findCollider();
+    entry->index = colliders_.size();
+    colliderOf_.emplace(object, entry.get());
+    colliders_.push_back(std::move(entry));
+  }
+  // A new body may be the nearest one of colliders that have a carrier already.
+  dirty_.clear();
+  for (const auto& entry : colliders_) {
+    if (entry->fixture == nullptr) Attach(*entry, NearestBody(*entry->object));
+    entry->dirty = true;
+    dirty_.push_back(entry.get());
+  }
+}
+
+PhysicsWorld::BodyEntry* PhysicsWorld::NearestBody(const Object& object) const {
+  for (const Object* at = &object; at != nullptr; at = at->parent()) {
+    const auto found = bodyOf_.find(at);
+    if (found != bodyOf_.end()) return found->second;
+  }
+  return nullptr;
+}
+
+b2Body* PhysicsWorld::CarrierOf(const ColliderEntry& entry) const {
+  return entry.carrier != nullptr ? entry.carrier->body : entry.ownBody;
+}
+
+const Object& PhysicsWorld::CarrierObject(const ColliderEntry& entry) const {
+  return entry.carrier != nullptr ? *entry.carrier->object : *entry.object;
+}
+
+namespace {
+
+Box BoxOf(const Object& colliderObject, const scene::BoxCollider& collider,
+          const Object& carrierObject) {
+  const scene::Pose own = colliderObject.worldPose();
+  const scene::Pose carrier = carrierObject.worldPose();
+  const scene::Vec3 center = own.Apply({collider.offsetX, collider.offsetY, 0.0F});
+  const float dx = center.x - carrier.position.x;
+  const float dy = center.y - carrier.position.y;
+  const float back = -carrier.rotation * kRadiansPerDegree;
+  Box box;
+  box.centerX = std::cos(back) * dx - std::sin(back) * dy;
+  box.centerY = std::sin(back) * dx + std::cos(back) * dy;
+  box.halfWidth = std::max(kMinHalfExtent, std::fabs(collider.width * own.scale.x) / 2.0F);
+  box.halfHeight = std::max(kMinHalfExtent, std::fabs(collider.height * own.scale.y) / 2.0F);
+  box.angle = (own.rotation - carrier.rotation) * kRadiansPerDegree;
+  return box;
+}
+
+}  // namespace
+
+void PhysicsWorld::Attach(ColliderEntry& entry, BodyEntry* carrier) {
+  entry.carrier = carrier;
+  if (carrier == nullptr) {
+    const PlanePose pose = PlanePoseOf(*entry.object);
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    def.position = {pose.x, pose.y};
+    def.angle = pose.angle;
+    def.enabled = entry.object->activeInHierarchy();
+    entry.ownBody = world_->CreateBody(&def);
+  }
+  entry.box = BoxOf(*entry.object, *entry.part, CarrierObject(entry));
+  entry.size = entry.SizeNow();
+  entry.takesPart = entry.TakesPartNow();
+  const b2PolygonShape shape = entry.box.Shape();
+  b2FixtureDef def;
+  def.shape = &shape;
+  def.density = 1.0F;
+  def.isSensor = entry.part->sensor;
+  def.userData.pointer = reinterpret_cast<std::uintptr_t>(&entry);
+  entry.fixture = CarrierOf(entry)->CreateFixture(&def);
+}
+
+void PhysicsWorld::Detach(ColliderEntry& entry) {
+  if (entry.fixture != nullptr) CarrierOf(entry)->DestroyFixture(entry.fixture);
+  if (entry.ownBody != nullptr) world_->DestroyBody(entry.ownBody);
+  entry.fixture = nullptr;
+  entry.ownBody = nullptr;
+  entry.carrier = nullptr;
+}
+
+void PhysicsWorld::SyncBody(BodyEntry& entry) {
+  b2Body& body = *entry.body;
+  const scene::Body& part = *entry.part;
+  const bool free = MovesOnItsOwn(part);
+  if (body.GetType() != ToBox2d(part.type())) {
+    for (b2ContactEdge* edge = body.GetContactList(); edge != nullptr; edge = edge->next) {
+      if (!edge->contact->IsTouching()) continue;
+      stillTouching_.insert(Key(*Callbacks::EntryOf(*edge->contact->GetFixtureA()).part,
+                                *Callbacks::EntryOf(*edge->contact->GetFixtureB()).part));
+    }
+  }
+  body.SetType(ToBox2d(part.type()));
+  body.SetGravityScale(free ? part.gravityScale() : 0.0F);
+  body.SetFixedRotation(!free || (part.constraints() & scene::kFreezeRotation) != 0);
+  body.SetEnabled(entry.object->activeInHierarchy());
+  entry.pinned = !free && part.type() == BodyType::kDynamic;
+  if (part.takes() != entry.takes) {
+    // Taken by a finger since the last step: whatever speed it had (a fall) is gone, so it is
+    // let go from rest.
+    entry.takes = part.takes();
+    body.SetLinearVelocity({0.0F, 0.0F});
+    body.SetAngularVelocity(0.0F);
+  }
+  if (!body.IsEnabled()) return;
+  if (!free) {
+    SetPoseIfMoved(body, PlanePoseOf(*entry.object));
+    body.SetLinearVelocity({0.0F, 0.0F});
+    body.SetAngularVelocity(0.0F);
+    entry.moved = false;
+    return;
+  }
+  if (entry.moved) {
+    const PlanePose pose = PlanePoseOf(*entry.object);
+    body.SetTransform({pose.x, pose.y}, pose.angle);
+    entry.moved = false;
+  }
+  b2Vec2 velocity = body.GetLinearVelocity();
+  if ((part.constraints() & scene::kFreezePositionX) != 0) {
+    entry.heldX = body.GetPosition().x;
+    velocity.x = 0.0F;
+  }
+  if ((part.constraints() & scene::kFreezePositionY) != 0) {
+    entry.heldY = body.GetPosition().y;
+    velocity.y = 0.0F;
+  }
+  body.SetLinearVelocity(velocity);
+}
+
+void PhysicsWorld::SyncCollider(ColliderEntry& entry) {
+  if (entry.fixture != nullptr && !entry.object->activeInHierarchy()) {
+    // Out of the hierarchy a collider takes part in nothing; its carrier and its shape are
+    // brought up to date at the first step after it comes back.
+    if (entry.ownBody != nullptr) entry.ownBody->SetEnabled(false);
+    if (entry.takesPart) {
+      entry.takesPart = false;
+      entry.fixture->Refilter();
+    }
+    return;
+  }
+  BodyEntry* carrier = NearestBody(*entry.object);
+  if (carrier != entry.carrier || entry.fixture == nullptr) {
+    // A re-parent put the collider under another body (or took it from under one).
+    Detach(entry);
+    Attach(entry, carrier);
+  }
+  b2Body& body = *CarrierOf(entry);
+  if (entry.ownBody != nullptr) {
+    entry.ownBody->SetEnabled(entry.object->activeInHierarchy());
+    if (entry.ownBody->IsEnabled()) SetPoseIfMoved(*entry.ownBody, PlanePoseOf(*entry.object));
+  }
+  entry.size = entry.SizeNow();
+  const Box box = BoxOf(*entry.object, *entry.part, CarrierObject(entry));
+  if (!box.Near(entry.box)) {
+    // Reshaped in place rather than rebuilt, so that a touching pair stays one contact and
+    // an animated size does not begin a new contact every step.
+    entry.box = box;
+    *static_cast<b2PolygonShape*>(entry.fixture->GetShape()) = box.Shape();
+    body.ResetMassData();
+    body.SetTransform(body.GetPosition(), body.GetAngle());  // refreshes the broad phase
+  }
+  const bool takesPart = entry.TakesPartNow();
+  if (takesPart != entry.takesPart) {
+    entry.takesPart = takesPart;
+    entry.fixture->Refilter();
+  }
+}
+
+void PhysicsWorld::Sync() {
+  Scan();
+  for (const auto& entry : bodies_) {
+    SyncBody(*entry);
+  }
+  for (const auto& entry : colliders_) {
+    if (!entry->dirty && entry->size != entry->SizeNow()) MarkDirty(*entry);
+  }
+  // In creation order, as a full sync would go, so that fixtures are remade in the same order.
+  std::sort(dirty_.begin(), dirty_.end(),
+            [](const ColliderEntry* a, const ColliderEntry* b) { return a->index < b->index; });
+  for (ColliderEntry* entry : dirty_) {
+    entry->dirty = false;
+    SyncCollider(*entry);
+  }
+  dirty_.clear();
+  // Last, since fixture changes recompute masses: a pinned body weighs so much that a free
+  // body meeting it gives way entirely, as against a wall.
+  for (const auto& entry : bodies_) {
+    b2Body& body = *entry->body;
+    if (entry->pinned && body.GetMass() != kPinnedMass) {
+      b2MassData mass;
+      mass.mass = kPinnedMass;
+      mass.center = {0.0F, 0.0F};
+      mass.I = 0.0F;
+      body.SetMassData(&mass);
+    } else if (!entry->pinned && body.GetMass() == kPinnedMass) {
+      body.ResetMassData();
+    }
+  }
+}
+
+void PhysicsWorld::WriteBack() {
+  movedLastStep_ = false;
+  std::vector<std::pair<std::int32_t, BodyEntry*>> free;
+  for (const auto& entry : bodies_) {
+    if (entry->body->IsEnabled() && MovesOnItsOwn(*entry->part)) {
+      free.emplace_back(DepthOf(*entry->object), entry.get());
+    }
+  }
+  // Parents first: a child's world pose is written against its parent's new one.
+  std::stable_sort(free.begin(), free.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [depth, entry] : free) {
+    b2Body& body = *entry->body;
+    const std::int32_t constraints = entry->part->constraints();
+    b2Vec2 position = body.GetPosition();
+    b2Vec2 velocity = body.GetLinearVelocity();
+    const b2Vec2 stepped = position;
+    if ((constraints & scene::kFreezePositionX) != 0) {
+      position.x = entry->heldX;
+      velocity.x = 0.0F;
+    }
+    if ((constraints & scene::kFreezePositionY) != 0) {
+      position.y = entry->heldY;
+      velocity.y = 0.0F;
+    }
+    if (position.x != stepped.x || position.y != stepped.y) {
+      body.SetTransform(position, body.GetAngle());
+    }
+    body.SetLinearVelocity(velocity);
+    const scene::Pose world = entry->object->worldPose();
+    // A body that may not turn keeps its object's rotation exactly, not a round trip through
+    // radians.
+    const float rotation = (constraints & scene::kFreezeRotation) != 0
+                               ? world.rotation
+                               : body.GetAngle() / kRadiansPerDegree;
+    if (std::fabs(position.x - entry->shownX) > kNoticeableMove ||
+        std::fabs(position.y - entry->shownY) > kNoticeableMove ||
+        std::fabs(rotation - entry->shownRotation) > kNoticeableTurn) {
+      movedLastStep_ = true;
+      entry->shownX = position.x;
+      entry->shownY = position.y;
+      entry->shownRotation = rotation;
+    }
+    entry->object->SetWorldPoseQuietly({position.x, position.y, world.position.z}, rotation);
+  }
+}
+
+void PhysicsWorld::Step(double seconds, const ContactCallback& contact) {
+  Sync();
+  begun_.clear();
+  begunPairs_.clear();
+  world_->Step(static_cast<float>(seconds), kVelocityIterations, kPositionIterations);
+  stillTouching_.clear();
+  WriteBack();
+  const std::vector<std::pair<ColliderEntry*, ColliderEntry*>> begun = std::move(begun_);
+  begun_.clear();
+  for (const auto& [a, b] : begun) {
+    // Earlier contacts of this hand-out may have disabled, hidden or stopped this pair.
+    if (!a->TakesPartNow() || !b->TakesPartNow() || Ignored(*a->part, *b->part)) continue;
+    contact(*a->object, *b->object);
+  }
+}
+
+void PhysicsWorld::BeginContact(b2Fixture& a, b2Fixture& b) {
+  ColliderEntry& first = Callbacks::EntryOf(a);
+  ColliderEntry& second = Callbacks::EntryOf(b);
+  if (stillTouching_.erase(Key(*first.part, *second.part)) > 0) return;
+  if (begunPairs_.insert(Key(*first.part, *second.part)).second) {
+    begun_.emplace_back(&first, &second);
+  }
+}
+
+PhysicsWorld::ColliderPair PhysicsWorld::Key(const scene::BoxCollider& a,
+                                             const scene::BoxCollider& b) {
+  return std::less<>{}(&a, &b) ? ColliderPair{&a, &b} : ColliderPair{&b, &a};
+}
+
+bool PhysicsWorld::Ignored(const scene::BoxCollider& a, const scene::BoxCollider& b) const {
+  return ignored_.contains(Key(a, b));
+}
+
+void PhysicsWorld::StopContacts(const scene::Collider& a, const scene::Collider& b) {
+  ignored_.insert(Key(a, b));
+  // Refiltering ends a contact the pair already has at the next step.
+  for (const scene::Collider* collider : {&a, &b}) {
+    const auto at = colliderOf_.find(&collider->object());
+    if (at != colliderOf_.end() && at->second->fixture != nullptr) {
+      at->second->fixture->Refilter();
+    }
+  }
+}
+
+void PhysicsWorld::MarkDirty(ColliderEntry& entry) {
+  if (entry.dirty) return;
+  entry.dirty = true;
+  dirty_.push_back(&entry);
+}
+
+void PhysicsWorld::Touched(const Object& object, bool moved) {
+  if (bodies_.empty() && colliders_.empty()) return;
+  // A member, reused: a drag moves its object several times a move.
+  std::vector<const Object*>& stack = walk_;
+  stack.assign(1, &object);
+  while (!stack.empty()) {
+    const Object* at = stack.back();
+    stack.pop_back();
+    if (moved) {
+      const auto found = bodyOf_.find(at);
+      if (found != bodyOf_.end()) found->second->moved = true;
+    }
+    const auto collider = colliderOf_.find(at);
+    if (collider != colliderOf_.end()) MarkDirty(*collider->second);
+    stack.insert(stack.end(), at->children().begin(), at->children().end());
+  }
+}
+
+void PhysicsWorld::Moved(const Object& object) {
+  Touched(object, true);
+}
+
+void PhysicsWorld::OnChange(Object& object, Change change) {
+  switch (change) {
+    case Change::kLocalPosition:
+    case Change::kLocalRotation:
+    case Change::kLocalScale:
+    case Change::kParent:
+      Moved(object);
+      break;
+    case Change::kActive:
+    case Change::kColliderEnabled:
+      Touched(object, false);
+      break;
+    default:
+      // Body settings are read from the tree before each step.
+      break;
+  }
+}
+
+std::optional<PhysicsWorld::BodyState> PhysicsWorld::Inspect(const Object& object) const {
+  const b2Body* body = nullptr;
+  if (const auto at = bodyOf_.find(&object); at != bodyOf_.end()) {
+    body = at->second->body;
+  } else if (const auto collider = colliderOf_.find(&object); collider != colliderOf_.end()) {
+    body = CarrierOf(*collider->second);
+  }
+  if (body == nullptr) return std::nullopt;
+  return BodyState{body->GetPosition().x,
+                   body->GetPosition().y,
+                   body->GetAngle() / kRadiansPerDegree,
+                   body->GetLinearVelocity().x,
+                   body->GetLinearVelocity().y,
+                   body->IsEnabled()};
+}
+
+}  // namespace toyroom::runtime
