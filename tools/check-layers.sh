@@ -4,9 +4,10 @@
 # The table is the arrows of docs/architecture.md; a folder missing from it fails too, so a new
 # folder gets its arrows written down. The arrows must go one way: CMake links static libraries
 # that need each other without a word, so a round of arrows is caught here or nowhere. Within and
-# across the runtime's folders, files must not go round either (a.h includes b.h while b's files
-# include a.h): such a pair can only be built together and read together. Elsewhere an object
-# and its parts are one idea written as a round of files, and are left so.
+# across the runtime's folders, and in the command line's, files must not go round either (a.h
+# includes b.h while b's files include a.h): such a pair can only be built together and read
+# together. In src/scene an object and its parts are one idea written as a round of files, and
+# are left so.
 set -u
 src=${1:?usage: check-layers.sh SRC_DIR}
 
@@ -28,12 +29,21 @@ declare -A uses=(
 # What counts as an outside library: the first word of its include path.
 libraries="SDL box2d nlohmann CLI"
 # The folders whose files must not include each other round.
-unrounded="runtime/"
+unrounded="runtime/ cli/"
 
 status=0
 fail() {
   echo "$1"
   status=1
+}
+
+# Whether the path $1 lies in a folder whose files must not go round.
+mustNotRound() {
+  local folder
+  for folder in $unrounded; do
+    [[ $1 == "$folder"* ]] && return 0
+  done
+  return 1
 }
 
 # Names each round in the arrows of the array named $1 (a node: the nodes it leads to), one line
@@ -101,7 +111,7 @@ for layer in $(find "$src" -type f \( -name '*.h' -o -name '*.cpp' \) -printf '%
     first=${first%%.*}
     first=${first%%_*}
     if [[ $header == */* && -d $src/${header%/*} ]]; then
-      if [[ -f $src/$header && $layer/ == "$unrounded"* && $header == "$unrounded"* ]]; then
+      if [[ -f $src/$header ]] && mustNotRound "$layer/" && mustNotRound "$header"; then
         unit=${file#"$src"/}
         needs[${unit%.*}]+=" ${header%.*}"
       fi

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "cli/headless_game.h"
+#include "cli/systems.h"
 #include "game/script_catalog.h"
 #include "runtime/content/content.h"
 #include "runtime/content/content_search.h"

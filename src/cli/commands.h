@@ -77,12 +77,6 @@ struct MonkeyOptions {
 // Plays random events headless; 1 at the first broken invariant, with a reproducing script.
 int Monkey(const MonkeyOptions& options);
 
-// Gives the game its per-scene systems (physics, animation, particles) and the pictures' masks
-// for `content`.
-void InstallSystems(runtime::Game& game, const runtime::Content& content);
-// What the front end can tell of a content file beyond its existence: whether it decodes.
-runtime::Content::FileCheck DecodeCheck();
-
 struct CheckOptions {
   std::string content = DefaultContentFolder();
   bool coverage = false;

@@ -1,6 +1,6 @@
 #include "cli/headless_game.h"
 
-#include "cli/commands.h"
+#include "cli/systems.h"
 
 namespace toyroom::cli {
 

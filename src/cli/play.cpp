@@ -10,6 +10,7 @@
 #include "app/sdl_content_files.h"
 #include "cli/commands.h"
 #include "cli/headless_game.h"
+#include "cli/systems.h"
 #include "game/script_catalog.h"
 #include "runtime/content/content.h"
 #include "runtime/core/content_words.h"

@@ -1,6 +1,7 @@
+#include "cli/systems.h"
+
 #include "app/content_decoding.h"
 #include "app/mask_decoding.h"
-#include "cli/commands.h"
 #include "runtime/content/content.h"
 #include "runtime/core/game.h"
 #include "runtime/simulation/scene_simulation.h"
