@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <string_view>
+#include <utility>
 
 #include "scene/counter.h"
 #include "scene/rows.h"
@@ -416,9 +417,20 @@ const scene::ScriptType& Buttons::Type() {
 }
 
 void Buttons::OnBtnClick() {
-  for (const ButtonRow& row : kRows) {
-    if (PressedIs(row.pressed)) Perform(row);
+  for (const ButtonRow* row : RowsOf(Pressed()))
+    Perform(*row);
+}
+
+const std::vector<const ButtonRow*>& Buttons::RowsOf(const scene::Object& pressed) {
+  for (const Selected& known : selected_) {
+    if (known.name == pressed.name()) return known.rows;
   }
+  Selected found{pressed.name(), {}};
+  for (const ButtonRow& row : kRows) {
+    if (row.pressed == found.name) found.rows.push_back(&row);
+  }
+  selected_.push_back(std::move(found));
+  return selected_.back().rows;
 }
 
 void Buttons::Perform(const ButtonRow& row) {

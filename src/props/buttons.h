@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "scene/object.h"
 #include "scene/parts.h"
@@ -14,10 +16,10 @@ struct ButtonRow;
 enum class ButtonStep : std::uint8_t;
 
 // The small props of every place: one press handler for a group of buttons, told apart by the
-// pressed control's name. Every row is tested on every press, so a name that stands twice acts
-// twice. All counter rows of an instance share `count`: one prop's press can turn off what
-// another turned on, and the rising counters (popcorn, reveals, toy swap) can push it past the
-// point where the two-press toggles reach either action again.
+// pressed control's name. Every row with the pressed name acts, in row order, so a name that
+// stands twice acts twice. All counter rows of an instance share `count`: one prop's press can turn
+// off what another turned on, and the rising counters (popcorn, reveals, toy swap) can push it past
+// the point where the two-press toggles reach either action again.
 class Buttons final : public scene::ScriptOf<Buttons> {
  public:
   static const scene::ScriptType& Type();
@@ -42,6 +44,14 @@ class Buttons final : public scene::ScriptOf<Buttons> {
   std::int32_t count = 0;
 
  private:
+  // The rows a control's name selects, in row order. Names never change and a place's presses
+  // repeat the same few controls, so each name is matched against the whole table only once.
+  struct Selected {
+    std::string name;
+    std::vector<const ButtonRow*> rows;
+  };
+  const std::vector<const ButtonRow*>& RowsOf(const scene::Object& pressed);
+
   void Perform(const ButtonRow& row);
   void Do(ButtonStep step, const ButtonRow& row);
 
@@ -61,6 +71,8 @@ class Buttons final : public scene::ScriptOf<Buttons> {
   void ToySwap();
   void toygetfalse();  // NOLINT(readability-identifier-naming)
   void toygettrue();   // NOLINT(readability-identifier-naming)
+
+  std::vector<Selected> selected_;
 };
 
 }  // namespace toyroom

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "buttons_fixture.h"
 
@@ -63,9 +64,12 @@ TEST_F(ButtonsTest, NamesMatchExactlyAndRowsThatStandTwiceActTwice) {
       {"frame", {"play /prop/Animate \"frame\"", kSoundPlay}},
       {"Frame2", {"play /prop/Animate \"Frame2\"", kSoundPlay}},
   };
-  for (const SinglePressCase& c : cases) {
-    SCOPED_TRACE("pressed \"" + c.pressed + "\"");
-    EXPECT_EQ(Press(c.pressed), c.effects);
+  // The second round presses names the script has met before, among many others.
+  for (const int round : {1, 2}) {
+    for (const SinglePressCase& c : cases) {
+      SCOPED_TRACE("round " + std::to_string(round) + ", pressed \"" + c.pressed + "\"");
+      EXPECT_EQ(Press(c.pressed), c.effects);
+    }
   }
 }
 
