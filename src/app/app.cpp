@@ -159,10 +159,7 @@ bool App::Frame() {
     device_.Update();
     if (!held()) game_->Step(seconds);
   }
-  if (audio_) {
-    audio_->Follow(*game_);
-    audio_->SetPaused(background_ || held());
-  }
+  FollowAudio();
 
   if (background_) {
     // Nothing is seen there; the return to the foreground draws afresh.
@@ -201,6 +198,11 @@ void App::OpenAudio() {
   // Opening the device and decoding what the first scene plays at once (its loading music)
   // would hold back the first picture; right after it, the sound follows within a frame.
   audio_ = std::make_unique<SceneAudio>(content_->folder());
+  FollowAudio();
+}
+
+void App::FollowAudio() {
+  if (!audio_) return;
   audio_->Follow(*game_);
   audio_->SetPaused(background_ || held());
 }

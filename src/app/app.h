@@ -76,6 +76,8 @@ class App {
   void EnterBackground();
   void ReturnToForeground();
   void OpenAudio();
+  // The sound player follows the scene and pauses with the game (nothing before it is open).
+  void FollowAudio();
   OverlayLook Look() const;
   bool held() const { return ads_.interstitialUp() || device_.gate().open(); }
 
