@@ -133,20 +133,32 @@ App::Opened App::Open(std::string& message) {
 }
 
 int App::Run() {
-  while (Frame()) {
+  for (;;) {
+    const std::uint64_t start = SDL_GetPerformanceCounter();
+    const FrameOutcome outcome = Frame();
+    if (!outcome.running) return 0;
+    Rest(outcome, start);
   }
-  return 0;
 }
 
-bool App::Frame() {
-  const std::uint64_t start = SDL_GetPerformanceCounter();
+void App::Rest(const FrameOutcome& outcome, std::uint64_t start) {
+  if (outcome.restMs > 0) {
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(outcome.restMs));
+    return;
+  }
   const auto frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
+  if (spent < kShortestFrame) SDL_Delay(static_cast<Uint32>((kShortestFrame - spent) * 1000.0));
+}
+
+App::FrameOutcome App::Frame() {
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0)
     Handle(event);
-  if (!running_) return false;
+  if (!running_) return {false, 0};
 
   const std::uint64_t now = SDL_GetPerformanceCounter();
+  const auto frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   // Game time starts with the first frame shown: what that frame draws is the scene as it
   // starts (the loading ring upright, which the renderer copies straight instead of turning).
   const double seconds =
@@ -164,24 +176,17 @@ bool App::Frame() {
   if (background_) {
     // Nothing is seen there; the return to the foreground draws afresh.
     redraw_.Invalidate();
-    SDL_WaitEventTimeout(nullptr, kBackgroundWaitMs);
-    return running_;
+    return {running_, kBackgroundWaitMs};
   }
   const OverlayLook look = Look();
-  if (!redraw_.Due(*game_, look)) {
-    SDL_WaitEventTimeout(nullptr, static_cast<int>(IdleWait(*game_)));
-    return running_;
-  }
+  if (!redraw_.Due(*game_, look)) return {running_, IdleWait(*game_)};
   const runtime::SceneSimulation* simulation = runtime::SimulationOf(*game_);
   frame_->Draw(game_->scene(), {&ads_, &device_.gate(),
                                 simulation != nullptr ? &simulation->particles() : nullptr});
   SDL_RenderPresent(&window_->renderer());
   redraw_.Drawn(look);
   if (!audio_) OpenAudio();
-
-  const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
-  if (spent < kShortestFrame) SDL_Delay(static_cast<Uint32>((kShortestFrame - spent) * 1000.0));
-  return running_;
+  return {running_, 0};
 }
 
 OverlayLook App::Look() const {

@@ -48,6 +48,18 @@ class App {
  public:
   enum class Opened : std::uint8_t { kOk, kNoDisplay, kFailed };
 
+  // What one frame leaves to its host. A frame never waits: the desktop loop rests for
+  // `restMs` (or until an event), the browser simply calls again on its next animation frame.
+  struct FrameOutcome {
+    // False once the player has closed the window.
+    bool running = true;
+    // How long nothing is due: 0 when the next frame should come as soon as the display
+    // allows (something moves), otherwise the milliseconds until the next timer at most.
+    std::uint32_t restMs = 0;
+
+    explicit operator bool() const { return running; }
+  };
+
   // `content` and `registry` must outlive the app.
   App(const runtime::Content& content, const scene::ScriptRegistry& registry, AppOptions options);
   ~App();
@@ -57,10 +69,17 @@ class App {
   // Starts SDL, opens the window, starts the first scene. `message` says what went wrong
   // otherwise. The audio device opens once the first frame is presented.
   Opened Open(std::string& message);
-  // One frame. False once the player has closed the window.
-  bool Frame();
-  // Frames until the window closes; the process exit code.
+  // One frame: events, game time, and a drawing when something on screen changed. Never
+  // blocks or sleeps, so any host can call it (the desktop loop below, a browser's animation
+  // frame); all of the game's state lives in this object, none on the caller's stack.
+  FrameOutcome Frame();
+  // The desktop host: frames until the window closes, resting between them as each frame
+  // allows; the process exit code.
   int Run();
+  // The desktop host's rest after `outcome`, from a frame that began at `start` (SDL's
+  // performance counter): waits for an event or the timer, and otherwise keeps a frame rate
+  // the display can show when vsync does not pace the loop.
+  static void Rest(const FrameOutcome& outcome, std::uint64_t start);
 
   runtime::Game& game() { return *game_; }
   HouseAds& ads() { return ads_; }
