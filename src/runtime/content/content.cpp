@@ -208,7 +208,8 @@ void Content::CheckScenes(const scene::ScriptRegistry& registry) {
     Scene scene(name, context, context.trace());
     scene.SetBuilding(true);
     BuildScene(def, registry, scene, problems_);
-    CheckBannerBand(scene, def.file, problems_);
+    // With ads off no banner is ever drawn, so nothing can lie under it.
+    if (settings_.ads.enabled) CheckBannerBand(scene, def.file, problems_);
   }
 }
 
