@@ -389,7 +389,7 @@ const scene::ScriptType& Character::Type() {
           Field("count5", &C::count5),
       },
       {
-          scene::Handler("OnbtnClick", &C::OnbtnClick),
+          scene::PressHandler("OnbtnClick", &C::OnbtnClick),
           scene::Handler("SlideCharacterFalse", &C::SlideCharacterFalse),
           scene::Handler("Slide2CharacterFalse", &C::Slide2CharacterFalse),
           scene::Handler("Slide3CharacterFalse", &C::Slide3CharacterFalse),

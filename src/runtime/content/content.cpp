@@ -12,6 +12,7 @@
 #include "runtime/content/content_keys.h"
 #include "runtime/content/inert_context.h"
 #include "runtime/content/json_reader.h"
+#include "runtime/content/pressed_names.h"
 #include "runtime/content/scene_builder.h"
 #include "runtime/content/scene_json.h"
 #include "runtime/core/content_words.h"
@@ -210,6 +211,7 @@ void Content::CheckScenes(const scene::ScriptRegistry& registry) {
     BuildScene(def, registry, scene, problems_);
     // With ads off no banner is ever drawn, so nothing can lie under it.
     if (settings_.ads.enabled) CheckBannerBand(scene, def.file, problems_);
+    CheckPressedNames(scene, def.file, problems_);
   }
 }
 
