@@ -11,7 +11,7 @@ packages=(
 )
 if [ "${1:-}" != play ]; then
   packages+=(
-    clang clang-format python3 python3-jsonschema libgtest-dev libgmock-dev libbenchmark-dev
+    clang libclang-rt-dev clang-format python3 python3-jsonschema libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xdotool imagemagick valgrind
     help2man desktop-file-utils appstream dpkg-dev file
   )
