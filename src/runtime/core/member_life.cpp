@@ -92,13 +92,22 @@ std::string_view FaceName(Face face) {
 void MemberLife::Start(Scene& scene) {
   scene_ = &scene;
   members_.clear();
+  scanned_ = 0;
   nextTick_ = 0;
-  for (Object* face : scene.DrawOrder()) {
+  Refresh();
+}
+
+void MemberLife::Refresh() {
+  // Objects are made while a scene is built (and by tests after its start), never deleted, so
+  // the count tells whether there can be a member not seen yet.
+  if (scene_ == nullptr || scene_->objectCount() == scanned_) return;
+  scanned_ = scene_->objectCount();
+  for (Object* face : scene_->DrawOrder()) {
     if (face->name() != "face") continue;
     Object* pose = face->parent();
     if (pose == nullptr || pose->findImage() == nullptr) continue;
     Object* member = pose->parent();
-    while (member != nullptr && !scene.TakesDrags(*member))
+    while (member != nullptr && !scene_->TakesDrags(*member))
       member = member->parent();
     if (member == nullptr) continue;
     auto found = std::find_if(members_.begin(), members_.end(),
@@ -112,6 +121,9 @@ void MemberLife::Start(Scene& scene) {
       members_.push_back(std::move(added));
       found = std::prev(members_.end());
     }
+    const bool known = std::any_of(found->poses.begin(), found->poses.end(),
+                                   [&](const Pose& each) { return each.face == face; });
+    if (known) continue;
     Pose added{pose, pose->localPosition(), pose->localScale(), pose->findImage()->height, face};
     for (Object* child : face->children()) {
       for (const FaceRow& row : kFaceRows) {
@@ -128,6 +140,7 @@ void MemberLife::Start(Scene& scene) {
 }
 
 MemberLife::Member* MemberLife::Find(const Object& object) {
+  Refresh();
   for (Member& member : members_) {
     if (member.object == &object) return &member;
   }
@@ -135,7 +148,10 @@ MemberLife::Member* MemberLife::Find(const Object& object) {
 }
 
 const MemberLife::Member* MemberLife::Find(const Object& object) const {
-  return const_cast<MemberLife*>(this)->Find(object);
+  for (const Member& member : members_) {
+    if (member.object == &object) return &member;
+  }
+  return nullptr;
 }
 
 bool MemberLife::IsFood(const Object& object) const {
@@ -200,7 +216,7 @@ void MemberLife::Rode(Object& object) {
 }
 
 void MemberLife::Carried(Object& object, Micros now) {
-  if (members_.empty() || Find(object) != nullptr || !IsFood(object)) return;
+  if (Find(object) != nullptr || members_.empty() || !IsFood(object)) return;
   const scene::Vec3 at = object.position();
   for (Member& member : members_) {
     if (member.mood == Mood::kHeld || !member.object->activeInHierarchy()) continue;
@@ -224,7 +240,12 @@ Micros MemberLife::NextBlink(Member& member, Micros now) {
 }
 
 void MemberLife::Advance(Micros now) {
-  if (members_.empty() || now < nextTick_) return;
+  if (now < nextTick_) return;
+  Refresh();
+  if (members_.empty()) {
+    nextTick_ = (now / kTickMicros + 1) * kTickMicros;
+    return;
+  }
   nextTick_ = (now / kTickMicros + 1) * kTickMicros;
   for (Member& member : members_) {
     Object& object = *member.object;

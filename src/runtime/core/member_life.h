@@ -42,7 +42,8 @@ class MemberLife {
  public:
   static constexpr double kTick = 0.2;
 
-  // Drops what it knew and finds the members of `scene`, which has just started.
+  // Drops what it knew and finds the members of `scene`, which has just started; members made
+  // later are found at the next look.
   void Start(Scene& scene);
 
   // What happened to `object` (a member or not: anything else is ignored), after the rows'
@@ -100,6 +101,8 @@ class MemberLife {
     double breathPhase = 0.0;
   };
 
+  // Takes in members made since the last look.
+  void Refresh();
   Member* Find(const scene::Object& object);
   const Member* Find(const scene::Object& object) const;
   bool IsFood(const scene::Object& object) const;
@@ -114,6 +117,7 @@ class MemberLife {
 
   Scene* scene_ = nullptr;
   std::vector<Member> members_;
+  std::size_t scanned_ = 0;
   Micros nextTick_ = 0;
 };
 
