@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "runtime/core/camera.h"
+
 namespace toyroom::runtime {
 
 using scene::Object;
@@ -42,6 +44,9 @@ constexpr double kBlinkLatest = 6.0;
 constexpr double kBreathSeconds = 3.2;
 constexpr double kSleepBreathSeconds = 4.8;
 constexpr double kBreathDepth = 0.012;
+// A breath moves a pixel or so at a time: two ticks a step is smooth enough, and half the
+// frames.
+constexpr Micros kBreathStep = 2 * kTickMicros;
 constexpr double kSleepBreathDepth = 0.02;
 // Landing: wide and low, then a little tall, each for one tick, then as it was.
 constexpr std::array<std::array<float, 2>, 2> kSettle{{{1.06F, 0.92F}, {0.98F, 1.03F}}};
@@ -301,8 +306,9 @@ void MemberLife::StretchAt(const Member& member, Micros now, float& x, float& y)
       return;
     }
   }
-  // Read on the grid, so that a breath is the same whatever the frames were.
-  const double t = ToSeconds(now / kTickMicros * kTickMicros);
+  // Read on a grid every member shares, so that a breath is the same whatever the frames were
+  // and the members of a place take their steps in the same frames.
+  const double t = ToSeconds(now / kBreathStep * kBreathStep);
   const double period = member.asleep ? kSleepBreathSeconds : kBreathSeconds;
   const double depth = member.asleep ? kSleepBreathDepth : kBreathDepth;
   const double breath =
@@ -319,7 +325,20 @@ void MemberLife::Apply(Member& member, Micros now) {
   for (Pose& pose : member.poses) {
     const bool shown = pose.object->activeSelf();
     Show(pose, shown ? face : Face::kNone);
-    Stretch(pose, shown ? x : 1.0F, shown ? y : 1.0F);
+    if (!shown) {
+      Stretch(pose, 1.0F, 1.0F);
+      continue;
+    }
+    // In whole pixels of the screen: a stretch that would not change the picture's height by
+    // a pixel is no change, and costs no frame.
+    // (Of the pose as content made it: its own scale is the stretch being chosen.)
+    const float pixels = pose.height *
+                         std::abs(pose.object->parent()->worldPose().scale.y * pose.scale.y) *
+                         Camera::kPixelsPerUnit;
+    if (pixels < 1.0F) continue;
+    const float stretchY = 1.0F + std::round((y - 1.0F) * pixels) / pixels;
+    const float stretchX = y == 1.0F ? x : 1.0F - (stretchY - 1.0F) * (1.0F - x) / (y - 1.0F);
+    Stretch(pose, stretchX, stretchY);
   }
 }
 
