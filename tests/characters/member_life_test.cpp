@@ -197,6 +197,17 @@ TEST_F(MemberLifeTest, SeatedItIsHappyAndOnARiderOrASlideItSaysWheee) {
   }
 }
 
+TEST_F(MemberLifeTest, AMemberThatContentSeatsIsHappyFromTheStartAndLyingOneSleeps) {
+  const Member boy = AddLiving("boy");
+  boy.body().SetConstraints(scene::kFreezeAll);
+  const Member baby = AddLiving("baby");
+  baby.body().SetConstraints(scene::kFreezeAll);
+  baby->SetLocalRotation(-80.0F);
+  world.Step(3.0);
+  EXPECT_EQ(FaceOf(boy), Face::kHappy);
+  EXPECT_EQ(FaceOf(baby), Face::kAsleep);
+}
+
 TEST_F(MemberLifeTest, InBedItFallsAsleepAfterAMomentYawnsOnceAndAFingerWakesIt) {
   const Member boy = AddLiving("boy");
   PickUp(boy);

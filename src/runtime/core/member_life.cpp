@@ -123,6 +123,12 @@ void MemberLife::Refresh() {
       added.random = SeedOf(member->Path());
       added.nextBlink = ToMicros(kBlinkEarliest * Unit(added.random) + 1.0);
       added.breathPhase = Unit(added.random);
+      // A member that content seats (in a chair, a bed) is as content left it: seated.
+      const scene::Body* body = member->findBody();
+      if (body != nullptr && body->constraints() == scene::kFreezeAll) {
+        added.mood =
+            Upright(member->worldPose().rotation) > kLyingDegrees ? Mood::kInBed : Mood::kSeated;
+      }
       members_.push_back(std::move(added));
       found = std::prev(members_.end());
     }
