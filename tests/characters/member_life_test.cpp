@@ -194,6 +194,11 @@ TEST_F(MemberLifeTest, SeatedItIsHappyAndOnARiderOrASlideItSaysWheee) {
     place.world.Step(0.5);
     EXPECT_EQ(place.FaceOf(boy), c.face);
     EXPECT_EQ(place.heard.TakeSaid(), c.said);
+    if (c.face != Face::kHappy) continue;
+    // Taken out of the seat it stands up, and the lifted face is on that pose at once.
+    place.PickUp(boy);
+    EXPECT_TRUE(boy.stands());
+    EXPECT_EQ(place.ShownPictures(boy), std::vector<std::string>{"lifted"});
   }
 }
 

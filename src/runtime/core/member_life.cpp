@@ -227,7 +227,13 @@ void MemberLife::Rode(Object& object) {
 }
 
 void MemberLife::Carried(Object& object, Micros now) {
-  if (Find(object) != nullptr || members_.empty() || !IsFood(object)) return;
+  if (Member* carried = Find(object)) {
+    // The rows may switch its pose as it is carried (out of a seat it stands): the lifted face
+    // goes with the pose shown, at once.
+    Apply(*carried, now);
+    return;
+  }
+  if (members_.empty() || !IsFood(object)) return;
   const scene::Vec3 at = object.position();
   for (Member& member : members_) {
     if (member.mood == Mood::kHeld || !member.object->activeInHierarchy()) continue;
