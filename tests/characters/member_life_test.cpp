@@ -261,6 +261,40 @@ TEST_F(MemberLifeTest, FoodHeldToTheFaceOpensTheMouthAndChewsOnlyFoodAndOnlyTher
   EXPECT_NE(FaceOf(boy), Face::kChew) << "done chewing once the food is gone";
 }
 
+// A place entered late in a run: its members' first blinks come a moment after the entry,
+// not all at once on the first frame.
+TEST(MemberLifeSceneTest, AfterASceneLoadLateInARunTheFirstBlinksComeAMomentAfterTheEntry) {
+  TestWorld world;
+  world.Step(100.0);
+  world.Define("place", [](runtime::Scene& scene) {
+    for (const char* name : {"ann", "bob", "cy"}) {
+      Object& member = scene.Create(name);
+      scene.AddScript<Toy>(member);
+      Object& pose = scene.Create("stand", &member);
+      pose.AddImage().height = 2.0F;
+      Object& face = scene.Create("face", &pose);
+      scene.Create("blink", &face).AddImage();
+    }
+  });
+  world.Load("place");
+  std::vector<double> first;
+  for (const char* name : {"ann", "bob", "cy"}) {
+    const Object& member = *world.scene().FindNamed(name);
+    const double entered = world.now();
+    double at = -1;
+    for (int frame = 0; frame < 60 * 8 && at < 0; ++frame) {
+      if (world.game.life().FaceOf(member) == Face::kBlink) at = world.now() - entered;
+      world.Step(1.0 / 60);
+    }
+    first.push_back(at);
+    world.Load("place");
+  }
+  for (const double at : first) {
+    EXPECT_GT(at, 0.5) << "not on entering";
+    EXPECT_LT(at, 4.0);
+  }
+}
+
 // The same events in a place whose members have faces and in one whose members have none: the
 // rows' trace and everything of the member that the rows and the physics read come out the
 // same. A second place with faces makes the same faces at the same times: a replay blinks

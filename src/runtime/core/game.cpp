@@ -45,7 +45,7 @@ bool Game::Replace(std::string_view name) {
   trace_->Record("scene \"" + scene_->name() + "\"");
   scene_->StartScripts();
   ShownSounds::Start(*scene_);
-  life_.Start(*scene_);
+  life_.Start(*scene_, now_);
   return true;
 }
 
@@ -169,7 +169,7 @@ void Game::Contact(Object& a, Object& b) {
     const bool moving = touch_.startedMotion();
     AnswerTouch(touch, *subject);
     if (touch == Touch::kSit) life_.Seated(*subject, moving, now_);
-    if (touch == Touch::kRide) life_.Rode(*subject);
+    if (touch == Touch::kRide) life_.Rode(*subject, now_);
   } else {
     touch_.End();
   }

@@ -44,10 +44,10 @@ constexpr double kBlinkLatest = 6.0;
 constexpr double kBreathSeconds = 3.2;
 constexpr double kSleepBreathSeconds = 4.8;
 constexpr double kBreathDepth = 0.012;
+constexpr double kSleepBreathDepth = 0.02;
 // A breath moves a pixel or so at a time: two ticks a step is smooth enough, and half the
 // frames.
 constexpr Micros kBreathStep = 2 * kTickMicros;
-constexpr double kSleepBreathDepth = 0.02;
 // Landing: wide and low, then a little tall, each for one tick, then as it was.
 constexpr std::array<std::array<float, 2>, 2> kSettle{{{1.06F, 0.92F}, {0.98F, 1.03F}}};
 // Lying: a member turned this far from upright is lying down, which in a seat means a bed.
@@ -83,7 +83,8 @@ std::uint64_t SeedOf(std::string_view text) {
   return hash;
 }
 
-float Upright(float degrees) {
+// How far a turn is from upright, 0 to 180 degrees.
+float FromUpright(float degrees) {
   const float turned = std::remainder(degrees, 360.0F);
   return std::abs(turned);
 }
@@ -94,15 +95,15 @@ std::string_view FaceName(Face face) {
   return kFaceRows[static_cast<std::size_t>(face)].name;
 }
 
-void MemberLife::Start(Scene& scene) {
+void MemberLife::Start(Scene& scene, Micros now) {
   scene_ = &scene;
   members_.clear();
   scanned_ = 0;
   nextTick_ = 0;
-  Refresh();
+  Refresh(now);
 }
 
-void MemberLife::Refresh() {
+void MemberLife::Refresh(Micros now) {
   // Objects are made while a scene is built (and by tests after its start), never deleted, so
   // the count tells whether there can be a member not seen yet.
   if (scene_ == nullptr || scene_->objectCount() == scanned_) return;
@@ -121,13 +122,15 @@ void MemberLife::Refresh() {
       Member added;
       added.object = member;
       added.random = SeedOf(member->Path());
-      added.nextBlink = ToMicros(kBlinkEarliest * Unit(added.random) + 1.0);
+      // The first blink comes soon, so that a child who has just come in sees one.
+      added.nextBlink = now + ToMicros(1.0 + kBlinkEarliest * Unit(added.random));
       added.breathPhase = Unit(added.random);
       // A member that content seats (in a chair, a bed) is as content left it: seated.
       const scene::Body* body = member->findBody();
       if (body != nullptr && body->constraints() == scene::kFreezeAll) {
-        added.mood =
-            Upright(member->worldPose().rotation) > kLyingDegrees ? Mood::kInBed : Mood::kSeated;
+        added.moodSince = now;
+        added.mood = FromUpright(member->worldPose().rotation) > kLyingDegrees ? Mood::kInBed
+                                                                               : Mood::kSeated;
       }
       members_.push_back(std::move(added));
       found = std::prev(members_.end());
@@ -150,8 +153,8 @@ void MemberLife::Refresh() {
   }
 }
 
-MemberLife::Member* MemberLife::Find(const Object& object) {
-  Refresh();
+MemberLife::Member* MemberLife::Find(const Object& object, Micros now) {
+  Refresh(now);
   for (Member& member : members_) {
     if (member.object == &object) return &member;
   }
@@ -179,7 +182,7 @@ void MemberLife::Say(Member& member, Voice voice) {
 }
 
 void MemberLife::PickedUp(Object& object, Micros now) {
-  Member* member = Find(object);
+  Member* member = Find(object, now);
   if (member == nullptr) return;
   member->mood = Mood::kHeld;
   member->moodSince = now;
@@ -193,7 +196,7 @@ void MemberLife::PickedUp(Object& object, Micros now) {
 }
 
 void MemberLife::Dropped(Object& object, Micros now) {
-  Member* member = Find(object);
+  Member* member = Find(object, now);
   if (member == nullptr) return;
   member->mood = Mood::kFree;
   member->moodSince = now;
@@ -204,10 +207,10 @@ void MemberLife::Dropped(Object& object, Micros now) {
 }
 
 void MemberLife::Seated(Object& object, bool moving, Micros now) {
-  Member* member = Find(object);
+  Member* member = Find(object, now);
   if (member == nullptr) return;
   member->mood =
-      Upright(object.worldPose().rotation) > kLyingDegrees ? Mood::kInBed : Mood::kSeated;
+      FromUpright(object.worldPose().rotation) > kLyingDegrees ? Mood::kInBed : Mood::kSeated;
   member->moodSince = now;
   member->asleep = false;
   member->landing = false;
@@ -216,8 +219,8 @@ void MemberLife::Seated(Object& object, bool moving, Micros now) {
   Apply(*member, now);
 }
 
-void MemberLife::Rode(Object& object) {
-  Member* member = Find(object);
+void MemberLife::Rode(Object& object, Micros now) {
+  Member* member = Find(object, now);
   if (member == nullptr) return;
   // Hidden while the figure rides for it; back, it is free again.
   member->mood = Mood::kFree;
@@ -227,7 +230,7 @@ void MemberLife::Rode(Object& object) {
 }
 
 void MemberLife::Carried(Object& object, Micros now) {
-  if (Member* carried = Find(object)) {
+  if (Member* carried = Find(object, now)) {
     // The rows may switch its pose as it is carried (out of a seat it stands): the lifted face
     // goes with the pose shown, at once.
     Apply(*carried, now);
@@ -258,7 +261,7 @@ Micros MemberLife::NextBlink(Member& member, Micros now) {
 
 void MemberLife::Advance(Micros now) {
   if (now < nextTick_) return;
-  Refresh();
+  Refresh(now);
   if (members_.empty()) {
     nextTick_ = (now / kTickMicros + 1) * kTickMicros;
     return;

@@ -44,7 +44,7 @@ class MemberLife {
 
   // Drops what it knew and finds the members of `scene`, which has just started; members made
   // later are found at the next look.
-  void Start(Scene& scene);
+  void Start(Scene& scene, Micros now);
 
   // What happened to `object` (a member or not: anything else is ignored), after the rows'
   // work for that event.
@@ -53,7 +53,7 @@ class MemberLife {
   // A contact seated it; `moving` when that work also set something going (a spring rider, a
   // seesaw that starts to rock).
   void Seated(scene::Object& object, bool moving, Micros now);
-  void Rode(scene::Object& object);
+  void Rode(scene::Object& object, Micros now);
   // A finger moved `object`; food or drink near a member's face feeds that member.
   void Carried(scene::Object& object, Micros now);
 
@@ -102,8 +102,8 @@ class MemberLife {
   };
 
   // Takes in members made since the last look.
-  void Refresh();
-  Member* Find(const scene::Object& object);
+  void Refresh(Micros now);
+  Member* Find(const scene::Object& object, Micros now);
   const Member* Find(const scene::Object& object) const;
   bool IsFood(const scene::Object& object) const;
   void Say(Member& member, Voice voice);
