@@ -102,9 +102,9 @@ void Window::SetFullScreen(bool fullScreen) {
     EnterFullScreen();
     return;
   }
-  const Screen windowed = asked_.value_or(Screen{static_cast<std::int32_t>(Camera::kScreenWidth),
-                                                 static_cast<std::int32_t>(Camera::kScreenHeight),
-                                                 false});
+  const Screen windowed =
+      asked_.value_or(Screen{static_cast<std::int32_t>(Camera::kScreenWidth),
+                             static_cast<std::int32_t>(Camera::kScreenHeight), false});
   LeaveFullScreen(windowed.width, windowed.height);
 }
 
