@@ -128,6 +128,11 @@ bool PrintReach(const runtime::Content& content, const scene::ScriptRegistry& re
     for (const runtime::Reach& reach : figures) {
       if (reach.share() >= runtime::kReachShare) continue;
       allReached = false;
+      if (reach.shown == 0) {
+        std::printf("  %s: %s: nothing of it takes a tap (no opaque picture on the screen)\n",
+                    name.c_str(), reach.object->Path().c_str());
+        continue;
+      }
       std::printf("  %s: %s: a tap reaches %.0f %% of its picture (%d of %d points)\n",
                   name.c_str(), reach.object->Path().c_str(), reach.share() * 100, reach.picked,
                   reach.shown);

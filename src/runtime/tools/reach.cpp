@@ -87,8 +87,9 @@ std::vector<Reach> MeasureSceneReach(const Scene& scene, PictureMasks* masks, fl
     if (!object->activeInHierarchy()) continue;
     const scene::Button* button = object->findButton();
     if ((button == nullptr || !button->enabled()) && !scene.TakesDrags(*object)) continue;
-    Reach reach = MeasureReach(scene, *object, masks, step);
-    if (reach.shown > 0) figures.push_back(reach);
+    // One that no point takes is the worst case, not one to leave out: a see-through picture
+    // whose children are hidden, or a control with no picture at all, answers no tap.
+    figures.push_back(MeasureReach(scene, *object, masks, step));
   }
   return figures;
 }
