@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include "cli/headless_game.h"
 #include "cli/systems.h"
@@ -15,6 +16,7 @@
 #include "runtime/core/recording_ads.h"
 #include "runtime/core/recording_device.h"
 #include "runtime/tools/coverage.h"
+#include "runtime/tools/endless_sounds.h"
 #include "runtime/tools/reach.h"
 
 namespace toyroom::cli {
@@ -141,6 +143,30 @@ bool PrintReach(const runtime::Content& content, const scene::ScriptRegistry& re
   return allReached;
 }
 
+// Game time a scene runs before its controls are pressed for endless sounds.
+constexpr double kLoopSettle = 0.5;
+
+// One warning line a press whose looping clip nothing stops.
+void WarnOfEndlessSounds(const runtime::Content& content, const scene::ScriptRegistry& registry) {
+  for (const auto& [name, def] : content.scenes()) {
+    std::unique_ptr<HeadlessGame> headless;
+    const auto fresh = [&]() -> runtime::Game& {
+      headless = std::make_unique<HeadlessGame>(content, registry);
+      headless->game.Start(name);
+      for (int frame = 0; frame < static_cast<int>(kLoopSettle * 60); ++frame)
+        headless->game.Step(1.0 / 60);
+      return headless->game;
+    };
+    for (const runtime::EndlessSound& sound : runtime::FindEndlessSounds(fresh)) {
+      std::fprintf(stderr,
+                   "warning: %s: %s: a press starts the looping clip \"%s\" of %s, which neither "
+                   "a second press nor %.0f s of waiting stops\n",
+                   name.c_str(), sound.control.c_str(), sound.clip.c_str(), sound.sound.c_str(),
+                   runtime::kLoopPatience);
+    }
+  }
+}
+
 }  // namespace
 
 int Check(const CheckOptions& options) {
@@ -149,6 +175,7 @@ int Check(const CheckOptions& options) {
   if (!LoadChecked(options.content, registry, content)) return 1;
   for (const std::string& warning : content.warnings())
     std::fprintf(stderr, "warning: %s\n", warning.c_str());
+  WarnOfEndlessSounds(content, registry);
   std::printf("content ok: %zu scenes\n", content.scenes().size());
   if (options.coverage) PrintCoverage(runtime::MeasureCoverage(content, registry));
   if (options.reach && !PrintReach(content, registry)) return 1;
