@@ -85,6 +85,7 @@ class App {
 
   runtime::Game& game() { return *game_; }
   HouseAds& ads() { return ads_; }
+  const SystemDevice& device() const { return device_; }
 
  private:
   // kEntry: the finger that tapped the menu's padlock, which has done its work.
