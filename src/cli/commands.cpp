@@ -128,6 +128,11 @@ bool PrintReach(const runtime::Content& content, const scene::ScriptRegistry& re
       std::printf(", least %s at %.0f %%", least->object->Path().c_str(), least->share() * 100);
     std::printf("\n");
     for (const runtime::Reach& reach : figures) {
+      if (reach.seenShare() < runtime::kSeenShare) {
+        allReached = false;
+        std::printf("  %s: %s: %.0f %% of its picture is covered by pictures drawn over it\n",
+                    name.c_str(), reach.object->Path().c_str(), (1 - reach.seenShare()) * 100);
+      }
       if (reach.share() >= runtime::kReachShare) continue;
       allReached = false;
       if (reach.shown == 0) {

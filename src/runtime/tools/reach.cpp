@@ -42,7 +42,7 @@ void Grow(const Object& object, const scene::Pose& pose, Box& box) {
 // picks there, until `visit` returns false.
 void ForEachShownPoint(const Scene& scene, Object& object, PictureMasks* masks, float step,
                        decltype(&PointerInput::Shows) shows,
-                       const std::function<bool(const Object* picked)>& visit) {
+                       const std::function<bool(const Object* picked, float x, float y)>& visit) {
   Box box;
   Grow(object, object.worldPose(), box);
   const float left = std::max(box.left, 0.0F);
@@ -53,7 +53,7 @@ void ForEachShownPoint(const Scene& scene, Object& object, PictureMasks* masks, 
   for (float y = top + step / 2; y < bottom; y += step) {
     for (float x = left + step / 2; x < right; x += step) {
       if (!shows(scene, object, x, y, masks)) continue;
-      if (!visit(PointerInput::Pick(scene, x, y, masks))) return;
+      if (!visit(PointerInput::Pick(scene, x, y, masks), x, y)) return;
     }
   }
 }
@@ -62,22 +62,27 @@ void ForEachShownPoint(const Scene& scene, Object& object, PictureMasks* masks, 
 
 Reach MeasureReach(const Scene& scene, Object& object, PictureMasks* masks, float step) {
   Reach reach{&object};
-  ForEachShownPoint(scene, object, masks, step, PointerInput::Shows, [&](const Object* picked) {
-    ++reach.shown;
-    if (picked == &object) ++reach.picked;
-    return true;
-  });
+  ForEachShownPoint(scene, object, masks, step, PointerInput::Shows,
+                    [&](const Object* picked, float x, float y) {
+                      ++reach.shown;
+                      if (picked == &object) ++reach.picked;
+                      if (!PointerInput::Draws(scene, object, x, y, masks)) return true;
+                      ++reach.drawn;
+                      if (PointerInput::Seen(scene, object, x, y, masks)) ++reach.seen;
+                      return true;
+                    });
   return reach;
 }
 
 bool TakenAtItsPicture(const Scene& scene, Object& object, PictureMasks* masks, float step) {
   bool shown = false;
   bool taken = false;
-  ForEachShownPoint(scene, object, masks, step, PointerInput::Seen, [&](const Object* picked) {
-    shown = true;
-    taken = picked == &object || (picked != nullptr && scene.TakesDrags(*picked));
-    return !taken;
-  });
+  ForEachShownPoint(scene, object, masks, step, PointerInput::Seen,
+                    [&](const Object* picked, float, float) {
+                      shown = true;
+                      taken = picked == &object || (picked != nullptr && scene.TakesDrags(*picked));
+                      return !taken;
+                    });
   return taken || !shown;
 }
 
