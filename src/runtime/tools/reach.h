@@ -14,7 +14,7 @@ namespace toyroom::runtime {
 inline constexpr double kReachShare = 0.6;
 // The share of its picture that must show at rest: a control mostly hidden under pictures
 // drawn after it (a jar behind the fruit bowl) looks as if it were not there.
-inline constexpr double kSeenShare = 0.5;
+inline constexpr double kSeenShare = 0.4;
 
 // How much of what a child sees of an object a tap would take: taps on a grid of screen points
 // over its pictures, counting those where its own picture (as the pointer sees it) is, and of
