@@ -133,6 +133,21 @@ TEST_F(TouchSoundsTest, AContactAnswersASeatARideAndAStrokeOfTheDraggedToyOnly) 
   }
 }
 
+TEST_F(TouchSoundsTest, AStrokeByAPartOfTheDraggedToyIsTheToysStroke) {
+  // A brush paints with its tip, a part of its own that the finger does not hold.
+  scene::Object& tip = world.Add("tip", &toy);
+  world.Attach<Toy>(tip);
+  scene::Object& easel = world.Add("easel");
+  easel.AddImage();
+  world.game.PointerDown(0, 640, 360);
+  world.game.PointerMove(0, 700, 360);
+  world.Step(1.0 / 60);
+  world.TakeTrace();
+  world.Contact(tip, easel);
+  EXPECT_EQ(Answers(), Lines{"touch paint /toy sounds/paint.wav"});
+  world.game.PointerUp(0, 700, 360);
+}
+
 TEST_F(TouchSoundsTest, ATouchLeavesNothingBehindForTheNextScene) {
   world.Click(*quiet);
   world.Define("next", [](runtime::Scene& scene) { scene.Create("lamp"); });

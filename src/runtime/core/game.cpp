@@ -148,8 +148,15 @@ void Game::Contact(Object& a, Object& b) {
   ForEachScript(b, [&](Script& script) { script.OnContact(a); });
   const std::vector<Object*> dragged = pointers_.dragTargets();
   Object* stroke = nullptr;
+  // A part of the held toy counts as the toy: a brush paints with its tip.
+  const auto heldBy = [](const Object* object, const Object* held) {
+    for (; object != nullptr; object = object->parent()) {
+      if (object == held) return true;
+    }
+    return false;
+  };
   for (Object* held : dragged) {
-    if (held == &a || held == &b) stroke = held;
+    if (heldBy(&a, held) || heldBy(&b, held)) stroke = held;
   }
   Touch touch{};
   Object* subject = nullptr;

@@ -58,6 +58,24 @@ void ForEachShownPoint(const Scene& scene, Object& object, PictureMasks* masks, 
   }
 }
 
+bool HasPicture(const Object& object) {
+  if (object.findImage() != nullptr) return true;
+  return std::any_of(object.children().begin(), object.children().end(),
+                     [](const Object* child) { return HasPicture(*child); });
+}
+
+// A part of a toy with a drag script of its own, no button and no picture (a brush's painting
+// tip): nothing of it can be seen or taken, the finger takes the toy, and the part goes where
+// the toy goes.
+bool RidesWithAToy(const Scene& scene, const Object& object) {
+  const scene::Button* button = object.findButton();
+  if ((button != nullptr && button->enabled()) || HasPicture(object)) return false;
+  for (const Object* at = object.parent(); at != nullptr; at = at->parent()) {
+    if (scene.TakesDrags(*at)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 Reach MeasureReach(const Scene& scene, Object& object, PictureMasks* masks, float step) {
@@ -92,6 +110,7 @@ std::vector<Reach> MeasureSceneReach(const Scene& scene, PictureMasks* masks, fl
     if (!object->activeInHierarchy()) continue;
     const scene::Button* button = object->findButton();
     if ((button == nullptr || !button->enabled()) && !scene.TakesDrags(*object)) continue;
+    if (RidesWithAToy(scene, *object)) continue;
     // One that no point takes is the worst case, not one to leave out: a see-through picture
     // whose children are hidden, or a control with no picture at all, answers no tap.
     figures.push_back(MeasureReach(scene, *object, masks, step));
