@@ -153,7 +153,9 @@ constexpr double kLoopSettle = 0.5;
 
 // One warning line a press whose looping clip nothing stops.
 void WarnOfEndlessSounds(const runtime::Content& content, const scene::ScriptRegistry& registry) {
-  for (const auto& [name, def] : content.scenes()) {
+  for (const auto& entry : content.scenes()) {
+    // Named apart: the clang the build checks with cannot capture a structured binding.
+    const std::string& name = entry.first;
     std::unique_ptr<HeadlessGame> headless;
     const auto fresh = [&]() -> runtime::Game& {
       headless = std::make_unique<HeadlessGame>(content, registry);
