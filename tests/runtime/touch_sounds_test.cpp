@@ -99,6 +99,21 @@ TEST_F(TouchSoundsTest, PickingUpAndDroppingAnswerUnlessTheDropSoundedItself) {
   EXPECT_EQ(Answers(), Lines{"touch pickUp /toy sounds/pickUp.wav"});
 }
 
+TEST_F(TouchSoundsTest, AQuickTapOnAToyWithNothingToPressAnswersAsAPickUp) {
+  // The toy takes drags and has no button: a finger down and up on it, without moving.
+  world.game.PointerDown(0, 640, 360);
+  world.game.PointerUp(0, 640, 360);
+  world.Step(1.0 / 60);
+  EXPECT_EQ(Answers(), Lines{"touch pickUp /toy sounds/pickUp.wav"});
+  // One that moves far enough is a drag, answered by its pick-up and drop, once each.
+  world.game.PointerDown(0, 640, 360);
+  world.game.PointerMove(0, 700, 360);
+  world.game.PointerUp(0, 700, 360);
+  world.Step(1.0 / 60);
+  EXPECT_EQ(Answers(),
+            (Lines{"touch pickUp /toy sounds/pickUp.wav", "touch drop /toy sounds/drop.wav"}));
+}
+
 TEST_F(TouchSoundsTest, AContactAnswersASeatARideAndAStrokeOfTheDraggedToyOnly) {
   struct Case {
     const char* other;

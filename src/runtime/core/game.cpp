@@ -102,6 +102,13 @@ void Game::PointerUp(std::int32_t finger, float x, float y) {
 
 void Game::Click(Object& control) {
   const scene::Button* button = control.findButton();
+  if (button == nullptr && control.activeInHierarchy() && scene_->TakesDrags(control)) {
+    // A quick tap on a toy with nothing to press (a family member, a tool): no row answers it,
+    // so it answers as if taken up for a moment, and no touch goes unheard.
+    touch_.Begin(*scene_);
+    AnswerTouch(Touch::kPickUp, control);
+    return;
+  }
   if (button == nullptr || !button->enabled() || !control.activeInHierarchy()) return;
   if (trace_->recording()) trace_->Record("press " + control.Path());
   // By index, up to the count at the press and a copy of each: a handler binds nothing new, and
