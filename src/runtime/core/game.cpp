@@ -114,6 +114,13 @@ void Game::PointerUp(std::int32_t finger, float x, float y) {
 
 void Game::Click(Object& control) {
   const scene::Button* button = control.findButton();
+  if (button == nullptr && control.activeInHierarchy() && scene_->TakesDrags(control)) {
+    // A quick tap on a toy with nothing to press (a family member, a tool): no row answers it,
+    // so it answers as if taken up for a moment, and no touch goes unheard.
+    touch_.Begin(*scene_);
+    AnswerTouch(Touch::kPickUp, control);
+    return;
+  }
   if (button == nullptr || !button->enabled() || !control.activeInHierarchy()) return;
   if (trace_->recording()) trace_->Record("press " + control.Path());
   // By index, up to the count at the press and a copy of each: a handler binds nothing new, and
@@ -160,8 +167,15 @@ void Game::Contact(Object& a, Object& b) {
   ForEachScript(b, [&](Script& script) { script.OnContact(a); });
   const std::vector<Object*> dragged = pointers_.dragTargets();
   Object* stroke = nullptr;
+  // A part of the held toy counts as the toy: a brush paints with its tip.
+  const auto heldBy = [](const Object* object, const Object* held) {
+    for (; object != nullptr; object = object->parent()) {
+      if (object == held) return true;
+    }
+    return false;
+  };
   for (Object* held : dragged) {
-    if (held == &a || held == &b) stroke = held;
+    if (heldBy(&a, held) || heldBy(&b, held)) stroke = held;
   }
   Touch touch{};
   Object* subject = nullptr;
