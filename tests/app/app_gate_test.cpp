@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(TOYROOM_SANITIZED)
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -23,7 +23,7 @@ namespace {
 class AppGateTest : public ::testing::Test {
  protected:
   void SetUp() override {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(TOYROOM_SANITIZED)
     // SDL's driver modules keep allocations of their own past their unloading.
     __lsan_disable();
 #endif
@@ -36,7 +36,7 @@ class AppGateTest : public ::testing::Test {
     ASSERT_EQ(content.problems(), std::vector<std::string>{});
   }
   void TearDown() override {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(TOYROOM_SANITIZED)
     __lsan_enable();
 #endif
     unsetenv("SDL_VIDEODRIVER");
