@@ -90,21 +90,22 @@ bool Hits(const Scene& scene, const Object& object, const scene::Pose& pose, sce
   return false;
 }
 
-// The topmost receiver under `world` among `object` and its descendants: the children (drawn
-// over their parent, the last one on top) before the object itself. A hidden object hides its
-// whole subtree, which is skipped without a look. `above` is the parent's world pose.
-Object* PickIn(const Scene& scene, Object& object, const scene::Pose& above, scene::Vec3 world,
-               PictureMasks* masks) {
+// The topmost receiver under `world` among the node's object and its descendants: the children
+// (drawn over their parent, the last one on top) before the object itself. A hidden object
+// hides its whole subtree, which is skipped without a look, as is all that holds no receiver
+// (the pick tree leaves it out). `above` is the parent's world pose.
+Object* PickIn(const Scene& scene, const PickTree& tree, std::uint32_t index,
+               const scene::Pose& above, scene::Vec3 world, PictureMasks* masks) {
+  const PickTree::Node& node = tree.node(index);
+  Object& object = *node.object;
   if (!object.activeSelf()) return nullptr;
-  const std::span<Object* const> children = object.children();
-  const bool receives = Receives(scene, object);
-  // A leaf that takes nothing needs no pose (most of a scene's decoration).
-  if (children.empty() && !receives) return nullptr;
   const scene::Pose pose = Below(above, object.localPose());
-  for (auto it = children.rbegin(); it != children.rend(); ++it) {
-    if (Object* found = PickIn(scene, **it, pose, world, masks)) return found;
+  for (std::uint32_t i = node.childCount; i-- > 0;) {
+    if (Object* found = PickIn(scene, tree, tree.link(node.firstChild + i), pose, world, masks)) {
+      return found;
+    }
   }
-  return receives && Hits(scene, object, pose, world, masks) ? &object : nullptr;
+  return node.receives && Hits(scene, object, pose, world, masks) ? &object : nullptr;
 }
 
 // The topmost object under `world` among `object` and its descendants whose own picture is
@@ -129,10 +130,14 @@ Object* PointerInput::Pick(const Scene& scene, float x, float y, PictureMasks* m
   const scene::Vec3 world = Camera::ScreenToWorld({x, y, 0.0F});
   const Object& root = scene.root();
   if (!root.activeSelf()) return nullptr;
+  PickTree& tree = scene.pickTree();
+  tree.Refresh(scene, root, scene.pickChanges(), Receives);
+  const PickTree::Node& top = tree.node(PickTree::kRoot);
   const scene::Pose& pose = root.localPose();
-  const std::span<Object* const> children = root.children();
-  for (auto it = children.rbegin(); it != children.rend(); ++it) {
-    if (Object* found = PickIn(scene, **it, pose, world, masks)) return found;
+  for (std::uint32_t i = top.childCount; i-- > 0;) {
+    if (Object* found = PickIn(scene, tree, tree.link(top.firstChild + i), pose, world, masks)) {
+      return found;
+    }
   }
   return nullptr;
 }
