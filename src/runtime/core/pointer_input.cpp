@@ -101,7 +101,16 @@ Object* PickIn(const Scene& scene, const PickTree& tree, std::uint32_t index,
   if (!object.activeSelf()) return nullptr;
   const scene::Pose pose = Below(above, object.localPose());
   for (std::uint32_t i = node.childCount; i-- > 0;) {
-    if (Object* found = PickIn(scene, tree, tree.link(node.firstChild + i), pose, world, masks)) {
+    const std::uint32_t at = tree.link(node.firstChild + i);
+    const PickTree::Node& child = tree.node(at);
+    // A leaf of the tree always receives (one that did not would not be there), and is tested
+    // here rather than in a call of its own: most receivers are leaves.
+    if (child.childCount == 0) {
+      Object& leaf = *child.object;
+      if (leaf.activeSelf() && Hits(scene, leaf, Below(pose, leaf.localPose()), world, masks)) {
+        return &leaf;
+      }
+    } else if (Object* found = PickIn(scene, tree, at, pose, world, masks)) {
       return found;
     }
   }
