@@ -220,6 +220,8 @@ void MeasureFirstTouches(HeadlessGame& headless, Drawing& drawing, const std::st
     const std::string subject = scene + " " + *button;
     // The child taps the same spot again and again: what takes the tap may change with each.
     const ScreenPoint at = ScreenOf(*game.scene().FindPath(*button));
+    std::printf("# first presses in %s at (%.0f, %.0f) on the 1280 x 720 screen\n", scene.c_str(),
+                static_cast<double>(at.x), static_cast<double>(at.y));
     for (int press = 1; press <= kFirstPresses; ++press) {
       // A fifth of a second of play between presses: what the press started runs on and is drawn.
       for (int frame = 0; press > 1 && frame < 12 && game.scene().name() == scene; ++frame)

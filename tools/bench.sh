@@ -226,7 +226,7 @@ for (figure, subject, side), value in list(rows.items()):
         put("frame instr, like for like", subject, "game", *value)
 
 # The worst scene of each event kind.
-for kind in ("press", "drag-move", "contact"):
+for kind in ("press", "drag-move", "contact", "first press", "first drag-start", "first drop"):
     figure = kind + " instr"
     games = [(v[0], subj) for (f, subj, side), v in rows.items() if f == figure and side == "game"]
     if games:
@@ -266,8 +266,12 @@ def target(figure, subject, game, base):
     if figure == "return instr":
         return 0.3 * base, "<= 0.3x"
     if figure == "frame instr, like for like":
-        return 1.5 * base, "<= 1.5x"
-    if figure.split()[0] in ("press", "drag-move", "contact") and "instr" in figure:
+        return 1.3 * base, "<= 1.3x"
+    if figure.startswith("first ") and "instr" in figure:
+        return 100000, "< 100,000"
+    if figure.split()[0] == "press" and "instr" in figure:
+        return 10000, "< 10,000"
+    if figure.split()[0] in ("drag-move", "contact") and "instr" in figure:
         return 20000, "< 20,000"
     if figure == "memory GL window":
         return 100 * 1024, "< 100 MB"
@@ -293,8 +297,10 @@ def fmt(value, unit):
 order = ["startup (display)", "startup (headless)", "startup instr", "idle cpu", "switch time",
          "switch instr", "return instr", "switch-build instr", "switch-draw instr", "frame time",
          "frame instr", "frame instr, like for like", "press instr, worst scene",
-         "drag-move instr, worst scene", "contact instr, worst scene", "press instr",
-         "drag-move instr", "contact instr", "memory GL window", "memory headless",
+         "drag-move instr, worst scene", "contact instr, worst scene",
+         "first press instr, worst scene", "first drag-start instr, worst scene",
+         "first drop instr, worst scene", "press instr", "drag-move instr", "contact instr",
+         "first press instr", "first drag-start instr", "first drop instr", "memory GL window", "memory headless",
          "startup-memory (display)", "startup-memory (headless)", "size", "content"]
 def rank(key):
     figure = key[0]
