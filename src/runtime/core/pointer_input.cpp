@@ -23,6 +23,18 @@ bool WholeRectangle(const scene::Image& image) {
 bool OnRectangle(const scene::Image& image, const scene::Pose& pose, scene::Vec3 world,
                  scene::Vec3& local) {
   if (image.width <= 0 || image.height <= 0) return false;
+  // Most pictures a pick passes lie elsewhere on the screen: a point beyond the circle round
+  // the drawn rectangle is off it however it is turned, told without a turn or a division. The
+  // circle is wider by far more than rounding could move the exact test below, so that test
+  // alone decides every point near the edge. (A zero scale, which the exact test treats as a
+  // line that catches along it, goes to the exact test.)
+  const float dx = world.x - pose.position.x;
+  const float dy = world.y - pose.position.y;
+  const float wide = image.width * pose.scale.x;
+  const float high = image.height * pose.scale.y;
+  if (wide != 0.0F && high != 0.0F && dx * dx + dy * dy > (wide * wide + high * high) * 0.2505F) {
+    return false;
+  }
   local = pose.Unapply(world);
   return std::abs(local.x) <= image.width / 2 && std::abs(local.y) <= image.height / 2;
 }
@@ -107,9 +119,14 @@ Object* PickIn(const Scene& scene, const PickTree& tree, std::uint32_t index,
     // here rather than in a call of its own: most receivers are leaves.
     if (child.childCount == 0) {
       Object& leaf = *child.object;
-      if (leaf.activeSelf() && Hits(scene, leaf, Below(pose, leaf.localPose()), world, masks)) {
-        return &leaf;
-      }
+      if (!leaf.activeSelf()) continue;
+      const scene::Pose at = Below(pose, leaf.localPose());
+      // A shown picture of its own bounds what the leaf can take, whatever else Hits asks: off
+      // it, the leaf is passed over at the cost of one transform.
+      const scene::Image* own = leaf.findImage();
+      scene::Vec3 local;
+      if (own != nullptr && own->enabled() && !OnRectangle(*own, at, world, local)) continue;
+      if (Hits(scene, leaf, at, world, masks)) return &leaf;
     } else if (Object* found = PickIn(scene, tree, at, pose, world, masks)) {
       return found;
     }
