@@ -43,6 +43,8 @@ bool Game::Replace(std::string_view name) {
   trace_->Record("scene \"" + scene_->name() + "\"");
   scene_->StartScripts();
   ShownSounds::Start(*scene_);
+  // What a touch walks is found now, with the scene as its first frame shows it.
+  PointerInput::Prepare(*scene_);
   return true;
 }
 

@@ -152,12 +152,16 @@ const Object* TopPictureIn(const Object& object, const scene::Pose& above, scene
 
 }  // namespace
 
+void PointerInput::Prepare(const Scene& scene) {
+  scene.pickTree().Refresh(scene, scene.root(), scene.pickChanges(), Receives);
+}
+
 Object* PointerInput::Pick(const Scene& scene, float x, float y, PictureMasks* masks) {
   const scene::Vec3 world = Camera::ScreenToWorld({x, y, 0.0F});
   const Object& root = scene.root();
   if (!root.activeSelf()) return nullptr;
-  PickTree& tree = scene.pickTree();
-  tree.Refresh(scene, root, scene.pickChanges(), Receives);
+  Prepare(scene);
+  const PickTree& tree = scene.pickTree();
   const PickTree::Node& top = tree.node(PickTree::kRoot);
   const scene::Pose& pose = root.localPose();
   for (std::uint32_t i = top.childCount; i-- > 0;) {
