@@ -2,6 +2,7 @@
 
 #include "app/heap_release.h"
 #include "app/keys.h"
+#include "app/mask_decoding.h"
 #include "runtime/simulation/scene_simulation.h"
 #include "scene/store_links.h"
 
@@ -125,6 +126,13 @@ App::Opened App::Open(std::string& message) {
   }
   frame_ =
       std::make_unique<FrameRenderer>(window_->renderer(), content_->folder(), pictures_.get());
+  // The pointer's masks come from the pixels drawn, so a first touch decodes nothing.
+  if (runtime::PictureMasks* masks = game_->masks()) {
+    frame_->textures().WatchPixels(
+        [masks](const std::string& source, SDL_Surface& pixels, bool opaque) {
+          OfferDrawnMask(*masks, source, pixels, opaque);
+        });
+  }
   const std::string& first =
       options_.firstScene.empty() ? content_->settings().firstScene : options_.firstScene;
   if (!game_->Start(first)) {
