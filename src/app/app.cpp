@@ -129,6 +129,7 @@ App::Opened App::Open(std::string& message) {
     message = "scene \"" + first + "\" cannot be started";
     return Opened::kFailed;
   }
+  window_->Show();
   return Opened::kOk;
 }
 
