@@ -116,13 +116,14 @@ App::Opened App::Open(std::string& message) {
   });
   // Pictures rasterised in earlier runs, in the app's own folder (where the system gives one).
   if (char* own = SDL_GetPrefPath("", "toyroom")) {
-    pictures_ = std::make_unique<FolderPictureStore>(std::filesystem::path(own) / "pictures",
-                                                     FolderPictureStore::kDefaultBudget,
-                                                     options_.shippedPictures);
+    pictures_ = std::make_unique<FolderPictureStore>(std::filesystem::path(own) / "pictures");
     SDL_free(own);
   }
-  frame_ =
-      std::make_unique<FrameRenderer>(window_->renderer(), content_->folder(), pictures_.get());
+  if (!options_.shippedPictures.empty()) {
+    shipped_ = std::make_unique<ShippedPictures>(options_.shippedPictures);
+  }
+  frame_ = std::make_unique<FrameRenderer>(window_->renderer(), content_->folder(), pictures_.get(),
+                                           shipped_.get());
   const std::string& first =
       options_.firstScene.empty() ? content_->settings().firstScene : options_.firstScene;
   if (!game_->Start(first)) {
@@ -179,6 +180,9 @@ App::FrameOutcome App::Frame() {
     redraw_.Invalidate();
     return {running_, kBackgroundWaitMs};
   }
+  // A picture first drawn from a stand-in is rasterised at its size between frames, one a
+  // frame, and shown at once.
+  if (frame_->textures().Refine()) redraw_.Invalidate();
   const OverlayLook look = Look();
   if (!redraw_.Due(*game_, look)) return {running_, IdleWait(*game_)};
   const runtime::SceneSimulation* simulation = runtime::SimulationOf(*game_);

@@ -46,12 +46,14 @@ bool AllOpaque(SDL_Surface& surface) {
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer& renderer, std::filesystem::path content,
-                           std::size_t budgetBytes, Complaint complain, PictureStore* store)
+                           std::size_t budgetBytes, Complaint complain, PictureStore* store,
+                           const ShippedPictures* shipped)
     : renderer_(&renderer),
       pictures_(std::move(content)),
       budget_(budgetBytes),
       complain_(std::move(complain)),
-      store_(store) {
+      store_(store),
+      shipped_(shipped) {
   white_.reset(
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1));
   if (white_) {
@@ -153,6 +155,13 @@ TextureCache::Entry TextureCache::Load(const std::string& source, int width, int
   PictureStore::Picture kept = key.empty() ? PictureStore::Picture{} : store_->Find(key);
   SurfacePtr surface = std::move(kept.pixels);
   bool opaque = kept.opaque;
+  bool standIn = false;
+  if (!surface && vector && shipped_ != nullptr) {
+    ShippedPictures::Found found = shipped_->Find(PictureName(*bytes), width, height);
+    surface = std::move(found.pixels);
+    opaque = found.opaque;
+    standIn = surface && !found.exact;
+  }
   if (!surface) {
     DecodedPicture picture =
         DecodePicture(*bytes, vector, width, height, runtime::ContentLimits{}.pictureSide);
@@ -165,12 +174,53 @@ TextureCache::Entry TextureCache::Load(const std::string& source, int width, int
     opaque = AllOpaque(*surface);
     if (!key.empty()) store_->Keep(key, *surface, opaque);
   }
-  entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+  entry = Upload(*surface, opaque);
+  entry.standIn = standIn && entry.texture;
+  return entry;
+}
+
+TextureCache::Entry TextureCache::Upload(SDL_Surface& surface, bool opaque) const {
+  Entry entry;
+  entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, &surface));
   if (!entry.texture) return entry;
   SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
-  entry.bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
+  entry.bytes = static_cast<std::size_t>(surface.w) * static_cast<std::size_t>(surface.h) * 4;
   entry.opaque = opaque;
   return entry;
+}
+
+bool TextureCache::refining() const {
+  return std::any_of(entries_.begin(), entries_.end(),
+                     [](const auto& entry) { return entry.second.standIn; });
+}
+
+bool TextureCache::Refine() {
+  // Most recently used last: what the frame just drawn shows comes first.
+  for (auto at = recency_.rbegin(); at != recency_.rend(); ++at) {
+    const Key& key = **at;
+    Entry& entry = entries_.at(key);
+    if (!entry.standIn) continue;
+    const auto [width, height] = key.second;
+    // The stand-in stays until its replacement is made: with none, it is what there is.
+    entry.standIn = false;
+    const std::optional<std::string>& bytes = Bytes(key.first);
+    if (!bytes) return false;
+    DecodedPicture picture =
+        DecodePicture(*bytes, true, width, height, runtime::ContentLimits{}.pictureSide);
+    if (!picture.surface) return false;
+    const bool opaque = AllOpaque(*picture.surface);
+    if (store_ != nullptr)
+      store_->Keep(PictureKey(*bytes, width, height), *picture.surface, opaque);
+    Entry exact = Upload(*picture.surface, opaque);
+    if (!exact.texture) return false;
+    bytes_ = bytes_ - entry.bytes + exact.bytes;
+    exact.usedInFrame = entry.usedInFrame;
+    exact.recency = entry.recency;
+    entry = std::move(exact);
+    MakeRoom(0);
+    return true;
+  }
+  return false;
 }
 
 }  // namespace toyroom::app

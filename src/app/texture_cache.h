@@ -16,6 +16,7 @@
 
 #include "app/picture_store.h"
 #include "app/sdl_content_files.h"
+#include "app/shipped_pictures.h"
 
 namespace toyroom::app {
 
@@ -33,7 +34,9 @@ namespace toyroom::app {
 // game plays on: `toyroom check` is where such a file is an error.
 //
 // With a PictureStore, an SVG is looked for there before it is rasterised, and kept there
-// once it has been.
+// once it has been. With ShippedPictures, an SVG found in neither is drawn at once from the
+// raster the game shipped, scaled when it was made at another size: such a stand-in is
+// replaced by the exact raster a picture a frame (Refine), so none stays blurry.
 class TextureCache {
  public:
   using Complaint = std::function<void(const std::string& line)>;
@@ -43,11 +46,11 @@ class TextureCache {
   // costs the GL driver beside its pixels counted here is a few per cent.
   static constexpr std::size_t kDefaultBudget = std::size_t{16} << 20;
 
-  // Complaints go to stderr when `complain` is empty. `store`, when given, must outlive the
-  // cache.
+  // Complaints go to stderr when `complain` is empty. `store` and `shipped`, when given,
+  // must outlive the cache.
   TextureCache(SDL_Renderer& renderer, std::filesystem::path content,
                std::size_t budgetBytes = kDefaultBudget, Complaint complain = {},
-               PictureStore* store = nullptr);
+               PictureStore* store = nullptr, const ShippedPictures* shipped = nullptr);
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
@@ -62,6 +65,12 @@ class TextureCache {
   bool Opaque(const std::string& source, int width, int height) const;
   // One white pixel: tinted and stretched, it draws a plain colour.
   SDL_Texture* white() { return white_.get(); }
+  // Rasterises at its exact size one picture drawn from a stand-in, the one used most
+  // recently, and puts it in place of the stand-in: true when it did, and what is on screen
+  // is then stale. Called between frames, so that no frame waits for more than one picture.
+  bool Refine();
+  // Whether some picture is still drawn from a stand-in.
+  bool refining() const;
   // Drops every picture (a resized window, a lost render device).
   void Clear();
   // Drops the files read for rasterising; the pictures stay.
@@ -81,12 +90,16 @@ class TextureCache {
     Texture texture;
     std::size_t bytes = 0;
     bool opaque = false;
+    // Drawn from a shipped raster of another size until Refine puts the exact one in place.
+    bool standIn = false;
     std::uint64_t usedInFrame = 0;
     std::list<const Key*>::iterator recency;
   };
 
   static Key KeyOf(const std::string& source, int width, int height);
   Entry Load(const std::string& source, int width, int height, bool vector);
+  // The texture of `surface`, as an entry of the cache; no texture when the renderer has none.
+  Entry Upload(SDL_Surface& surface, bool opaque) const;
   const std::optional<std::string>& Bytes(const std::string& source);
   void MakeRoom(std::size_t needed);
   void Complain(const std::string& source, const std::string& why);
@@ -96,6 +109,7 @@ class TextureCache {
   std::size_t budget_;
   Complaint complain_;
   PictureStore* store_;
+  const ShippedPictures* shipped_;
   Texture white_;
   std::map<Key, Entry> entries_;
   // Least recently used first.
