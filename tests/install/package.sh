@@ -21,6 +21,13 @@ for file in usr/share/applications/com.example.toyroom.desktop \
   usr/share/icons/hicolor/256x256/apps/com.example.toyroom.png usr/share/toyroom/content/app.json; do
   test -s "$work/root/$file" || { echo "the package lacks $file"; exit 1; }
 done
+# The binary ships stripped, and beside it and the content the package brings little: the
+# first frame's pictures, the icons, the manual page and the desktop files.
+file "$work/root/usr/bin/toyroom" | grep -q ", stripped" ||
+  { echo "the packaged binary is not stripped: $(file "$work/root/usr/bin/toyroom")"; exit 1; }
+bytes() { find "$@" -type f -printf '%s\n' | awk '{ total += $1 } END { print total + 0 }'; }
+rest=$(($(bytes "$work/root") - $(bytes "$work/root/usr/share/toyroom/content" "$work/root/usr/bin")))
+test "$rest" -le 1000000 || { echo "the package brings $rest bytes beside its content and binary"; exit 1; }
 cd "$work"
 unset TOYROOM_CONTENT
 "$work/root/usr/bin/toyroom" check
