@@ -15,6 +15,9 @@ namespace {
 // Sizes are rounded up to a multiple of this, and kept within what any GPU takes.
 constexpr int kSizeStep = 8;
 constexpr int kLargest = 4096;
+// Rows of a picture rasterised between two frames: SVG art costs a few hundred instructions a
+// pixel, so a band is a few milliseconds of a phone's frame.
+constexpr std::size_t kRefinePixels = std::size_t{1} << 16;
 
 int Rounded(int pixels) {
   const int clamped = std::clamp(pixels, 1, kLargest);
@@ -66,6 +69,8 @@ TextureCache::TextureCache(SDL_Renderer& renderer, std::filesystem::path content
 TextureCache::~TextureCache() = default;
 
 void TextureCache::Clear() {
+  refinement_.reset();
+  keeping_.reset();
   recency_.clear();
   entries_.clear();
   files_.clear();
@@ -195,32 +200,66 @@ bool TextureCache::refining() const {
 }
 
 bool TextureCache::Refine() {
-  // Most recently used last: what the frame just drawn shows comes first.
-  for (auto at = recency_.rbegin(); at != recency_.rend(); ++at) {
-    const Key& key = **at;
-    Entry& entry = entries_.at(key);
-    if (!entry.standIn) continue;
-    const auto [width, height] = key.second;
-    // The stand-in stays until its replacement is made: with none, it is what there is.
-    entry.standIn = false;
-    const std::optional<std::string>& bytes = Bytes(key.first);
-    if (!bytes) return false;
-    DecodedPicture picture =
-        DecodePicture(*bytes, true, width, height, runtime::ContentLimits{}.pictureSide);
-    if (!picture.surface) return false;
-    const bool opaque = AllOpaque(*picture.surface);
-    if (store_ != nullptr)
-      store_->Keep(PictureKey(*bytes, width, height), *picture.surface, opaque);
-    Entry exact = Upload(*picture.surface, opaque);
-    if (!exact.texture) return false;
-    bytes_ = bytes_ - entry.bytes + exact.bytes;
-    exact.usedInFrame = entry.usedInFrame;
-    exact.recency = entry.recency;
-    entry = std::move(exact);
-    MakeRoom(0);
-    return true;
+  if (keeping_) {
+    if (store_ != nullptr) store_->Keep(keeping_->key, *keeping_->pixels, keeping_->opaque);
+    keeping_.reset();
+    return false;
   }
-  return false;
+  if (!refinement_) {
+    // Most recently used last: what the frame just drawn shows comes first.
+    const auto next = std::find_if(recency_.rbegin(), recency_.rend(),
+                                   [this](const Key* key) { return entries_.at(*key).standIn; });
+    if (next == recency_.rend()) return false;
+    const Key key = **next;
+    const auto [width, height] = key.second;
+    const std::optional<std::string>& bytes = Bytes(key.first);
+    // With no exact raster to be had, the stand-in is what there is.
+    if (!bytes) {
+      entries_.at(key).standIn = false;
+      return false;
+    }
+    const int maxSide = runtime::ContentLimits{}.pictureSide;
+    std::optional<SvgInBands> bands = SvgInBands::Start(*bytes, width, height, maxSide);
+    if (!bands) {
+      DecodedPicture whole = DecodePicture(*bytes, true, width, height, maxSide);
+      if (!whole.surface) {
+        entries_.at(key).standIn = false;
+        return false;
+      }
+      return Replace(key, PictureKey(*bytes, width, height), std::move(whole.surface));
+    }
+    refinement_.emplace(Refinement{key, PictureKey(*bytes, width, height), std::move(*bands)});
+  }
+  SvgInBands& bands = refinement_->bands;
+  if (!bands.Next(kRefinePixels)) {
+    if (!bands.failed()) return false;
+    const auto at = entries_.find(refinement_->key);
+    if (at != entries_.end()) at->second.standIn = false;
+    refinement_.reset();
+    return false;
+  }
+  SurfacePtr exact = bands.Take();
+  Refinement done = std::move(*refinement_);
+  refinement_.reset();
+  return Replace(done.key, std::move(done.storeKey), std::move(exact));
+}
+
+bool TextureCache::Replace(const Key& key, std::string storeKey, SurfacePtr exact) {
+  const bool opaque = AllOpaque(*exact);
+  const auto at = entries_.find(key);
+  const bool shown = at != entries_.end() && at->second.standIn;
+  Entry replaced = shown ? Upload(*exact, opaque) : Entry{};
+  keeping_.emplace(Keeping{std::move(storeKey), std::move(exact), opaque});
+  if (!shown) return false;
+  Entry& entry = at->second;
+  entry.standIn = false;
+  if (!replaced.texture) return false;
+  bytes_ = bytes_ - entry.bytes + replaced.bytes;
+  replaced.usedInFrame = entry.usedInFrame;
+  replaced.recency = entry.recency;
+  entry = std::move(replaced);
+  MakeRoom(0);
+  return true;
 }
 
 }  // namespace toyroom::app

@@ -14,6 +14,7 @@
 #include <string>
 #include <utility>
 
+#include "app/picture.h"
 #include "app/picture_store.h"
 #include "app/sdl_content_files.h"
 #include "app/shipped_pictures.h"
@@ -65,9 +66,10 @@ class TextureCache {
   bool Opaque(const std::string& source, int width, int height) const;
   // One white pixel: tinted and stretched, it draws a plain colour.
   SDL_Texture* white() { return white_.get(); }
-  // Rasterises at its exact size one picture drawn from a stand-in, the one used most
-  // recently, and puts it in place of the stand-in: true when it did, and what is on screen
-  // is then stale. Called between frames, so that no frame waits for more than one picture.
+  // Rasterises a band of rows of a picture drawn from a stand-in, at its exact size (the one
+  // used most recently first); once its last band is done, the exact raster takes the
+  // stand-in's place: true then, and what is on screen is stale. Called between frames, so
+  // that a frame waits for one band at most.
   bool Refine();
   // Whether some picture is still drawn from a stand-in.
   bool refining() const;
@@ -100,6 +102,9 @@ class TextureCache {
   Entry Load(const std::string& source, int width, int height, bool vector);
   // The texture of `surface`, as an entry of the cache; no texture when the renderer has none.
   Entry Upload(SDL_Surface& surface, bool opaque) const;
+  // Puts the exact raster of `key` in place of its stand-in (still kept when the stand-in has
+  // gone meanwhile); false when there is none left to replace.
+  bool Replace(const Key& key, std::string storeKey, SurfacePtr exact);
   const std::optional<std::string>& Bytes(const std::string& source);
   void MakeRoom(std::size_t needed);
   void Complain(const std::string& source, const std::string& why);
@@ -119,6 +124,21 @@ class TextureCache {
   // File contents, so a new size of an SVG does not read the disk again.
   std::map<std::string, std::optional<std::string>> files_;
   std::set<std::string> complained_;
+  // The stand-in being rasterised at its exact size, a band a frame.
+  struct Refinement {
+    Key key;
+    std::string storeKey;
+    SvgInBands bands;
+  };
+  std::optional<Refinement> refinement_;
+  // An exact raster put in place, to be kept in the store at the next Refine: writing it out
+  // is the dearest step of its last frame.
+  struct Keeping {
+    std::string key;
+    SurfacePtr pixels;
+    bool opaque;
+  };
+  std::optional<Keeping> keeping_;
 };
 
 }  // namespace toyroom::app

@@ -198,9 +198,10 @@ TEST(ShippedPicturesTest, TheGamesFirstFrameIsDrawnFromTheStandInAndTheNextOnesC
     };
     ASSERT_TRUE(front.Frame());
     EXPECT_EQ(middle(), 0xFFFF00FFU) << "the stand-in, on the first frame";
-    ASSERT_TRUE(front.Frame());
-    ASSERT_TRUE(front.Frame());
-    ASSERT_TRUE(front.Frame());
+    // A band of rows a frame: the panel is whole well within these frames.
+    for (int frame = 0; frame < 200 && middle() == 0xFFFF00FFU; ++frame) {
+      ASSERT_TRUE(front.Frame());
+    }
     EXPECT_NE(middle(), 0xFFFF00FFU) << "the panel itself, a few frames on";
   }
   unsetenv("SDL_VIDEODRIVER");
