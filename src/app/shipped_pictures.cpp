@@ -59,7 +59,7 @@ ShippedPictures::Found Decode(const fs::path& path) {
   // Made before libpng may jump back, so that nothing needs freeing past the jump but what
   // this frame holds.
   SurfacePtr surface;
-  std::vector<png_bytep> rows;
+  std::vector<png_byte> row;
   if (setjmp(png_jmpbuf(png)) != 0) {
     png_destroy_read_struct(&png, &info, nullptr);
     return {};
@@ -82,23 +82,29 @@ ShippedPictures::Found Decode(const fs::path& path) {
     return {};
   }
   const bool opaque = type == PNG_COLOR_TYPE_RGB;
-  // Straight into the byte order of the game's own pixels, so nothing converts them again on
-  // the way to a texture.
-  png_set_bgr(png);
-  if (opaque) png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
-  png_read_update_info(png, info);
   surface.reset(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(width), static_cast<int>(height),
-                                               32, SDL_PIXELFORMAT_BGRA32));
+                                               32, SDL_PIXELFORMAT_ARGB8888));
   if (!surface) {
     png_destroy_read_struct(&png, &info, nullptr);
     return {};
   }
-  rows.resize(height);
+  // A row at a time, turned into the game's own pixels by one plain loop: libpng's channel
+  // swap and filler take a pass each, as long as the decoding itself.
+  const std::size_t channels = opaque ? 3 : 4;
+  row.resize(std::size_t{width} * channels);
   for (png_uint_32 y = 0; y < height; ++y) {
-    rows[y] =
-        static_cast<png_bytep>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+    png_read_row(png, row.data(), nullptr);
+    auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                          static_cast<std::ptrdiff_t>(y) * surface->pitch);
+    const png_byte* in = row.data();
+    if (opaque) {
+      for (png_uint_32 x = 0; x < width; ++x, in += 3)
+        out[x] = 0xFF000000U | Uint32{in[0]} << 16 | Uint32{in[1]} << 8 | in[2];
+    } else {
+      for (png_uint_32 x = 0; x < width; ++x, in += 4)
+        out[x] = Uint32{in[3]} << 24 | Uint32{in[0]} << 16 | Uint32{in[1]} << 8 | in[2];
+    }
   }
-  png_read_image(png, rows.data());
   png_destroy_read_struct(&png, &info, nullptr);
   return {std::move(surface), opaque, false};
 }
@@ -161,10 +167,11 @@ bool ShippedPictures::Write(const fs::path& folder, const std::string& key, SDL_
   png_set_IHDR(png, info, static_cast<png_uint_32>(bgra->w), static_cast<png_uint_32>(bgra->h), 8,
                opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  // The first run reads these before anything shows, so they are made to read fast: one
-  // cheap row filter (drawn art is mostly runs of one colour, which deflate finds anyway)
-  // and the strongest compression, which costs only the build.
-  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+  // The first run reads these before anything shows, so they are made to read fast: no row
+  // filter (drawn art is mostly runs of one colour, which deflate finds as well unfiltered,
+  // and the files come out smaller) and the strongest compression, which costs only the
+  // build.
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
   png_set_compression_level(png, 9);
   png_write_info(png, info);
   png_set_bgr(png);
