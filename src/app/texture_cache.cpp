@@ -70,7 +70,7 @@ TextureCache::~TextureCache() = default;
 
 void TextureCache::Clear() {
   refinement_.reset();
-  keeping_.reset();
+  keeping_.clear();
   recency_.clear();
   entries_.clear();
   files_.clear();
@@ -161,11 +161,13 @@ TextureCache::Entry TextureCache::Load(const std::string& source, int width, int
   SurfacePtr surface = std::move(kept.pixels);
   bool opaque = kept.opaque;
   bool standIn = false;
+  bool shippedExact = false;
   if (!surface && vector && shipped_ != nullptr) {
     ShippedPictures::Found found = shipped_->Find(PictureName(*bytes), width, height);
     surface = std::move(found.pixels);
     opaque = found.opaque;
     standIn = surface && !found.exact;
+    shippedExact = surface && found.exact;
   }
   if (!surface) {
     DecodedPicture picture =
@@ -181,6 +183,7 @@ TextureCache::Entry TextureCache::Load(const std::string& source, int width, int
   }
   entry = Upload(*surface, opaque);
   entry.standIn = standIn && entry.texture;
+  if (shippedExact && !key.empty()) keeping_.push_back({key, std::move(surface), opaque});
   return entry;
 }
 
@@ -200,9 +203,10 @@ bool TextureCache::refining() const {
 }
 
 bool TextureCache::Refine() {
-  if (keeping_) {
-    if (store_ != nullptr) store_->Keep(keeping_->key, *keeping_->pixels, keeping_->opaque);
-    keeping_.reset();
+  if (!keeping_.empty()) {
+    const Keeping& next = keeping_.front();
+    if (store_ != nullptr) store_->Keep(next.key, *next.pixels, next.opaque);
+    keeping_.erase(keeping_.begin());
     return false;
   }
   if (!refinement_) {
@@ -249,7 +253,7 @@ bool TextureCache::Replace(const Key& key, std::string storeKey, SurfacePtr exac
   const auto at = entries_.find(key);
   const bool shown = at != entries_.end() && at->second.standIn;
   Entry replaced = shown ? Upload(*exact, opaque) : Entry{};
-  keeping_.emplace(Keeping{std::move(storeKey), std::move(exact), opaque});
+  keeping_.push_back({std::move(storeKey), std::move(exact), opaque});
   if (!shown) return false;
   Entry& entry = at->second;
   entry.standIn = false;

@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/picture.h"
 #include "app/picture_store.h"
@@ -71,7 +72,8 @@ class TextureCache {
   // stand-in's place: true then, and what is on screen is stale. Called between frames, so
   // that a frame waits for one band at most.
   bool Refine();
-  // Whether some picture is still drawn from a stand-in.
+  // Whether some picture is still drawn from a stand-in. A Refine may still have a picture to
+  // keep in the store after it says no.
   bool refining() const;
   // Drops every picture (a resized window, a lost render device).
   void Clear();
@@ -131,14 +133,15 @@ class TextureCache {
     SvgInBands bands;
   };
   std::optional<Refinement> refinement_;
-  // An exact raster put in place, to be kept in the store at the next Refine: writing it out
-  // is the dearest step of its last frame.
+  // Exact rasters to be kept in the store, one at each Refine: a refined picture put in place
+  // (writing it out is the dearest step of its last frame), and a shipped one drawn as it is,
+  // so that a later run reads its pixels instead of decoding the file again.
   struct Keeping {
     std::string key;
     SurfacePtr pixels;
     bool opaque;
   };
-  std::optional<Keeping> keeping_;
+  std::vector<Keeping> keeping_;
 };
 
 }  // namespace toyroom::app

@@ -151,6 +151,9 @@ TEST(ShippedPicturesTest, AStandInIsDrawnAtOnceAndThenReplacedByTheExactRaster) 
                 144, 72)),
             (std::array<int, 4>{0, 255, 0, 255}));
   EXPECT_FALSE(cache.refining());
+  EXPECT_FALSE(cache.Refine());
+  EXPECT_EQ(store.kept.back(), PictureKey(red, 16, 8))
+      << "kept as well, so that a later run reads its pixels instead of the file";
   SDL_DestroyRenderer(renderer);
 }
 
