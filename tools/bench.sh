@@ -159,17 +159,19 @@ XDG_DATA_HOME="$out/data/memory-gl" windowed "$bin/memory_peak" --content "$cont
   2>"$out/memory-gl.log"
 strip -o "$out/toyroom.stripped" "$build/toyroom"
 strip -o "$out/bare_window.stripped" "$bin/bare_window"
-# The .deb as it ships, unpacked: what it installs beside the content and the stripped binary
-# is the first frame's pictures, the icons, the manual page and the desktop files.
+# The .debs as they ship (the game and its data), unpacked: what they install beside the
+# content and the stripped binary is the first frame's pictures, the icons, the manual page,
+# the desktop and licence files.
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$out/package" >"$out/package.log" 2>&1
-dpkg-deb -x "$out/package"/*.deb "$out/package/root"
-files_bytes() { find "$1" -type f -printf '%s\n' | awk '{ total += $1 } END { print total + 0 }'; }
+for deb in "$out/package"/*.deb; do dpkg-deb -x "$deb" "$out/package/root"; done
+files_bytes() { find "$@" -type f -printf '%s\n' | awk '{ total += $1 } END { print total + 0 }'; }
+installed="$out/package/root/usr"
 {
-  echo "ROW;size;installed package;game;$(files_bytes "$out/package/root");bytes"
-  # Its baseline: the content folder and the stripped binary alone.
-  echo "ROW;size;installed package;baseline;$(($(files_bytes "$content") + $(stat -c %s "$out/toyroom.stripped")));bytes"
-  echo "ROW;size;shipped pictures;game;$(files_bytes "$out/package/root/usr/share/toyroom/pictures");bytes"
-  echo "ROW;size;binary in the package;game;$(stat -c %s "$out/package/root/usr/bin/toyroom");bytes"
+  echo "ROW;size;installed packages;game;$(files_bytes "$out/package/root");bytes"
+  # Its baseline: the content and the stripped binary alone, as installed.
+  echo "ROW;size;installed packages;baseline;$(files_bytes "$installed/share/toyroom/content" "$installed/games/toyroom");bytes"
+  echo "ROW;size;shipped pictures;game;$(files_bytes "$installed/share/toyroom/pictures");bytes"
+  echo "ROW;size;binary in the package;game;$(stat -c %s "$installed/games/toyroom");bytes"
   echo "ROW;size;stripped binary;game;$(stat -c %s "$out/toyroom.stripped");bytes"
   echo "ROW;size;stripped binary;baseline;$(stat -c %s "$out/bare_window.stripped");bytes"
   echo "ROW;size;content on disk;game;$(du -sb "$content" | cut -f1);bytes"
@@ -298,7 +300,7 @@ medians("frame", "frame time")
 def target(figure, subject, game, base):
     if figure == "startup instr":
         return 4.0 * base, "<= 4x"
-    if figure == "size" and subject == "installed package":
+    if figure == "size" and subject == "installed packages":
         return base + 1e6, "<= baseline + 1 MB"
     if figure in ("switch time", "switch instr"):
         return 1.5 * base, "<= 1.5x"

@@ -378,6 +378,7 @@ void Flavour(Buttons& b, std::int32_t shown) {
 const scene::ScriptType& Buttons::Type() {
   using scene::Field;
   using scene::Handler;
+  using scene::PressHandler;
   // Arrays have no minimum: each instance serves only some rows, and a short array stops just
   // the press that reaches past its end.
   static const scene::ScriptType type = scene::ScriptType::Of<Buttons>(
@@ -401,7 +402,7 @@ const scene::ScriptType& Buttons::Type() {
           Field("count", &Buttons::count),
       },
       {
-          Handler("OnBtnClick", &Buttons::OnBtnClick),
+          PressHandler("OnBtnClick", &Buttons::OnBtnClick),
           Handler("Popcorn1true", &Buttons::Popcorn1true),
           Handler("Popcorn2true", &Buttons::Popcorn2true),
           Handler("Popcorn3true", &Buttons::Popcorn3true),

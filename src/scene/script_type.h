@@ -53,6 +53,9 @@ struct TestedName {
 struct HandlerInfo {
   std::string name;
   std::function<void(Script&)> call;
+  // A press handler that tells its controls apart by the pressed control's name, compared with
+  // the script's kPressed tested names: a control of another name bound to it does nothing.
+  bool byPressedName = false;
 };
 
 // The one description of a script type: its name, whether its object takes drags, its fields
@@ -190,6 +193,14 @@ template <class T>
 HandlerInfo Handler(std::string name, void (T::*handler)()) {
   return HandlerInfo{std::move(name),
                      [handler](Script& script) { (static_cast<T&>(script).*handler)(); }};
+}
+
+// A press handler of script T whose rows compare the pressed control's name.
+template <class T>
+HandlerInfo PressHandler(std::string name, void (T::*handler)()) {
+  HandlerInfo info = Handler(std::move(name), handler);
+  info.byPressedName = true;
+  return info;
 }
 
 }  // namespace toyroom::scene

@@ -52,7 +52,10 @@ TEST_F(ButtonsSequenceTest, PopcornPopsSevenPortionsWithTheOwnButtonOffDuringEac
     EXPECT_EQ(PressMachine(), Popping());
     world.Step(1.5);
     EXPECT_EQ(PressMachine(), Lines{}) << "the disabled button takes no press";
-    world.Step(1.6);
+    // Each portion rests for 3 s: just before they are up it is still popping.
+    world.Step(1.45);
+    EXPECT_EQ(Effects(), Lines{}) << "ready before its 3 s are up";
+    world.Step(0.1);
     EXPECT_EQ(Effects(), Ready(portion));
     EXPECT_EQ(popper.count, portion);
   }

@@ -257,9 +257,12 @@ void Scene::TraceChange(Object& object, Change change) {
     case Change::kAnimatorPlay:
       trace_->Record("play " + path + " \"" + object.findAnimator()->state() + "\"");
       break;
-    case Change::kSoundPlay:
-      trace_->Record("sound " + path + " play");
+    case Change::kSoundPlay: {
+      // The clip is what a child hears: two sounds swapped in the content must show.
+      const std::string& clip = object.findSound()->clip;
+      trace_->Record("sound " + path + " play" + (clip.empty() ? "" : " " + clip));
       break;
+    }
     case Change::kSoundStop:
       trace_->Record("sound " + path + " stop");
       break;
