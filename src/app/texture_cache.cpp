@@ -205,7 +205,7 @@ bool TextureCache::refining() const {
 bool TextureCache::Refine() {
   if (!keeping_.empty()) {
     const Keeping& next = keeping_.front();
-    if (store_ != nullptr) store_->Keep(next.key, *next.pixels, next.opaque);
+    store_->Keep(next.key, *next.pixels, next.opaque);
     keeping_.erase(keeping_.begin());
     return false;
   }
@@ -253,7 +253,7 @@ bool TextureCache::Replace(const Key& key, std::string storeKey, SurfacePtr exac
   const auto at = entries_.find(key);
   const bool shown = at != entries_.end() && at->second.standIn;
   Entry replaced = shown ? Upload(*exact, opaque) : Entry{};
-  keeping_.push_back({std::move(storeKey), std::move(exact), opaque});
+  if (store_ != nullptr) keeping_.push_back({std::move(storeKey), std::move(exact), opaque});
   if (!shown) return false;
   Entry& entry = at->second;
   entry.standIn = false;
