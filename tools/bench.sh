@@ -22,7 +22,7 @@ while [ $# -gt 0 ]; do
     *) echo "usage: tools/bench.sh [--content DIR] [--runs N]" >&2; exit 2 ;;
   esac
 done
-for tool in valgrind python3 strip xvfb-run Xvfb; do
+for tool in valgrind python3 strip xvfb-run Xvfb cpack dpkg-deb; do
   command -v "$tool" >/dev/null || { echo "tools/bench.sh needs $tool" >&2; exit 1; }
 done
 
@@ -95,19 +95,45 @@ gbench() {
 echo "start-up ..." >&2
 # The game keeps rasterised pictures between runs in the app's folder under XDG_DATA_HOME:
 # each figure gets a folder of its own. The timed start-ups run with the pictures of an earlier
-# run kept (the first of their runs keeps them); the instruction counts are taken both with an
-# empty folder and with the pictures kept. Both read the first frame's pictures that the build
-# rasterised and ships (build/bench/pictures), as an installed game does; `--content` with
-# other pictures finds none of them there.
+# run kept (the first of their runs keeps them). Both read the first frame's pictures that the
+# build rasterised and ships (build/bench/pictures), as an installed game does; `--content`
+# with other pictures finds none of them there.
 export XDG_DATA_HOME="$out/data/timed"
 windowed "$bin/first_frame" --content "$content" "$runs" >"$out/startup-display.rows" \
   2>"$out/startup-display.log"
 headless "$bin/first_frame" --content "$content" "$runs" >"$out/startup-headless.rows" 2>"$out/startup-headless.log"
-XDG_DATA_HOME="$out/data/cold" to_first_present startup-game-cold "$build/toyroom" play \
-  --windowed --content "$content"
-XDG_DATA_HOME="$out/data/cold" to_first_present startup-game-warm "$build/toyroom" play \
-  --windowed --content "$content"
-to_first_present startup-bare "$bin/bare_window"
+# The instruction counts to the first present at each screen size, the game full screen as
+# `toyroom play` opens it: with an empty folder of kept pictures (a machine's first run), and
+# again after a run that played on long enough to rasterise the exact sizes and keep them.
+# Software drawing straight to the X server, so that both sides count the drawing and neither
+# counts a GL driver's start.
+on_screen() {
+  local size=$1
+  shift
+  env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 \
+    SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 ${size}x24" "$@"
+}
+# Only the dump of the process started here counts: SDL forks a session-bus helper under a
+# display, whose dump names the same command.
+present_on_screen() {
+  local name=$1 size=$2
+  shift 2
+  mkdir -p "$out/$name"
+  on_screen "$size" sh -c 'folder=$1 probe=$2; shift 2; echo $$ >"$folder/pid"
+    exec env LD_PRELOAD="$probe" valgrind --tool=callgrind --callgrind-out-file="$folder/callgrind.%p" "$@"' \
+    sh "$out/$name" "$bin/libpresent_probe.so" "$@" >"$out/$name.log" 2>&1
+  find "$out/$name" -name 'callgrind.*' ! -name "callgrind.$(cat "$out/$name/pid")" -delete
+}
+for size in 1280x720 1024x768 1920x1080 2400x1080; do
+  data="$out/data/$size"
+  XDG_DATA_HOME="$data" present_on_screen "startup-game-first-$size" "$size" "$build/toyroom" play \
+    --content "$content"
+  XDG_DATA_HOME="$data" on_screen "$size" timeout -s INT 8 "$build/toyroom" play --content "$content" \
+    >"$out/startup-settle-$size.log" 2>&1 || true
+  XDG_DATA_HOME="$data" present_on_screen "startup-game-later-$size" "$size" "$build/toyroom" play \
+    --content "$content"
+  present_on_screen "startup-bare-$size" "$size" "$bin/bare_window"
+done
 
 echo "scene switches ..." >&2
 gbench switch "$bin/scene_switch" --content "$content"
@@ -133,7 +159,19 @@ XDG_DATA_HOME="$out/data/memory-gl" windowed "$bin/memory_peak" --content "$cont
   2>"$out/memory-gl.log"
 strip -o "$out/toyroom.stripped" "$build/toyroom"
 strip -o "$out/bare_window.stripped" "$bin/bare_window"
+# The .debs as they ship (the game and its data), unpacked: what they install beside the
+# content and the stripped binary is the first frame's pictures, the icons, the manual page,
+# the desktop and licence files.
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$out/package" >"$out/package.log" 2>&1
+for deb in "$out/package"/*.deb; do dpkg-deb -x "$deb" "$out/package/root"; done
+files_bytes() { find "$@" -type f -printf '%s\n' | awk '{ total += $1 } END { print total + 0 }'; }
+installed="$out/package/root/usr"
 {
+  echo "ROW;size;installed packages;game;$(files_bytes "$out/package/root");bytes"
+  # Its baseline: the content and the stripped binary alone, as installed.
+  echo "ROW;size;installed packages;baseline;$(files_bytes "$installed/share/toyroom/content" "$installed/games/toyroom");bytes"
+  echo "ROW;size;shipped pictures;game;$(files_bytes "$installed/share/toyroom/pictures");bytes"
+  echo "ROW;size;binary in the package;game;$(stat -c %s "$installed/games/toyroom");bytes"
   echo "ROW;size;stripped binary;game;$(stat -c %s "$out/toyroom.stripped");bytes"
   echo "ROW;size;stripped binary;baseline;$(stat -c %s "$out/bare_window.stripped");bytes"
   echo "ROW;size;content on disk;game;$(du -sb "$content" | cut -f1);bytes"
@@ -237,12 +275,13 @@ for kind in ("press", "drag-move", "contact", "first press", "first drag-start",
         if base:
             put(figure + ", worst scene", subject, "baseline", *base)
 
-for subject, folder in (("first run: no pictures kept", "startup-game-cold"),
-                        ("later run: pictures kept", "startup-game-warm")):
-    for label, total in totals(folder):
-        put("startup instr", subject, "game", total, "instructions")
-    for label, total in totals("startup-bare"):
-        put("startup instr", subject, "baseline", total, "instructions")
+for size in ("1280x720", "1024x768", "1920x1080", "2400x1080"):
+    for run in ("first", "later"):
+        subject = f"{size}, {run} run"
+        for label, total in totals(f"startup-game-{run}-{size}"):
+            put("startup instr", subject, "game", total, "instructions")
+        for label, total in totals(f"startup-bare-{size}"):
+            put("startup instr", subject, "baseline", total, "instructions")
 
 def medians(name, figure):
     path = os.path.join(out, name + ".json")
@@ -261,7 +300,9 @@ medians("frame", "frame time")
 # Targets: a ratio at most, or an absolute bound.
 def target(figure, subject, game, base):
     if figure == "startup instr":
-        return 5.0 * base, "<= 5x"
+        return 4.0 * base, "<= 4x"
+    if figure == "size" and subject == "installed packages":
+        return base + 1e6, "<= baseline + 1 MB"
     if figure in ("switch time", "switch instr"):
         return 1.5 * base, "<= 1.5x"
     if figure == "return instr":

@@ -118,14 +118,15 @@ App::Opened App::Open(std::string& message) {
   });
   // Pictures rasterised in earlier runs, in the app's own folder (where the system gives one).
   if (char* own = SDL_GetPrefPath("", "toyroom")) {
-    pictures_ = std::make_unique<FolderPictureStore>(std::filesystem::path(own) / "pictures",
-                                                     FolderPictureStore::kDefaultBudget,
-                                                     options_.shippedPictures);
+    pictures_ = std::make_unique<FolderPictureStore>(std::filesystem::path(own) / "pictures");
     corner_ = ParentsCorner(std::filesystem::path(own) / ParentSettings::kFileName);
     SDL_free(own);
   }
-  frame_ =
-      std::make_unique<FrameRenderer>(window_->renderer(), content_->folder(), pictures_.get());
+  if (!options_.shippedPictures.empty()) {
+    shipped_ = std::make_unique<ShippedPictures>(options_.shippedPictures);
+  }
+  frame_ = std::make_unique<FrameRenderer>(window_->renderer(), content_->folder(), pictures_.get(),
+                                           shipped_.get());
   // The pointer's masks come from the pixels drawn, so a first touch decodes nothing.
   if (runtime::PictureMasks* masks = game_->masks()) {
     frame_->textures().WatchPixels(
@@ -139,6 +140,7 @@ App::Opened App::Open(std::string& message) {
     message = "scene \"" + first + "\" cannot be started";
     return Opened::kFailed;
   }
+  window_->Show();
   return Opened::kOk;
 }
 
@@ -188,6 +190,9 @@ App::FrameOutcome App::Frame() {
     redraw_.Invalidate();
     return {running_, kBackgroundWaitMs};
   }
+  // A picture first drawn from a stand-in is rasterised at its size between frames, one a
+  // frame, and shown at once.
+  if (frame_->textures().Refine()) redraw_.Invalidate();
   const OverlayLook look = Look();
   if (!redraw_.Due(*game_, look)) return {running_, IdleWait(*game_)};
   const runtime::SceneSimulation* simulation = runtime::SimulationOf(*game_);

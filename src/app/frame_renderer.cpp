@@ -57,9 +57,9 @@ std::optional<VisiblePart> Visible(SDL_Texture& texture, SDL_FPoint at, float wi
 }  // namespace
 
 FrameRenderer::FrameRenderer(SDL_Renderer& renderer, std::filesystem::path content,
-                             PictureStore* store)
+                             PictureStore* store, const ShippedPictures* shipped)
     : renderer_(&renderer),
-      textures_(renderer, std::move(content), TextureCache::kDefaultBudget, {}, store),
+      textures_(renderer, std::move(content), TextureCache::kDefaultBudget, {}, store, shipped),
       parents_(renderer) {}
 
 void FrameRenderer::Draw(const runtime::Scene& scene, const Overlays& overlays) {

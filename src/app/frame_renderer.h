@@ -41,9 +41,10 @@ struct Overlays {
 // whole screen is not drawn at all (nor rasterised), as it could not be seen.
 class FrameRenderer {
  public:
-  // `store`, when given, keeps rasterised pictures between runs; it must outlive the renderer.
+  // `store`, when given, keeps rasterised pictures between runs; `shipped` holds the pictures
+  // the game came with (TextureCache). Both must outlive the renderer.
   FrameRenderer(SDL_Renderer& renderer, std::filesystem::path content,
-                PictureStore* store = nullptr);
+                PictureStore* store = nullptr, const ShippedPictures* shipped = nullptr);
 
   void Draw(const runtime::Scene& scene, const Overlays& overlays = {});
   // Pictures are kept across scenes within the cache's budget; a lost render device or a new

@@ -66,26 +66,28 @@ PictureStore::Picture Read(const fs::path& path) {
 
 }  // namespace
 
-std::string PictureKey(const std::string& bytes, int width, int height) {
-  // FNV-1a over the bytes: a different picture under the same name is a different key.
+std::string PictureName(const std::string& bytes) {
+  // FNV-1a over the bytes: a different picture under the same file name is a different name.
   std::uint64_t hash = 14695981039346656037ULL;
   for (const char c : bytes) {
     hash ^= static_cast<unsigned char>(c);
     hash *= 1099511628211ULL;
   }
-  char key[64];
-  std::snprintf(key, sizeof key, "%016llx-%zu-%dx%d", static_cast<unsigned long long>(hash),
-                bytes.size(), width, height);
-  return key;
+  char name[48];
+  std::snprintf(name, sizeof name, "%016llx-%zu", static_cast<unsigned long long>(hash),
+                bytes.size());
+  return name;
 }
 
-FolderPictureStore::FolderPictureStore(fs::path folder, std::size_t budgetBytes, fs::path shipped)
-    : folder_(std::move(folder)), budget_(budgetBytes), shipped_(std::move(shipped)) {}
+std::string PictureKey(const std::string& bytes, int width, int height) {
+  return PictureName(bytes) + "-" + std::to_string(width) + "x" + std::to_string(height);
+}
+
+FolderPictureStore::FolderPictureStore(fs::path folder, std::size_t budgetBytes)
+    : folder_(std::move(folder)), budget_(budgetBytes) {}
 
 PictureStore::Picture FolderPictureStore::Find(const std::string& key) {
-  Picture kept = Read(FileOf(folder_, key));
-  if (kept.pixels || shipped_.empty()) return kept;
-  return Read(FileOf(shipped_, key));
+  return Read(FileOf(folder_, key));
 }
 
 void FolderPictureStore::Keep(const std::string& key, SDL_Surface& picture, bool opaque) {

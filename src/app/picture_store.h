@@ -30,17 +30,12 @@ class PictureStore {
 // A folder of raw pixel files, one a key, within a budget of bytes on disk: past it the files
 // written longest ago go. A file that is short or damaged is ignored, and a store that cannot
 // write only keeps nothing.
-//
-// `shipped`, when given, is a folder of the same files that came with the game (the first
-// frame's pictures, rasterised when the game was built), so that even the first run on a
-// machine reads pixels: it is looked in after `folder`, and never written or pruned.
 class FolderPictureStore final : public PictureStore {
  public:
   static constexpr std::size_t kDefaultBudget = std::size_t{64} << 20;
 
   explicit FolderPictureStore(std::filesystem::path folder,
-                              std::size_t budgetBytes = kDefaultBudget,
-                              std::filesystem::path shipped = {});
+                              std::size_t budgetBytes = kDefaultBudget);
 
   Picture Find(const std::string& key) override;
   void Keep(const std::string& key, SDL_Surface& pixels, bool opaque) override;
@@ -50,9 +45,10 @@ class FolderPictureStore final : public PictureStore {
 
   std::filesystem::path folder_;
   std::size_t budget_;
-  std::filesystem::path shipped_;
 };
 
+// What names the picture with these bytes at any size: its key without the size.
+std::string PictureName(const std::string& bytes);
 // The key of the picture with these bytes rasterised at `width` x `height`.
 std::string PictureKey(const std::string& bytes, int width, int height);
 

@@ -36,16 +36,24 @@ std::unique_ptr<Window> Window::Open(bool stayWindowed, std::string& error) {
     return nullptr;
   }
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-  std::unique_ptr<Window> opened(new Window(window, renderer, stayWindowed));
-  const auto [fitWidth, fitHeight] = opened->Fitted(width, height);
-  SDL_SetWindowSize(window, fitWidth, fitHeight);
-  SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-  SDL_ShowWindow(window);
-  return opened;
+  return std::unique_ptr<Window>(new Window(window, renderer, stayWindowed));
 }
 
 Window::Window(SDL_Window* window, SDL_Renderer* renderer, bool stayWindowed)
     : window_(window), renderer_(renderer), stayWindowed_(stayWindowed) {}
+
+void Window::Show() {
+  // A window shrunk to fit and then made full screen comes back at the shrunk size when the
+  // desktop answers the first change after the second; so only a window that stays one is
+  // fitted, and a full screen asked by now is taken before the window is first seen.
+  if (!fullScreen_ && !asked_) {
+    const auto [width, height] = size();
+    const auto [fitWidth, fitHeight] = Fitted(width, height);
+    SDL_SetWindowSize(window_, fitWidth, fitHeight);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
+  SDL_ShowWindow(window_);
+}
 
 Window::~Window() {
   SDL_DestroyRenderer(renderer_);

@@ -42,8 +42,8 @@ int main(int argc, char* argv[]) {
   playCommand->add_option("--screenshot", play.screenshot,
                           "headless: write the last frame to this PNG file");
   playCommand->add_option("--keep-pictures", play.keepPictures,
-                          "headless: rasterise the first frame's pictures into this folder, to "
-                          "ship beside the binary");
+                          "headless: rasterise the first frame's pictures into this folder as "
+                          "PNG files, to ship with the game");
   playCommand->add_flag("--no-ads", play.noAds, "show no ads at all");
   playCommand
       ->add_option("--network", play.network, "internet reachability: system, online, offline")

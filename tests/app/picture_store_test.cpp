@@ -90,25 +90,6 @@ TEST(PictureStoreTest, PastTheBudgetTheFilesWrittenLongestAgoGo) {
   EXPECT_TRUE(store.Find("third").pixels);
 }
 
-TEST(PictureStoreTest, ShippedPicturesAreReadAfterTheKeptOnesAndNeverWrittenOrPruned) {
-  TempContent folder;
-  const fs::path shipped = folder.folder() / "shipped";
-  FolderPictureStore(shipped).Keep("panel", *Filled(16, 16, {0, 0, 255, 255}), true);
-  FolderPictureStore(shipped).Keep("ring", *Filled(16, 16, {0, 255, 0, 255}), true);
-  // Room for a 2 x 2 picture only: the teddy it keeps is pruned at once, and the shipped
-  // pictures, over the budget too, stay.
-  FolderPictureStore store(folder.folder() / "kept", 100, shipped);
-  store.Keep("teddy", *Filled(16, 16, {255, 0, 0, 255}), true);
-  store.Keep("ring", *Filled(2, 2, {255, 0, 0, 255}), true);
-
-  ASSERT_TRUE(store.Find("panel").pixels);
-  EXPECT_EQ(PixelAt(*store.Find("panel").pixels, 0, 0).b, 255);
-  EXPECT_EQ(store.Find("ring").pixels->w, 2) << "what this machine kept comes first";
-  EXPECT_FALSE(fs::exists(shipped / "teddy.pixels"));
-  EXPECT_TRUE(fs::exists(shipped / "panel.pixels"));
-  EXPECT_TRUE(fs::exists(shipped / "ring.pixels"));
-}
-
 // Remembers what the cache asked, and hands out `given` for every key it holds.
 class RecordingStore final : public PictureStore {
  public:

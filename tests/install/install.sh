@@ -30,7 +30,7 @@ unset TOYROOM_CONTENT
 "$root/games/toyroom" check
 "$root/games/toyroom" play --headless --seconds 1
 # The loading panel's pixels, rasterised by the build, ship beside the content.
-ls "$root/share/toyroom/pictures/"*-1280x720.pixels >/dev/null
+ls "$root/share/toyroom/pictures/"*-1280x720.png >/dev/null
 
 rm -rf "$root/share/toyroom/content"
 if out=$("$root/games/toyroom" check 2>&1); then
