@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(TOYROOM_SANITIZED)
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -160,7 +160,7 @@ TEST(ShippedPicturesTest, AStandInIsDrawnAtOnceAndThenReplacedByTheExactRaster) 
 // The whole front end on SDL's offscreen driver, with the title scene's loading panel shipped
 // as a small plain stand-in.
 TEST(ShippedPicturesTest, TheGamesFirstFrameIsDrawnFromTheStandInAndTheNextOnesCrisp) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(TOYROOM_SANITIZED)
   // SDL unloads its video driver with allocations of its own still held.
   __lsan_disable();
 #endif
@@ -211,7 +211,7 @@ TEST(ShippedPicturesTest, TheGamesFirstFrameIsDrawnFromTheStandInAndTheNextOnesC
   unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
   unsetenv("SDL_AUDIODRIVER");
   unsetenv("XDG_DATA_HOME");
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(TOYROOM_SANITIZED)
   __lsan_enable();
 #endif
 }
