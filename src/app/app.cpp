@@ -114,12 +114,10 @@ App::Opened App::Open(std::string& message) {
   device_.SetScreenSetter([this](std::int32_t width, std::int32_t height, bool full) {
     window_->SetScreen(width, height, full);
   });
-  // Pictures rasterised in earlier runs, in the app's own folder (where the system gives one).
-  if (char* own = SDL_GetPrefPath("", "toyroom")) {
-    pictures_ = std::make_unique<FolderPictureStore>(std::filesystem::path(own) / "pictures",
-                                                     FolderPictureStore::kDefaultBudget,
+  // Pictures rasterised in earlier runs, in the user's cache folder (where there is one).
+  if (const std::filesystem::path cache = PictureCacheFolder(); !cache.empty()) {
+    pictures_ = std::make_unique<FolderPictureStore>(cache, FolderPictureStore::kDefaultBudget,
                                                      options_.shippedPictures);
-    SDL_free(own);
   }
   frame_ =
       std::make_unique<FrameRenderer>(window_->renderer(), content_->folder(), pictures_.get());
