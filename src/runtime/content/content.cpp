@@ -12,6 +12,7 @@
 #include "runtime/content/content_keys.h"
 #include "runtime/content/inert_context.h"
 #include "runtime/content/json_reader.h"
+#include "runtime/content/physics_load.h"
 #include "runtime/content/scene_builder.h"
 #include "runtime/content/scene_json.h"
 #include "runtime/core/content_words.h"
@@ -209,6 +210,7 @@ void Content::CheckScenes(const scene::ScriptRegistry& registry) {
     scene.SetBuilding(true);
     BuildScene(def, registry, scene, problems_);
     CheckBannerBand(scene, def.file, problems_);
+    CheckPhysicsLoad(scene, def.file, ContentLimits{}, problems_);
   }
 }
 
