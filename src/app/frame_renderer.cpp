@@ -155,13 +155,6 @@ std::size_t FrameRenderer::FirstSeen(const std::vector<scene::Object*>& order,
 }
 
 void FrameRenderer::Blit(const Placed& placed, const Letterbox& box) {
-  SDL_Texture* texture = placed.image->source.empty() ? textures_.white() : PictureOf(placed);
-  // A picture that cannot be drawn draws nothing (the cache has said so once).
-  if (texture == nullptr) return;
-
-  const scene::Color color = placed.image->color();
-  SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
-  SDL_SetTextureAlphaMod(texture, Channel(color.a));
   int flip = SDL_FLIP_NONE;
   if (placed.pose.scale.x < 0.0F) flip |= SDL_FLIP_HORIZONTAL;
   if (placed.pose.scale.y < 0.0F) flip |= SDL_FLIP_VERTICAL;
@@ -170,6 +163,17 @@ void FrameRenderer::Blit(const Placed& placed, const Letterbox& box) {
   const double degrees = -static_cast<double>(placed.pose.rotation);
   const auto flipped = static_cast<SDL_RendererFlip>(flip);
   const ScreenRect& rect = placed.rect;
+  const SDL_FPoint at{rect.x + rect.w / 2, rect.y + rect.h / 2};
+  // A picture wholly off the screen is not rasterised at all: content can place any number
+  // of sizes of one picture out of sight.
+  if (!MeetsScreen(at, rect.w, rect.h, degrees, box.viewport())) return;
+  SDL_Texture* texture = placed.image->source.empty() ? textures_.white() : PictureOf(placed);
+  // A picture that cannot be drawn draws nothing (the cache has said so once).
+  if (texture == nullptr) return;
+
+  const scene::Color color = placed.image->color();
+  SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
+  SDL_SetTextureAlphaMod(texture, Channel(color.a));
   // An opaque picture at full strength is copied rather than blended: the same pixels for a
   // fraction of the work (a full-screen panel or backdrop on a software renderer). Turned, it
   // still leaves the corners of its box alone: the renderer copies only the turned picture.
@@ -177,7 +181,6 @@ void FrameRenderer::Blit(const Placed& placed, const Letterbox& box) {
       Channel(color.a) == 255 && !placed.image->source.empty() &&
       textures_.Opaque(placed.image->source, TextureSide(rect.w), TextureSide(rect.h));
   SDL_SetTextureBlendMode(texture, copied ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  const SDL_FPoint at{rect.x + rect.w / 2, rect.y + rect.h / 2};
   const std::optional<VisiblePart> part =
       Visible(*texture, at, rect.w, rect.h, degrees, flipped, box);
   if (!part) return;
@@ -194,6 +197,9 @@ void FrameRenderer::DrawParticles(const scene::Object& emitter,
     const float side = sprite.size * scale;
     if (!Drawable(side)) continue;
     const scene::Vec3 centre = Camera::WorldToScreen(sprite.position);
+    const SDL_FPoint at{box.viewport().x + centre.x * box.scale(),
+                        box.viewport().y + centre.y * box.scale()};
+    if (!MeetsScreen(at, side, side, 0.0, box.viewport())) continue;
     SDL_Texture* texture = preset->image.empty()
                                ? textures_.white()
                                : textures_.Get(preset->image, TextureSide(side), TextureSide(side));
@@ -201,8 +207,6 @@ void FrameRenderer::DrawParticles(const scene::Object& emitter,
     SDL_SetTextureColorMod(texture, Channel(sprite.color.r), Channel(sprite.color.g),
                            Channel(sprite.color.b));
     SDL_SetTextureAlphaMod(texture, Channel(sprite.color.a));
-    const SDL_FPoint at{box.viewport().x + centre.x * box.scale(),
-                        box.viewport().y + centre.y * box.scale()};
     const std::optional<VisiblePart> part =
         Visible(*texture, at, side, side, 0.0, SDL_FLIP_NONE, box);
     if (part) SDL_RenderCopyF(renderer_, texture, &part->source, &part->target);
