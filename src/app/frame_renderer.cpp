@@ -5,11 +5,15 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <set>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/heap_release.h"
 #include "app/house_ads.h"
 #include "app/parental_gate.h"
+#include "app/svg_header.h"
 #include "app/visible_part.h"
 #include "runtime/core/camera.h"
 
@@ -111,7 +115,7 @@ void FrameRenderer::Draw(const runtime::Scene& scene, const Overlays& overlays) 
 }
 
 std::optional<FrameRenderer::Placed> FrameRenderer::Place(const scene::Object& object,
-                                                          const Letterbox& box) const {
+                                                          const Letterbox& box) {
   const scene::Image* image = object.findImage();
   if (image == nullptr || !image->enabled() || !object.activeInHierarchy()) return std::nullopt;
   const scene::Pose pose = object.worldPose();
@@ -123,6 +127,24 @@ std::optional<FrameRenderer::Placed> FrameRenderer::Place(const scene::Object& o
   const ScreenRect rect{box.viewport().x + centre.x * box.scale() - width / 2,
                         box.viewport().y + centre.y * box.scale() - height / 2, width, height};
   return Placed{image, pose, rect};
+}
+
+std::size_t FrameRenderer::RasterBytes(const runtime::Scene& scene) {
+  const Letterbox box(1280.0F, 720.0F);
+  std::set<std::tuple<std::string, int, int>> sizes;
+  std::size_t bytes = 0;
+  for (const scene::Object* object : scene.DrawOrder()) {
+    const std::optional<Placed> placed = Place(*object, box);
+    if (!placed || !IsSvgPath(placed->image->source)) continue;
+    const ScreenRect& rect = placed->rect;
+    const SDL_FPoint at{rect.x + rect.w / 2, rect.y + rect.h / 2};
+    if (!MeetsScreen(at, rect.w, rect.h, -placed->pose.rotation, box.viewport())) continue;
+    const auto [width, height] = TextureCache::RasterSize(TextureSide(rect.w), TextureSide(rect.h));
+    if (sizes.emplace(placed->image->source, width, height).second) {
+      bytes += static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    }
+  }
+  return bytes;
 }
 
 SDL_Texture* FrameRenderer::PictureOf(const Placed& placed) {

@@ -71,9 +71,13 @@ void TextureCache::Clear() {
   bytes_ = 0;
 }
 
+std::pair<int, int> TextureCache::RasterSize(int width, int height) {
+  return {Rounded(width), Rounded(height)};
+}
+
 TextureCache::Key TextureCache::KeyOf(const std::string& source, int width, int height) {
   // A raster picture is one texture at its own size, whatever size it is drawn at.
-  return {source, IsSvgPath(source) ? std::pair{Rounded(width), Rounded(height)} : std::pair{0, 0}};
+  return {source, IsSvgPath(source) ? RasterSize(width, height) : std::pair{0, 0}};
 }
 
 SDL_Texture* TextureCache::Get(const std::string& source, int width, int height) {

@@ -81,6 +81,9 @@ class TextureCache {
   // Whether the current frame has so far asked for more than its budget, so that some picture
   // was rasterised smaller than it is drawn.
   bool shrank() const { return shrank_; }
+  // The raster an SVG drawn `width` x `height` pixels is made at (its sides rounded up to a
+  // step).
+  static std::pair<int, int> RasterSize(int width, int height);
   // For tests: a frame budget other than kFrameBudget.
   void SetFrameBudget(std::size_t bytes) { frameBudget_ = bytes; }
 
