@@ -2,6 +2,8 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -13,24 +15,52 @@ bool Space(char c) {
   return std::isspace(static_cast<unsigned char>(c)) != 0;
 }
 
-// The quoted value of the attribute `name` in the tag text, or nothing.
-std::optional<std::string> Attribute(std::string_view tag, std::string_view name) {
-  for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
-    // A whole attribute name: after a space, then optional space and '='.
-    if (at == 0 || !Space(tag[at - 1])) continue;
-    std::size_t i = at + name.size();
+// The attributes of the <svg> element that starts at `tag` (just past "<svg"), each read as
+// NAME="VALUE" or NAME='VALUE'; nothing when one is written otherwise or named twice. The
+// loader reads such an element its own way (the last of two widths, a width of "2em" as none)
+// and then leaks what it parsed, so what it could read differently is not handed to it.
+std::optional<std::map<std::string, std::string, std::less<>>> Attributes(std::string_view tag) {
+  std::map<std::string, std::string, std::less<>> attributes;
+  std::size_t i = 0;
+  for (;;) {
+    const std::size_t before = i;
     while (i < tag.size() && Space(tag[i]))
       ++i;
-    if (i >= tag.size() || tag[i] != '=') continue;
+    if (i >= tag.size()) return std::nullopt;  // the file ends inside the element
+    if (tag[i] == '>' || (tag[i] == '/' && i + 1 < tag.size() && tag[i + 1] == '>')) {
+      return attributes;
+    }
+    // Attributes stand apart from the element's name and from each other.
+    if (i == before) return std::nullopt;
+    const std::size_t name = i;
+    while (i < tag.size() && !Space(tag[i]) && tag[i] != '=' && tag[i] != '>' && tag[i] != '/')
+      ++i;
+    const std::string_view named = tag.substr(name, i - name);
+    while (i < tag.size() && Space(tag[i]))
+      ++i;
+    if (named.empty() || i >= tag.size() || tag[i] != '=') return std::nullopt;
     ++i;
     while (i < tag.size() && Space(tag[i]))
       ++i;
     if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) return std::nullopt;
     const std::size_t close = tag.find(tag[i], i + 1);
     if (close == std::string_view::npos) return std::nullopt;
-    return std::string(tag.substr(i + 1, close - i - 1));
+    if (!attributes.emplace(named, tag.substr(i + 1, close - i - 1)).second) return std::nullopt;
+    i = close + 1;
   }
-  return std::nullopt;
+}
+
+// A length as the loader reads it the same way: a plain number of user units (or "px").
+std::optional<std::string> PlainLength(const std::map<std::string, std::string, std::less<>>& in,
+                                       std::string_view name) {
+  const auto at = in.find(name);
+  if (at == in.end()) return std::nullopt;
+  std::string_view value = at->second;
+  if (value.size() > 2 && value.substr(value.size() - 2) == "px") value.remove_suffix(2);
+  if (value.empty() || value.find_first_not_of("0123456789.") != std::string_view::npos) {
+    return std::string("x");  // no number: never positive
+  }
+  return std::string(value);
 }
 
 std::optional<double> Positive(const std::optional<std::string>& value) {
@@ -84,13 +114,16 @@ std::optional<SvgSize> SvgDeclaredSize(std::string_view bytes) {
     start = bytes.find("<svg", start + 1);
   }
   if (start == std::string_view::npos) return std::nullopt;
-  const std::size_t end = bytes.find('>', start);
-  if (end == std::string_view::npos) return std::nullopt;
-  const std::string_view tag = bytes.substr(start, end - start);
-  const std::optional<double> width = Positive(Attribute(tag, "width"));
-  const std::optional<double> height = Positive(Attribute(tag, "height"));
+  const auto attributes = Attributes(bytes.substr(start + 4));
+  if (!attributes) return std::nullopt;
+  const std::optional<double> width = Positive(PlainLength(*attributes, "width"));
+  const std::optional<double> height = Positive(PlainLength(*attributes, "height"));
   if (width && height) return SvgSize{*width, *height};
-  return PositiveViewBox(Attribute(tag, "viewBox"));
+  // A width or height the loader cannot read makes it find no size, whatever the viewBox says.
+  if (attributes->contains("width") || attributes->contains("height")) return std::nullopt;
+  const auto viewBox = attributes->find("viewBox");
+  return PositiveViewBox(
+      viewBox == attributes->end() ? std::nullopt : std::optional<std::string>(viewBox->second));
 }
 
 std::optional<std::string> SvgProblem(std::string_view bytes) {

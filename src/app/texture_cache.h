@@ -42,7 +42,7 @@ class TextureCache {
   // picture past it is read back from the PictureStore, not rasterised again; what a texture
   // costs the GL driver beside its pixels counted here is a few per cent.
   static constexpr std::size_t kDefaultBudget = std::size_t{16} << 20;
-  // Bytes of pictures one frame may hold (a shipped place's busiest frame holds about 10 MB).
+  // Bytes of pictures one frame may hold (a shipped scene's first frame asks for 9 MB at most).
   // Past it an SVG is rasterised smaller and drawn scaled up: content that draws one picture
   // at forty sizes gets a blurred picture, not an exhausted phone. `toyroom check` warns of a
   // scene whose first frame needs it.

@@ -83,6 +83,14 @@ TEST(ContentDecodingTest, AnSvgMustSayHowLargeItIs) {
       {"<svg width='0' height='0'>", false},
       {"<svgfoo width='10' height='10'>", false},
       {"<svg strokewidth='10' xheight='10'>", false},
+      {"<svg width='2px' height='3'/>", true},
+      // What the loader would read otherwise (and then leak what it parsed) is no size.
+      {"<svg height=\"2 width=\"2\">", false},
+      {"<svg width='2' height='2' width='0'>", false},
+      {"<svg width='2em' height='2'>", false},
+      {"<svg width='2'height='2'>", false},
+      {"<svg width='10' viewBox='0 0 10 10'>", false},
+      {"<svg width='2' height='2'", false},
       {"not a drawing", false},
       {"", false},
   };
