@@ -15,10 +15,18 @@ bool Space(char c) {
   return std::isspace(static_cast<unsigned char>(c)) != 0;
 }
 
-// The attributes of the <svg> element that starts at `tag` (just past "<svg"), each read as
-// NAME="VALUE" or NAME='VALUE'; nothing when one is written otherwise or named twice. The
-// loader reads such an element its own way (the last of two widths, a width of "2em" as none)
-// and then leaks what it parsed, so what it could read differently is not handed to it.
+// SDL2_image's loader reads the file as a C string, cuts it into elements at every '<' and the
+// next '>' (quotes and comments aside), takes the size of the last element named "svg", and
+// leaks what it parsed when it finds no size. This reader must never find a size the loader
+// does not, so it reads the same elements and refuses whatever the loader could read another
+// way: anything it sees differently is simply no size.
+
+// More attributes than this on one element and the loader drops the rest.
+constexpr std::size_t kMostAttributes = 100;
+
+// The attributes of an element's text (from just past its name to before its '>'), each
+// written NAME="VALUE" or NAME='VALUE' and standing apart; nothing when one is written
+// otherwise, is named twice, or there are too many.
 std::optional<std::map<std::string, std::string, std::less<>>> Attributes(std::string_view tag) {
   std::map<std::string, std::string, std::less<>> attributes;
   std::size_t i = 0;
@@ -26,22 +34,14 @@ std::optional<std::map<std::string, std::string, std::less<>>> Attributes(std::s
     const std::size_t before = i;
     while (i < tag.size() && Space(tag[i]))
       ++i;
-    if (i >= tag.size()) return std::nullopt;  // the file ends inside the element
-    if (tag[i] == '>' || (tag[i] == '/' && i + 1 < tag.size() && tag[i + 1] == '>')) {
-      return attributes;
-    }
-    // Attributes stand apart from the element's name and from each other.
-    if (i == before) return std::nullopt;
+    if (i >= tag.size() || (tag[i] == '/' && i + 1 == tag.size())) return attributes;
+    if (i == before || attributes.size() >= kMostAttributes) return std::nullopt;
     const std::size_t name = i;
-    while (i < tag.size() && !Space(tag[i]) && tag[i] != '=' && tag[i] != '>' && tag[i] != '/')
+    while (i < tag.size() && !Space(tag[i]) && tag[i] != '=')
       ++i;
     const std::string_view named = tag.substr(name, i - name);
-    while (i < tag.size() && Space(tag[i]))
-      ++i;
     if (named.empty() || i >= tag.size() || tag[i] != '=') return std::nullopt;
     ++i;
-    while (i < tag.size() && Space(tag[i]))
-      ++i;
     if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) return std::nullopt;
     const std::size_t close = tag.find(tag[i], i + 1);
     if (close == std::string_view::npos) return std::nullopt;
@@ -107,15 +107,27 @@ bool UsesDashes(std::string_view bytes) {
 }  // namespace
 
 std::optional<SvgSize> SvgDeclaredSize(std::string_view bytes) {
-  std::size_t start = bytes.find("<svg");
-  while (start != std::string_view::npos) {
-    const char after = start + 4 < bytes.size() ? bytes[start + 4] : '\0';
-    if (Space(after) || after == '>') break;
-    start = bytes.find("<svg", start + 1);
+  bytes = bytes.substr(0, bytes.find('\0'));
+  std::optional<std::map<std::string, std::string, std::less<>>> attributes;
+  int elements = 0;
+  for (std::size_t open = bytes.find('<'); open != std::string_view::npos;
+       open = bytes.find('<', open + 1)) {
+    const std::size_t close = bytes.find('>', open);
+    if (close == std::string_view::npos) break;
+    std::string_view tag = bytes.substr(open + 1, close - open - 1);
+    while (!tag.empty() && Space(tag.front()))
+      tag.remove_prefix(1);
+    std::size_t name = 0;
+    while (name < tag.size() && !Space(tag[name]))
+      ++name;
+    if (tag.substr(0, name) == "svg" || tag.substr(0, name) == "svg/") {
+      ++elements;
+      attributes = tag.substr(0, name) == "svg" ? Attributes(tag.substr(name)) : std::nullopt;
+    }
+    open = close;
   }
-  if (start == std::string_view::npos) return std::nullopt;
-  const auto attributes = Attributes(bytes.substr(start + 4));
-  if (!attributes) return std::nullopt;
+  // Two <svg> elements: the loader takes the size of the last, drawn inside the first.
+  if (elements != 1 || !attributes) return std::nullopt;
   const std::optional<double> width = Positive(PlainLength(*attributes, "width"));
   const std::optional<double> height = Positive(PlainLength(*attributes, "height"));
   if (width && height) return SvgSize{*width, *height};

@@ -69,7 +69,7 @@ TEST(ContentDecodingTest, PicturesAndSoundsMustDecodeAsThePlayerWillDecodeThem) 
 
 TEST(ContentDecodingTest, AnSvgMustSayHowLargeItIs) {
   struct Case {
-    const char* text;
+    std::string_view text;
     bool sized;
   };
   const Case cases[] = {
@@ -91,6 +91,13 @@ TEST(ContentDecodingTest, AnSvgMustSayHowLargeItIs) {
       {"<svg width='2'height='2'>", false},
       {"<svg width='10' viewBox='0 0 10 10'>", false},
       {"<svg width='2' height='2'", false},
+      {std::string_view("<x>\0<svg width='2' height='2'>", 30), false},
+      {"<svg width='2' height='2'><svg width='0'>", false},
+      {"<!-- <svg width='2' height='2'> --><svg>", false},
+      {"<!-- <svg> --><svg width='2' height='2'>", true},
+      {"<svg xmlns='a>b' width='2' height='2'>", false},
+      {"<svgx='a<svg width='2' height='2'>", false},
+      {"<svg width = '2' height='2'>", false},
       {"not a drawing", false},
       {"", false},
   };
