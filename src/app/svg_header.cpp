@@ -1,5 +1,6 @@
 #include "app/svg_header.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <functional>
@@ -24,6 +25,18 @@ bool Space(char c) {
 // More attributes than this on one element and the loader drops the rest.
 constexpr std::size_t kMostAttributes = 100;
 
+// An attribute's name as XML writes one (the loader stops reading attributes at a '/').
+bool PlainName(std::string_view name) {
+  if (name.empty() || !(std::isalpha(static_cast<unsigned char>(name[0])) != 0 || name[0] == '_' ||
+                        name[0] == ':')) {
+    return false;
+  }
+  return std::all_of(name.begin(), name.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_' || c == ':' || c == '.' ||
+           c == '-';
+  });
+}
+
 // The attributes of an element's text (from just past its name to before its '>'), each
 // written NAME="VALUE" or NAME='VALUE' and standing apart; nothing when one is written
 // otherwise, is named twice, or there are too many.
@@ -40,7 +53,7 @@ std::optional<std::map<std::string, std::string, std::less<>>> Attributes(std::s
     while (i < tag.size() && !Space(tag[i]) && tag[i] != '=')
       ++i;
     const std::string_view named = tag.substr(name, i - name);
-    if (named.empty() || i >= tag.size() || tag[i] != '=') return std::nullopt;
+    if (!PlainName(named) || i >= tag.size() || tag[i] != '=') return std::nullopt;
     ++i;
     if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) return std::nullopt;
     const std::size_t close = tag.find(tag[i], i + 1);
@@ -77,6 +90,10 @@ std::optional<SvgSize> PositiveViewBox(const std::optional<std::string>& value) 
   for (char& c : text) {
     if (c == ',') c = ' ';
   }
+  // Plain numbers only, the first at the very start: the loader skips no space before it and
+  // reads no exponent, "inf" or "nan" the way strtod does.
+  if (text.empty() || Space(text.front())) return std::nullopt;
+  if (text.find_first_not_of("0123456789.- \t\r\n") != std::string::npos) return std::nullopt;
   const char* at = text.c_str();
   double numbers[4];
   for (double& number : numbers) {
@@ -85,6 +102,9 @@ std::optional<SvgSize> PositiveViewBox(const std::optional<std::string>& value) 
     if (end == at) return std::nullopt;
     at = end;
   }
+  while (Space(*at))
+    ++at;
+  if (*at != '\0') return std::nullopt;
   if (!(numbers[2] > 0.0 && numbers[3] > 0.0)) return std::nullopt;
   return SvgSize{numbers[2], numbers[3]};
 }
@@ -128,14 +148,17 @@ std::optional<SvgSize> SvgDeclaredSize(std::string_view bytes) {
   }
   // Two <svg> elements: the loader takes the size of the last, drawn inside the first.
   if (elements != 1 || !attributes) return std::nullopt;
+  // A viewBox the loader cannot read spoils the size it scales to, whatever the width says.
+  const auto viewBox = attributes->find("viewBox");
+  const std::optional<SvgSize> box = PositiveViewBox(
+      viewBox == attributes->end() ? std::nullopt : std::optional<std::string>(viewBox->second));
+  if (viewBox != attributes->end() && !box) return std::nullopt;
   const std::optional<double> width = Positive(PlainLength(*attributes, "width"));
   const std::optional<double> height = Positive(PlainLength(*attributes, "height"));
   if (width && height) return SvgSize{*width, *height};
   // A width or height the loader cannot read makes it find no size, whatever the viewBox says.
   if (attributes->contains("width") || attributes->contains("height")) return std::nullopt;
-  const auto viewBox = attributes->find("viewBox");
-  return PositiveViewBox(
-      viewBox == attributes->end() ? std::nullopt : std::optional<std::string>(viewBox->second));
+  return box;
 }
 
 std::optional<std::string> SvgProblem(std::string_view bytes) {
