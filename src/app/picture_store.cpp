@@ -310,17 +310,16 @@ void FolderPictureStore::Forget(const std::string& key) {
   const auto at = kept_.find(key);
   if (at == kept_.end()) return;
   bytes_ -= at->second.bytes;
-  byAge_.erase(at->second.written);
+  byAge_.erase({at->second.written, key});
   kept_.erase(at);
 }
 
 void FolderPictureStore::Note(const std::string& key, Kept kept) {
   Forget(key);
   writes_ = std::max(writes_, kept.written);
-  // Two files claiming one count (copied by hand): the one noted later takes it.
-  if (const auto same = byAge_.find(kept.written); same != byAge_.end()) Forget(same->second);
   bytes_ += kept.bytes;
   kept_.emplace(key, kept);
+  // Two games at once may each write the same count: both files are kept in mind.
   byAge_.emplace(kept.written, key);
 }
 

@@ -5,11 +5,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "app/surface.h"
 
@@ -78,7 +79,7 @@ class FolderPictureStore final : public PictureStore {
   std::uint64_t writes_ = 0;
   std::size_t bytes_ = 0;
   std::unordered_map<std::string, Kept> kept_;
-  std::map<std::uint64_t, std::string> byAge_;
+  std::set<std::pair<std::uint64_t, std::string>> byAge_;  // oldest written first
 };
 
 // The key of the picture with these bytes rasterised at `width` x `height`.
