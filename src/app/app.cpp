@@ -53,10 +53,10 @@ void PreferConsoleWithoutDesktop() {
 }
 
 // How long a loop with nothing to draw may wait for an event: until the scene's next delayed
-// call or sequence step is due, or kIdleWaitMs.
+// call, sequence step or member's look is due, or kIdleWaitMs.
 Uint32 IdleWait(runtime::Game& game) {
   if (!game.hasScene()) return kIdleWaitMs;
-  const runtime::Micros due = game.scene().scheduler().nextDue();
+  const runtime::Micros due = game.nextDue();
   if (due < 0) return kIdleWaitMs;
   const runtime::Micros left = due - game.now();
   if (left <= 0) return 1;

@@ -61,7 +61,7 @@ TEST(SoakTest, AThousandSceneLoadsKeepMemoryFlat) {
   const long growth = ResidentBytes() - settled;
   std::printf("resident memory grew by %ld KiB over %d loads after the first %d\n", growth / 1024,
               loads, kSettled * static_cast<int>(content.scenes().size()));
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(TOYROOM_SANITIZED)
   // The sanitizer's quarantine holds freed memory on purpose; it checks for leaks at exit.
   GTEST_SKIP() << "memory growth is measured in the normal build";
 #else

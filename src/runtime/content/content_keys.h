@@ -9,8 +9,9 @@ namespace toyroom::runtime {
 // holds the JSON schemas in content/schema to these same lists.
 using Keys = std::string_view;
 
-inline constexpr std::array<Keys, 6> kAppKeys{"firstScene", "scenes", "store",
-                                              "ads",        "device", "touchSounds"};
+inline constexpr std::array<Keys, 7> kAppKeys{"firstScene", "scenes",      "store", "ads",
+                                              "device",     "touchSounds", "life"};
+inline constexpr std::array<Keys, 2> kLifeKeys{"voices", "food"};
 inline constexpr std::array<Keys, 3> kStoreKeys{"host", "appPackage", "developerId"};
 inline constexpr std::array<Keys, 8> kAdsKeys{
     "enabled",         "appOpenAds",         "loadSeconds", "firstAdSeconds",

@@ -96,12 +96,20 @@ void Scene::Run(Script& script, const std::function<void()>& work) {
   if (watch_ != nullptr) watch_->OnWorkStart(script);
   try {
     work();
-  } catch (const scene::HandlerStopped&) {
-    // The handler ends at the step that met an empty reference; what it did stays done.
+  } catch (const scene::HandlerStopped& stopped) {
+    // The handler ends at the step that met an empty reference; what it did stays done. One
+    // line says where, so a content mistake that ends a handler is seen in a replay's trace.
+    Stopped(script, stopped);
   }
   if (watch_ != nullptr) watch_->OnWorkEnd(script);
   --depth_;
   if (depth_ == 0) FlushShown();
+}
+
+void Scene::Stopped(const Script& script, const scene::HandlerStopped& stopped) {
+  if (!trace_->recording()) return;
+  trace_->Record("stopped " + script.object().Path() + " " + script.type().name() + ": " +
+                 stopped.why);
 }
 
 void Scene::QueueShown(Object& object) {
@@ -120,7 +128,8 @@ void Scene::FlushShown() {
       if (watch_ != nullptr) watch_->OnWorkStart(*script);
       try {
         script->OnBecameShown();
-      } catch (const scene::HandlerStopped&) {
+      } catch (const scene::HandlerStopped& stopped) {
+        Stopped(*script, stopped);
       }
       if (watch_ != nullptr) watch_->OnWorkEnd(*script);
     }
@@ -180,7 +189,7 @@ void Scene::OnChange(Object& object, Change change) {
       scheduler_.EndHiddenSequences();
     }
   }
-  if (trace_->recording()) TraceChange(object, change);
+  if (trace_->recording() && change != Change::kLook) TraceChange(object, change);
   for (SceneObserver* observer : observers_)
     observer->OnChange(object, change);
 }
@@ -200,6 +209,11 @@ void Scene::PlayTouchSound(Touch touch, Object& object, const std::string& clip)
   }
   for (SceneObserver* observer : observers_)
     observer->OnTouchSound(touch, object, clip);
+}
+
+void Scene::PlayVoice(Voice voice, Object& member, const std::string& clip) {
+  for (SceneObserver* observer : observers_)
+    observer->OnVoice(voice, member, clip);
 }
 
 void Scene::TraceChange(Object& object, Change change) {
@@ -257,9 +271,12 @@ void Scene::TraceChange(Object& object, Change change) {
     case Change::kAnimatorPlay:
       trace_->Record("play " + path + " \"" + object.findAnimator()->state() + "\"");
       break;
-    case Change::kSoundPlay:
-      trace_->Record("sound " + path + " play");
+    case Change::kSoundPlay: {
+      // The clip is what a child hears: two sounds swapped in the content must show.
+      const std::string& clip = object.findSound()->clip;
+      trace_->Record("sound " + path + " play" + (clip.empty() ? "" : " " + clip));
       break;
+    }
     case Change::kSoundStop:
       trace_->Record("sound " + path + " stop");
       break;
@@ -268,6 +285,10 @@ void Scene::TraceChange(Object& object, Change change) {
       break;
     case Change::kParticlesStop:
       trace_->Record("particles " + path + " stop");
+      break;
+    case Change::kLook:
+      // The platform's own look (faces, breathing) is no effect of a row, so the rows' trace
+      // and the stories that read it stay as they were.
       break;
   }
 }
