@@ -93,12 +93,12 @@ gbench() {
 }
 
 echo "start-up ..." >&2
-# The game keeps rasterised pictures between runs in the app's folder under XDG_DATA_HOME:
+# The game keeps rasterised pictures between runs in the user's cache folder under XDG_CACHE_HOME:
 # each figure gets a folder of its own. The timed start-ups run with the pictures of an earlier
 # run kept (the first of their runs keeps them). Both read the first frame's pictures that the
 # build rasterised and ships (build/bench/pictures), as an installed game does; `--content`
 # with other pictures finds none of them there.
-export XDG_DATA_HOME="$out/data/timed"
+export XDG_CACHE_HOME="$out/data/timed"
 windowed "$bin/first_frame" --content "$content" "$runs" >"$out/startup-display.rows" \
   2>"$out/startup-display.log"
 headless "$bin/first_frame" --content "$content" "$runs" >"$out/startup-headless.rows" 2>"$out/startup-headless.log"
@@ -126,11 +126,11 @@ present_on_screen() {
 }
 for size in 1280x720 1024x768 1920x1080 2400x1080; do
   data="$out/data/$size"
-  XDG_DATA_HOME="$data" present_on_screen "startup-game-first-$size" "$size" "$build/toyroom" play \
+  XDG_CACHE_HOME="$data" present_on_screen "startup-game-first-$size" "$size" "$build/toyroom" play \
     --content "$content"
-  XDG_DATA_HOME="$data" on_screen "$size" timeout -s INT 8 "$build/toyroom" play --content "$content" \
+  XDG_CACHE_HOME="$data" on_screen "$size" timeout -s INT 8 "$build/toyroom" play --content "$content" \
     >"$out/startup-settle-$size.log" 2>&1 || true
-  XDG_DATA_HOME="$data" present_on_screen "startup-game-later-$size" "$size" "$build/toyroom" play \
+  XDG_CACHE_HOME="$data" present_on_screen "startup-game-later-$size" "$size" "$build/toyroom" play \
     --content "$content"
   present_on_screen "startup-bare-$size" "$size" "$bin/bare_window"
 done
@@ -151,10 +151,10 @@ windowed bench/idle_cpu.sh "$build/toyroom" "$bin/bare_window" --content "$conte
   >"$out/idle.rows" 2>"$out/idle.log"
 
 echo "memory and size ..." >&2
-XDG_DATA_HOME="$out/data/memory" headless "$bin/memory_peak" --content "$content" \
+XDG_CACHE_HOME="$out/data/memory" headless "$bin/memory_peak" --content "$content" \
   --tag headless >"$out/memory.rows" \
   2>"$out/memory.log"
-XDG_DATA_HOME="$out/data/memory-gl" windowed "$bin/memory_peak" --content "$content" \
+XDG_CACHE_HOME="$out/data/memory-gl" windowed "$bin/memory_peak" --content "$content" \
   --tag "GL window" >"$out/memory-gl.rows" \
   2>"$out/memory-gl.log"
 strip -o "$out/toyroom.stripped" "$build/toyroom"

@@ -116,9 +116,12 @@ App::Opened App::Open(std::string& message) {
   device_.SetScreenSetter([this](std::int32_t width, std::int32_t height, bool full) {
     window_->SetScreen(width, height, full);
   });
-  // Pictures rasterised in earlier runs, in the app's own folder (where the system gives one).
+  // Pictures rasterised in earlier runs, in the user's cache folder (where there is one).
+  if (const std::filesystem::path cache = PictureCacheFolder(); !cache.empty()) {
+    pictures_ = std::make_unique<FolderPictureStore>(cache);
+  }
+  // The parent's choices, the one thing the game keeps besides its pictures, in its own folder.
   if (char* own = SDL_GetPrefPath("", "toyroom")) {
-    pictures_ = std::make_unique<FolderPictureStore>(std::filesystem::path(own) / "pictures");
     corner_ = ParentsCorner(std::filesystem::path(own) / ParentSettings::kFileName);
     SDL_free(own);
   }

@@ -47,6 +47,10 @@ class FrameRenderer {
                 PictureStore* store = nullptr, const ShippedPictures* shipped = nullptr);
 
   void Draw(const runtime::Scene& scene, const Overlays& overlays = {});
+  // Bytes of the SVG rasters that a 1280 x 720 frame of `scene` would ask for, each size of a
+  // picture once, nothing off the screen counted (and nothing rasterised to find out). Past
+  // TextureCache::kFrameBudget some are drawn from smaller rasters.
+  static std::size_t RasterBytes(const runtime::Scene& scene);
   // Pictures are kept across scenes within the cache's budget; a lost render device or a new
   // window size drops them.
   void ForgetPictures() { textures_.Clear(); }
@@ -59,7 +63,7 @@ class FrameRenderer {
     scene::Pose pose;
     ScreenRect rect;
   };
-  std::optional<Placed> Place(const scene::Object& object, const Letterbox& box) const;
+  static std::optional<Placed> Place(const scene::Object& object, const Letterbox& box);
   SDL_Texture* PictureOf(const Placed& placed);
   // The index in `order` of the topmost object that hides the whole screen, or 0.
   std::size_t FirstSeen(const std::vector<scene::Object*>& order, const Letterbox& box);

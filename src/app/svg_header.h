@@ -12,7 +12,9 @@ struct SvgSize {
 };
 
 // The size the <svg> element declares: its width and height when both are positive, else its
-// viewBox's; nothing when it gives neither.
+// viewBox's; nothing when it gives neither, or when SDL2_image's loader might read a size other
+// than this reader does (a NUL byte before the element, two <svg> elements, attributes it
+// would read otherwise).
 std::optional<SvgSize> SvgDeclaredSize(std::string_view bytes);
 
 struct SvgViewBox {

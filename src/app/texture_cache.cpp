@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 
 #include "app/picture.h"
@@ -77,14 +78,39 @@ void TextureCache::Clear() {
   bytes_ = 0;
 }
 
+std::pair<int, int> TextureCache::RasterSize(int width, int height) {
+  return {Rounded(width), Rounded(height)};
+}
+
 TextureCache::Key TextureCache::KeyOf(const std::string& source, int width, int height) {
   // A raster picture is one texture at its own size, whatever size it is drawn at.
-  return {source, IsSvgPath(source) ? std::pair{Rounded(width), Rounded(height)} : std::pair{0, 0}};
+  return {source, IsSvgPath(source) ? RasterSize(width, height) : std::pair{0, 0}};
 }
 
 SDL_Texture* TextureCache::Get(const std::string& source, int width, int height) {
   Key key = KeyOf(source, width, height);
   auto at = entries_.find(key);
+  const bool newInFrame = at == entries_.end() || at->second.usedInFrame != frame_;
+  if (newInFrame && IsSvgPath(source)) {
+    const auto [rasterWidth, rasterHeight] = key.second;
+    const double asked = static_cast<double>(rasterWidth) * static_cast<double>(rasterHeight) * 4.0;
+    if (static_cast<double>(frameHeld_) + asked > static_cast<double>(frameBudget_)) {
+      // As large as the room left allows, same shape; at the smallest step it is taken
+      // anyway, and costs next to nothing.
+      const double room =
+          frameBudget_ > frameHeld_ ? static_cast<double>(frameBudget_ - frameHeld_) : 0.0;
+      const double shrink = std::sqrt(room / asked);
+      auto smaller = [shrink](int side) {
+        const int shrunk = static_cast<int>(side * shrink) / kSizeStep * kSizeStep;
+        return std::max(kSizeStep, shrunk);
+      };
+      const std::pair<int, int> size{smaller(rasterWidth), smaller(rasterHeight)};
+      if (size != key.second) {
+        shrank_ = true;
+        return Get(source, size.first, size.second);
+      }
+    }
+  }
   if (at == entries_.end()) {
     const auto [rasterWidth, rasterHeight] = key.second;
     // An SVG's size is known before it is rasterised, so the pictures it puts out go first:
@@ -98,6 +124,7 @@ SDL_Texture* TextureCache::Get(const std::string& source, int width, int height)
   } else {
     recency_.splice(recency_.end(), recency_, at->second.recency);
   }
+  if (newInFrame) frameHeld_ += at->second.bytes;
   at->second.usedInFrame = frame_;
   return at->second.texture.get();
 }

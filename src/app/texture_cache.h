@@ -47,6 +47,11 @@ class TextureCache {
   // picture past it is read back from the PictureStore, not rasterised again; what a texture
   // costs the GL driver beside its pixels counted here is a few per cent.
   static constexpr std::size_t kDefaultBudget = std::size_t{16} << 20;
+  // Bytes of pictures one frame may hold (a shipped scene's first frame asks for 9 MB at most).
+  // Past it an SVG is rasterised smaller and drawn scaled up: content that draws one picture
+  // at forty sizes gets a blurred picture, not an exhausted phone. `toyroom check` warns of a
+  // scene whose first frame needs it.
+  static constexpr std::size_t kFrameBudget = std::size_t{48} << 20;
 
   // Complaints go to stderr when `complain` is empty. `store` and `shipped`, when given,
   // must outlive the cache.
@@ -58,7 +63,11 @@ class TextureCache {
   TextureCache& operator=(const TextureCache&) = delete;
 
   // Called before each frame's first Get: what it uses is safe from eviction until the next.
-  void BeginFrame() { ++frame_; }
+  void BeginFrame() {
+    ++frame_;
+    frameHeld_ = 0;
+    shrank_ = false;
+  }
   // The picture at content path `source` for a `width` x `height` pixel rectangle, or null
   // when there is no usable picture.
   SDL_Texture* Get(const std::string& source, int width, int height);
@@ -87,6 +96,14 @@ class TextureCache {
   std::size_t size() const { return entries_.size(); }
   // Bytes of pixels kept.
   std::size_t bytes() const { return bytes_; }
+  // Whether the current frame has so far asked for more than its budget, so that some picture
+  // was rasterised smaller than it is drawn.
+  bool shrank() const { return shrank_; }
+  // The raster an SVG drawn `width` x `height` pixels is made at (its sides rounded up to a
+  // step).
+  static std::pair<int, int> RasterSize(int width, int height);
+  // For tests: a frame budget other than kFrameBudget.
+  void SetFrameBudget(std::size_t bytes) { frameBudget_ = bytes; }
 
  private:
   struct Deleter {
@@ -129,6 +146,9 @@ class TextureCache {
   std::list<const Key*> recency_;
   std::size_t bytes_ = 0;
   std::uint64_t frame_ = 0;
+  std::size_t frameBudget_ = kFrameBudget;
+  std::size_t frameHeld_ = 0;  // bytes of the pictures the current frame has used
+  bool shrank_ = false;
   // File contents, so a new size of an SVG does not read the disk again.
   std::map<std::string, std::optional<std::string>> files_;
   std::set<std::string> complained_;

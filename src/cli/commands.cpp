@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/frame_renderer.h"
+#include "app/texture_cache.h"
 #include "cli/headless_game.h"
 #include "cli/systems.h"
 #include "game/script_catalog.h"
@@ -170,6 +172,22 @@ void WarnOfEndlessSounds(const runtime::Content& content, const scene::ScriptReg
                    name.c_str(), sound.control.c_str(), sound.clip.c_str(), sound.sound.c_str(),
                    runtime::kLoopPatience);
     }
+}
+
+// A warning for each scene whose first frame asks for more pictures than a frame holds, so
+// that some are drawn blurred from smaller rasters.
+void WarnOfCrowdedFirstFrames(const runtime::Content& content,
+                              const scene::ScriptRegistry& registry) {
+  constexpr std::size_t kMegabyte = std::size_t{1} << 20;
+  for (const auto& [name, def] : content.scenes()) {
+    HeadlessGame headless(content, registry);
+    if (!headless.game.Start(name)) continue;
+    const std::size_t bytes = app::FrameRenderer::RasterBytes(headless.game.scene());
+    if (bytes <= app::TextureCache::kFrameBudget) continue;
+    std::fprintf(stderr,
+                 "warning: %s: the first frame asks for %zu MB of pictures, past the %zu MB a "
+                 "frame holds, so some are drawn blurred\n",
+                 def.file.c_str(), bytes / kMegabyte, app::TextureCache::kFrameBudget / kMegabyte);
   }
 }
 
@@ -182,6 +200,7 @@ int Check(const CheckOptions& options) {
   for (const std::string& warning : content.warnings())
     std::fprintf(stderr, "warning: %s\n", warning.c_str());
   WarnOfEndlessSounds(content, registry);
+  WarnOfCrowdedFirstFrames(content, registry);
   std::printf("content ok: %zu scenes\n", content.scenes().size());
   if (options.coverage) PrintCoverage(runtime::MeasureCoverage(content, registry));
   if (options.reach && !PrintReach(content, registry)) return 1;

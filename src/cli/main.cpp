@@ -5,15 +5,26 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "cli/commands.h"
 
 namespace {
 
-// Every subcommand reads the content from the same kind of option, checked the same way.
+// Every subcommand reads the content from the same kind of option, checked the same way. The
+// folder is looked at with stat alone: a FIFO or a device named here is never opened.
 void AddContentOption(CLI::App& command, std::string& folder) {
-  command.add_option("--content", folder, "content folder")->check(CLI::ExistingDirectory);
+  const CLI::Validator aFolder(
+      [](std::string& path) -> std::string {
+        std::error_code error;
+        const auto status = std::filesystem::status(path, error);
+        if (!std::filesystem::exists(status)) return "no such folder: " + path;
+        if (!std::filesystem::is_directory(status)) return "not a folder: " + path;
+        return {};
+      },
+      "DIR");
+  command.add_option("--content", folder, "content folder")->check(aFolder);
 }
 
 }  // namespace
@@ -82,7 +93,12 @@ int main(int argc, char* argv[]) {
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
-    return app.exit(error);
+    // --help and --version end the parse too, with success.
+    if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) return app.exit(error);
+    // One line and exit 1, as every other refusal says it: the library's own codes (100 and
+    // more) mean nothing to a script that runs the game.
+    std::fprintf(stderr, "toyroom: %s (toyroom --help lists the options)\n", error.what());
+    return 1;
   }
   if (*checkCommand) return toyroom::cli::Check(check);
   if (*replayCommand) return toyroom::cli::Replay(replay);
