@@ -172,6 +172,7 @@ void WarnOfEndlessSounds(const runtime::Content& content, const scene::ScriptReg
                    name.c_str(), sound.control.c_str(), sound.clip.c_str(), sound.sound.c_str(),
                    runtime::kLoopPatience);
     }
+  }
 }
 
 // A warning for each scene whose first frame asks for more pictures than a frame holds, so
