@@ -69,8 +69,9 @@ int main(int argc, char* argv[]) {
                          "also list every object whose picture a tap reaches at under 60 %");
 
   toyroom::cli::ReplayOptions replay;
-  auto* replayCommand =
-      app.add_subcommand("replay", "run an event script headless (see docs/replay.md)");
+  auto* replayCommand = app.add_subcommand(
+      "replay",
+      "run an event script headless (the game's documentation, replay.md, has its language)");
   replayCommand->add_option("script", replay.script, "the event script")->required();
   AddContentOption(*replayCommand, replay.content);
   replayCommand->add_flag("--trace", replay.trace, "print every observable effect as it happens");
@@ -89,6 +90,14 @@ int main(int argc, char* argv[]) {
   monkeyCommand->add_option("--seed", monkey.seed, "random seed");
   monkeyCommand->add_option("--repro", monkey.repro,
                             "on a violation, write the reproducing event script to this file");
+
+  // The scenes there are, from the content folder as far as the command line has named it.
+  playCommand->footer([&play] { return toyroom::cli::SceneList(play.content); });
+  // Options that only a headless run reads would do nothing in a window: refused, not ignored.
+  for (const char* headlessOnly : {"--seconds", "--screenshot", "--keep-pictures"}) {
+    playCommand->get_option(headlessOnly)->needs("--headless");
+  }
+  playCommand->get_option("--headless")->excludes("--windowed");
 
   try {
     app.parse(argc, argv);

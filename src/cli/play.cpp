@@ -106,7 +106,7 @@ app::AppOptions WindowOptions(const PlayOptions& options, const runtime::Content
 
 }  // namespace
 
-int Play(const PlayOptions& options) {
+int Play(PlayOptions options) {
   const scene::ScriptRegistry registry = GameScripts();
   runtime::Content content;
   // The game reads its content the way it will on a phone, through SDL.

@@ -37,6 +37,6 @@ if out=$("$root/games/toyroom" check 2>&1); then
   echo "check passed with the installed content gone"
   exit 1
 fi
-echo "$out" | grep -qx "$root/share/toyroom/content/app.json: cannot read the file" ||
+echo "$out" | grep -qx "$root/share/toyroom/content/app.json: cannot read the file (the game looked where an install keeps its content, beside the binary; name another with --content DIR or TOYROOM_CONTENT=DIR)" ||
   { echo "unexpected: $out"; exit 1; }
 echo "installed, moved, checked and played"
