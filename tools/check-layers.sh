@@ -106,7 +106,7 @@ for layer in $(find "$src" -type f \( -name '*.h' -o -name '*.cpp' \) -printf '%
     file=${BASH_REMATCH[1]}
     line=${BASH_REMATCH[2]}
     header=${BASH_REMATCH[3]}
-    # "SDL_mixer.h" and "box2d/box2d.h" both name their library first.
+    # "SDL_image.h" and "box2d/box2d.h" both name their library first.
     first=${header%%/*}
     first=${first%%.*}
     first=${first%%_*}

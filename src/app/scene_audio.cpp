@@ -1,8 +1,5 @@
 #include "app/scene_audio.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <algorithm>
 #include <vector>
 
@@ -10,39 +7,12 @@
 
 namespace toyroom::app {
 
-namespace {
-
-constexpr int kFrequency = 44100;
-constexpr int kChannelsPerStereo = 2;
-constexpr int kBufferFrames = 1024;
-
-// The device's callback, through SDL2_mixer's hook for a stream of the game's own.
-void RenderInto(void* mixer, Uint8* stream, int bytes) {
-  static_cast<Mixer*>(mixer)->Render(
-      {reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(bytes) / 2});
-}
-
-}  // namespace
-
 SceneAudio::SceneAudio(std::filesystem::path content) : sounds_(std::move(content)) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    mixer_ = std::make_unique<Mixer>(kChannelsPerStereo);
-    return;
-  }
-  if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kChannelsPerStereo, kBufferFrames) != 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    mixer_ = std::make_unique<Mixer>(kChannelsPerStereo);
-    return;
-  }
-  Mix_Init(MIX_INIT_OGG);
-  int frequency = 0;
-  Uint16 format = 0;
-  int channels = kChannelsPerStereo;
-  Mix_QuerySpec(&frequency, &format, &channels);
-  mixer_ = std::make_unique<Mixer>(channels);
-  // SDL2_mixer's own channels stay unused: every sound goes through the one mix.
-  Mix_AllocateChannels(0);
-  Mix_HookMusic(RenderInto, mixer_.get());
+  device_ = AudioDevice::Open();
+  if (device_) format_ = device_->format();
+  mixer_ = std::make_unique<Mixer>(format_.channels);
+  if (!device_) return;
+  device_->Start(*mixer_);
   open_ = true;
 }
 
@@ -50,15 +20,8 @@ SceneAudio::~SceneAudio() {
   if (game_ != nullptr && game_->hasScene() && &game_->scene() == scene_) {
     scene_->RemoveObserver(*this);
   }
-  if (!open_) return;
-  Mix_HookMusic(nullptr, nullptr);
-  mixer_->StopAll();
-  for (auto& [path, chunk] : clips_) {
-    if (chunk != nullptr) Mix_FreeChunk(chunk);
-  }
-  Mix_CloseAudio();
-  Mix_Quit();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  // The device stops asking the mixer before the clips that its voices point into go.
+  device_.reset();
 }
 
 void SceneAudio::Follow(runtime::Game& game) {
@@ -95,7 +58,6 @@ void SceneAudio::ReleaseSceneClips() {
       ++at;
       continue;
     }
-    Mix_FreeChunk(at->second);
     at = clips_.erase(at);
   }
 }
@@ -145,23 +107,24 @@ void SceneAudio::PlayTouch(runtime::Touch touch, const std::string& clip) {
 }
 
 void SceneAudio::Play(const void* owner, const std::string& path, bool loop) {
-  const Mix_Chunk* clip = Clip(path);
+  const Samples* clip = Clip(path);
   if (clip == nullptr) return;
-  mixer_->Play(owner, {reinterpret_cast<const std::int16_t*>(clip->abuf), clip->alen / 2}, loop);
+  mixer_->Play(owner, *clip, loop);
 }
 
-Mix_Chunk* SceneAudio::Clip(const std::string& path) {
+const Samples* SceneAudio::Clip(const std::string& path) {
   const auto at = clips_.find(path);
-  if (at != clips_.end()) return at->second;
-  Mix_Chunk* chunk = nullptr;
-  // The mixer decodes the whole clip into the chunk, so the bytes need not outlive the load.
+  if (at != clips_.end()) return at->second.get();
+  std::unique_ptr<const Samples> clip;
+  // The whole clip is decoded and converted to the device's format at once, so the file's
+  // bytes need not outlive the load.
   const runtime::ContentBytes file = sounds_.Read(path, runtime::ContentKind::kSound);
   if (file.bytes) {
-    chunk = Mix_LoadWAV_RW(
-        SDL_RWFromConstMem(file.bytes->data(), static_cast<int>(file.bytes->size())), 1);
+    auto decoded = DecodeWav(*file.bytes, format_);
+    if (auto* samples = std::get_if<Samples>(&decoded))
+      clip = std::make_unique<const Samples>(std::move(*samples));
   }
-  clips_.emplace(path, chunk);
-  return chunk;
+  return clips_.emplace(path, std::move(clip)).first->second.get();
 }
 
 }  // namespace toyroom::app

@@ -7,27 +7,26 @@
 #include <set>
 #include <string>
 
+#include "app/audio_device.h"
 #include "app/mixer.h"
 #include "app/sdl_content_files.h"
+#include "app/wav_clip.h"
 #include "runtime/core/game.h"
 #include "runtime/core/scene.h"
 
-struct Mix_Chunk;
-
 namespace toyroom::app {
 
-// Plays the scene's sound parts, and the platform's answers to touches, through SDL2_mixer.
+// Plays the scene's sound parts, and the platform's answers to touches, on SDL's audio device.
 //
-// SDL2_mixer decodes the clips and feeds the device; the mix itself is the game's own Mixer
-// (a fixed number of voices, the oldest one-shot given up first, a limiter on the sum), so
-// however many sounds play at once nothing clips. Each object's sound source is one voice:
-// a play restarts that source's clip from its start, a stop stops it. Each kind of touch
-// answer is one voice too, and it outlives a scene load (the home button's tap is heard in
-// the menu). Clips (WAV or OGG, content paths) are decoded when first played, to the device's
-// rate and channels (a mono 22 kHz file takes four times its size), and kept until the scene
-// that played them is left; the touch answers' clips, which every scene plays, for the run. With
-// no audio device, or a clip that cannot be read, the game simply plays silent: nothing is
-// reported to the child.
+// SDL decodes the WAV clips; the mix itself is the game's own Mixer (a fixed number of voices, the
+// oldest one-shot given up first, a limiter on the sum), so however many sounds play at once
+// nothing clips. Each object's sound source is one voice: a play restarts that source's clip from
+// its start, a stop stops it. Each kind of touch answer is one voice too, and it outlives a scene
+// load (the home button's tap is heard in the menu). Clips (WAV, content paths) are decoded when
+// first played, to the device's rate and channels (a mono 22 kHz file takes four times its size),
+// and kept until the scene that played them is left; the touch answers' clips, which every scene
+// plays, for the run. With no audio device, or a clip that cannot be read, the game simply plays
+// silent: nothing is reported to the child.
 //
 // Destroy it before the game it follows (it stops observing that game's scene).
 class SceneAudio final : public runtime::SceneObserver {
@@ -57,22 +56,25 @@ class SceneAudio final : public runtime::SceneObserver {
   void OnTouchSound(runtime::Touch touch, scene::Object& object, const std::string& clip) override;
 
  private:
-  Mix_Chunk* Clip(const std::string& path);
+  const Samples* Clip(const std::string& path);
   void Play(const void* owner, const std::string& path, bool loop);
   const void* OwnerOf(runtime::Touch touch) const;
   // Frees the clips of the scene left; no voice may still play them.
   void ReleaseSceneClips();
 
   SdlContentFiles sounds_;
-  bool open_ = false;
-  // Made once the device says how many channels it plays.
+  // Made once the device says how many channels it plays; the device, which feeds from it,
+  // goes first.
   std::unique_ptr<Mixer> mixer_;
+  std::unique_ptr<AudioDevice> device_;
+  bool open_ = false;
+  SampleFormat format_;
   runtime::Game* game_ = nullptr;
   runtime::Scene* scene_ = nullptr;
   // One voice owner a touch kind; their addresses are all that matters.
   std::array<char, std::size(runtime::kTouches)> touchOwners_{};
   // Null entries remember clips that cannot be played.
-  std::map<std::string, Mix_Chunk*> clips_;
+  std::map<std::string, std::unique_ptr<const Samples>> clips_;
   std::set<std::string> touchClips_;
 };
 

@@ -12,7 +12,7 @@ cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work" -D CPACK_DEBIAN_COMP
 deb=$(ls "$work"/*.deb)
 test "$(dpkg-deb -f "$deb" Section)" = games
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libsdl2-2.0 libsdl2-image libsdl2-mixer libbox2d; do
+for library in libsdl2-2.0 libsdl2-image libbox2d; do
   echo "$depends" | grep -q "$library" || { echo "Depends lacks $library: $depends"; exit 1; }
 done
 dpkg-deb -x "$deb" "$work/root"
