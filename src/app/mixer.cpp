@@ -46,6 +46,7 @@ void Mixer::Play(const void* owner, std::span<const std::int16_t> clip, bool loo
   const std::lock_guard lock(mutex_);
   Voice& voice = *VoiceFor(owner);
   voice = Voice{owner, clip, 0, loop, ++plays_};
+  silentFrames_ = 0;
 }
 
 void Mixer::Stop(const void* owner) {
@@ -72,6 +73,14 @@ void Mixer::SetPaused(bool paused) {
   paused_ = paused;
 }
 
+bool Mixer::Resting() const {
+  const std::lock_guard lock(mutex_);
+  if (paused_) return true;
+  const bool playing = std::any_of(voices_.begin(), voices_.end(),
+                                   [](const Voice& voice) { return voice.owner != nullptr; });
+  return !playing && silentFrames_ >= kRestFrames;
+}
+
 void Mixer::Render(std::span<std::int16_t> out) {
   std::fill(out.begin(), out.end(), std::int16_t{0});
   const std::lock_guard lock(mutex_);
@@ -80,6 +89,8 @@ void Mixer::Render(std::span<std::int16_t> out) {
   const std::size_t frames = out.size() / channels;
   std::vector<float>& sum = sum_;
   sum.assign(frames * channels, 0.0F);
+  const bool sounded = std::any_of(voices_.begin(), voices_.end(),
+                                   [](const Voice& voice) { return voice.owner != nullptr; });
   for (Voice& voice : voices_) {
     if (voice.owner == nullptr) continue;
     for (std::size_t i = 0; i < sum.size(); ++i) {
@@ -91,6 +102,8 @@ void Mixer::Render(std::span<std::int16_t> out) {
     }
     if (!voice.loop && voice.at >= voice.clip.size()) voice = Voice{};
   }
+  // A block in which a sound ended is no silence yet: the tail counts from the next one.
+  silentFrames_ = sounded ? 0 : silentFrames_ + frames;
 
   // The gain each frame needs so that it stays under the ceiling; then, walking back, the
   // gain already falls towards each such frame, and walking forward it recovers slowly.

@@ -23,6 +23,8 @@ class Mixer {
   static constexpr int kVoices = 12;
   // The loudest sample the mix ever holds, as a fraction of full scale (about -1 dBFS).
   static constexpr float kCeiling = 0.89F;
+  // About a quarter of a second at 44.1 kHz.
+  static constexpr std::uint64_t kRestFrames = 11025;
 
   explicit Mixer(int channels);
 
@@ -35,6 +37,10 @@ class Mixer {
   bool Playing(const void* owner) const;
   // Held: the mix is silence and every voice stays where it is.
   void SetPaused(bool paused);
+  // Whether the device may stop asking for blocks: the mix is held, or nothing has played
+  // for kRestFrames. The tail lets the last block and the limiter's gain settle, so the card
+  // is let go on silence it has already played, never on a sound's end.
+  bool Resting() const;
   // The next frames of the mix, `out.size()` samples interleaved.
   void Render(std::span<std::int16_t> out);
 
@@ -57,6 +63,8 @@ class Mixer {
   std::array<Voice, kVoices> voices_{};
   std::uint64_t plays_ = 0;
   bool paused_ = false;
+  // Frames rendered since the last voice ended (or since the start).
+  std::uint64_t silentFrames_ = 0;
   // The limiter's gain as the last block ended.
   float gain_ = 1.0F;
   // Kept between blocks so the audio thread does not allocate.

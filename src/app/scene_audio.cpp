@@ -24,7 +24,12 @@ SceneAudio::~SceneAudio() {
   device_.reset();
 }
 
+void SceneAudio::RestOrWake() {
+  if (open_) device_->SetResting(mixer_->Resting());
+}
+
 void SceneAudio::Follow(runtime::Game& game) {
+  RestOrWake();
   if (!game.hasScene() || &game.scene() == scene_) return;
   // The old scene is gone already (a scene load replaces it), so there is nothing to detach
   // from; only its sources' voices remain to silence. Touch answers play on.
@@ -69,6 +74,7 @@ std::size_t SceneAudio::clipsKept() const {
 
 void SceneAudio::SetPaused(bool paused) {
   mixer_->SetPaused(paused);
+  RestOrWake();
 }
 
 bool SceneAudio::Sounding(const scene::Object& object) const {
@@ -110,6 +116,8 @@ void SceneAudio::Play(const void* owner, const std::string& path, bool loop) {
   const Samples* clip = Clip(path);
   if (clip == nullptr) return;
   mixer_->Play(owner, *clip, loop);
+  // Woken here rather than on the next frame: the card's next block is the sound's first.
+  RestOrWake();
 }
 
 const Samples* SceneAudio::Clip(const std::string& path) {

@@ -37,7 +37,8 @@ class SceneAudio final : public runtime::SceneObserver {
   SceneAudio& operator=(const SceneAudio&) = delete;
 
   // Starts listening to the game's current scene if it is not the one listened to; what the
-  // old scene's sources played stops with it. Call after every Step.
+  // old scene's sources played stops with it. Lets the device rest once the mix has been
+  // silent for a moment (a play wakes it at once). Call after every Step.
   void Follow(runtime::Game& game);
   // Holds every voice where it is (an interstitial, the app in the background).
   void SetPaused(bool paused);
@@ -49,6 +50,8 @@ class SceneAudio final : public runtime::SceneObserver {
   bool Sounding(const scene::Object& object) const;
   // Whether the answer to that kind of touch is sounding now.
   bool Sounding(runtime::Touch touch) const;
+  // Whether the device is resting: nothing is mixed until the next sound.
+  bool resting() const { return !open_ || device_->resting(); }
   // How many decoded clips are held.
   std::size_t clipsKept() const;
 
@@ -59,6 +62,8 @@ class SceneAudio final : public runtime::SceneObserver {
   const Samples* Clip(const std::string& path);
   void Play(const void* owner, const std::string& path, bool loop);
   const void* OwnerOf(runtime::Touch touch) const;
+  // The device rests while the mixer does and wakes as soon as it has something to play.
+  void RestOrWake();
   // Frees the clips of the scene left; no voice may still play them.
   void ReleaseSceneClips();
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <cstdlib>
 
 #include "support/test_world.h"
@@ -155,6 +157,33 @@ TEST_F(SceneAudioTest, MissingClipsAndAMissingDeviceAreSilentAndHarmless) {
   radio.sound().Stop();
   audio.SetPaused(true);
   EXPECT_FALSE(audio.Sounding(radio));
+}
+
+}  // namespace
+}  // namespace toyroom::app
+
+namespace toyroom::app {
+namespace {
+
+TEST_F(SceneAudioTest, TheDeviceRestsInSilenceAndWakesWithTheNextSound) {
+  content.WriteWav("sounds/tap.wav", 0.05);
+  SceneAudio audio(content.folder());
+  ASSERT_FALSE(audio.silent());
+  audio.Follow(world.game);
+  scene::Object& tap = Source("tap", "sounds/tap.wav");
+  tap.sound().Play();
+  EXPECT_FALSE(audio.resting());
+  // The dummy device plays in real time: wait for what the player says, with a generous
+  // bound only so that a fault ends the test.
+  for (int frame = 0; frame < 2000 && !audio.resting(); ++frame) {
+    SDL_Delay(5);
+    audio.Follow(world.game);
+  }
+  ASSERT_TRUE(audio.resting()) << "the tap ended and silence followed";
+  EXPECT_FALSE(audio.Sounding(tap));
+  tap.sound().Play();
+  EXPECT_FALSE(audio.resting()) << "woken by the play itself, not a frame later";
+  EXPECT_TRUE(audio.Sounding(tap));
 }
 
 }  // namespace
