@@ -202,8 +202,14 @@ OverlayLook App::Look() const {
 void App::OpenAudio() {
   // Opening the device and decoding what the first scene plays at once (its loading music)
   // would hold back the first picture; right after it, the sound follows within a frame.
-  audio_ = std::make_unique<SceneAudio>(content_->folder());
+  audio_ = std::make_unique<SceneAudio>(content_->folder(), content_->settings().music);
+  audio_->SetMusicEnabled(musicEnabled_);
   FollowAudio();
+}
+
+void App::SetMusicEnabled(bool enabled) {
+  musicEnabled_ = enabled;
+  if (audio_) audio_->SetMusicEnabled(enabled);
 }
 
 void App::FollowAudio() {

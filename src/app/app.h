@@ -81,6 +81,10 @@ class App {
   // the display can show when vsync does not pace the loop.
   static void Rest(const FrameOutcome& outcome, std::uint64_t start);
 
+  // Music and ambience off or on (the parent's choice, kept by the caller); the effects play
+  // either way. Holds from the moment the audio device opens.
+  void SetMusicEnabled(bool enabled);
+
   runtime::Game& game() { return *game_; }
   HouseAds& ads() { return ads_; }
 
@@ -117,6 +121,7 @@ class App {
   std::map<std::int32_t, Owner> owners_;
   bool running_ = true;
   bool background_ = false;
+  bool musicEnabled_ = true;
   // Zero until the first frame: game time does not run while the app opens.
   std::uint64_t lastTick_ = 0;
 };

@@ -4,13 +4,15 @@
 #include <vector>
 
 #include "runtime/content/content.h"
+#include "runtime/content/music_score.h"
 
 namespace toyroom::app {
 
-SceneAudio::SceneAudio(std::filesystem::path content) : sounds_(std::move(content)) {
+SceneAudio::SceneAudio(std::filesystem::path content, Music music)
+    : sounds_(std::move(content)), music_(std::move(music)) {
   device_ = AudioDevice::Open();
   if (device_) format_ = device_->format();
-  mixer_ = std::make_unique<Mixer>(format_.channels);
+  mixer_ = std::make_unique<Mixer>(format_.channels, format_.rate);
   if (!device_) return;
   device_->Start(*mixer_);
   open_ = true;
@@ -30,6 +32,8 @@ void SceneAudio::RestOrWake() {
 
 void SceneAudio::Follow(runtime::Game& game) {
   RestOrWake();
+  // Freed here, on the game's thread, never on the audio thread that let them go.
+  mixer_->TakeRetiredMusic();
   if (!game.hasScene() || &game.scene() == scene_) return;
   // The old scene is gone already (a scene load replaces it), so there is nothing to detach
   // from; only its sources' voices remain to silence. Touch answers play on.
@@ -45,6 +49,7 @@ void SceneAudio::Follow(runtime::Game& game) {
   // the scene is handed over, so what it began playing is started here; nothing of a new
   // scene can have played and finished before this.
   if (!open_) return;
+  FollowMusic(scene_->name());
   std::vector<scene::Object*> stack{&scene_->root()};
   while (!stack.empty()) {
     scene::Object* object = stack.back();
@@ -70,6 +75,55 @@ void SceneAudio::ReleaseSceneClips() {
 std::size_t SceneAudio::clipsKept() const {
   return static_cast<std::size_t>(std::count_if(
       clips_.begin(), clips_.end(), [](const auto& clip) { return clip.second != nullptr; }));
+}
+
+void SceneAudio::FollowMusic(const std::string& scene) {
+  const auto at = music_.find(scene);
+  const runtime::SoundtrackDef next = at != music_.end() ? at->second : runtime::SoundtrackDef{};
+  if (next == playing_) return;
+  playing_ = next;
+  mixer_->SwitchMusic(LoadTrack(next));
+  RestOrWake();
+}
+
+std::unique_ptr<Track> SceneAudio::LoadTrack(const runtime::SoundtrackDef& soundtrack) {
+  // Content was checked before play: a file that still fails here simply plays nothing.
+  std::vector<std::string> ignored;
+  auto text = [&](const std::string& path) -> std::optional<std::string> {
+    if (path.empty()) return std::nullopt;
+    return sounds_.Read(path, runtime::ContentKind::kJson).bytes;
+  };
+  auto track = std::make_unique<Track>();
+  if (const auto file = text(soundtrack.tune)) {
+    if (const auto tune = runtime::ParseTune(*file, soundtrack.tune, ignored)) {
+      track->tune = std::make_unique<TunePlayer>(*tune, format_.rate);
+    }
+  }
+  if (const auto file = text(soundtrack.ambience)) {
+    if (const auto ambience = runtime::ParseAmbience(*file, soundtrack.ambience, ignored)) {
+      std::vector<std::vector<std::shared_ptr<const Samples>>> clips;
+      for (const runtime::AmbienceEventDef& event : ambience->events) {
+        clips.emplace_back();
+        for (const std::string& path : event.clips) {
+          const runtime::ContentBytes bytes = sounds_.Read(path, runtime::ContentKind::kSound);
+          if (!bytes.bytes) continue;
+          auto decoded = DecodeWav(*bytes.bytes, format_);
+          if (auto* samples = std::get_if<Samples>(&decoded))
+            clips.back().push_back(std::make_shared<const Samples>(std::move(*samples)));
+        }
+      }
+      track->ambience = std::make_unique<AmbiencePlayer>(
+          *ambience, std::move(clips), format_,
+          static_cast<std::uint32_t>(std::hash<std::string>{}(soundtrack.ambience)) + ++switches_);
+    }
+  }
+  if (!track->tune && !track->ambience) return nullptr;
+  return track;
+}
+
+void SceneAudio::SetMusicEnabled(bool enabled) {
+  mixer_->SetMusicEnabled(enabled);
+  RestOrWake();
 }
 
 void SceneAudio::SetPaused(bool paused) {

@@ -11,6 +11,7 @@
 #include "app/mixer.h"
 #include "app/sdl_content_files.h"
 #include "app/wav_clip.h"
+#include "runtime/content/content.h"
 #include "runtime/core/game.h"
 #include "runtime/core/scene.h"
 
@@ -28,10 +29,15 @@ namespace toyroom::app {
 // plays, for the run. With no audio device, or a clip that cannot be read, the game simply plays
 // silent: nothing is reported to the child.
 //
+// Under it all plays the scene's soundtrack (app.json's "music": a tune, rendered as it plays,
+// and the place's ambience), which the effects duck and a scene switch crossfades; a switch
+// to a scene with the same soundtrack lets it play on.
+//
 // Destroy it before the game it follows (it stops observing that game's scene).
 class SceneAudio final : public runtime::SceneObserver {
  public:
-  explicit SceneAudio(std::filesystem::path content);
+  using Music = std::map<std::string, runtime::SoundtrackDef, std::less<>>;
+  explicit SceneAudio(std::filesystem::path content, Music music = {});
   ~SceneAudio();
   SceneAudio(const SceneAudio&) = delete;
   SceneAudio& operator=(const SceneAudio&) = delete;
@@ -42,6 +48,8 @@ class SceneAudio final : public runtime::SceneObserver {
   void Follow(runtime::Game& game);
   // Holds every voice where it is (an interstitial, the app in the background).
   void SetPaused(bool paused);
+  // Music and ambience off or on (a parent's choice); the effects and touch answers play on.
+  void SetMusicEnabled(bool enabled);
   // Plays a touch answer outside any scene (the parental gate's dots).
   void PlayTouch(runtime::Touch touch, const std::string& clip);
 
@@ -62,6 +70,9 @@ class SceneAudio final : public runtime::SceneObserver {
   const Samples* Clip(const std::string& path);
   void Play(const void* owner, const std::string& path, bool loop);
   const void* OwnerOf(runtime::Touch touch) const;
+  // Crossfades into what `scene` plays, unless that is what plays already.
+  void FollowMusic(const std::string& scene);
+  std::unique_ptr<Track> LoadTrack(const runtime::SoundtrackDef& soundtrack);
   // The device rests while the mixer does and wakes as soon as it has something to play.
   void RestOrWake();
   // Frees the clips of the scene left; no voice may still play them.
@@ -81,6 +92,10 @@ class SceneAudio final : public runtime::SceneObserver {
   // Null entries remember clips that cannot be played.
   std::map<std::string, std::unique_ptr<const Samples>> clips_;
   std::set<std::string> touchClips_;
+  Music music_;
+  // What the soundtrack plays now.
+  runtime::SoundtrackDef playing_;
+  std::uint32_t switches_ = 0;
 };
 
 }  // namespace toyroom::app
