@@ -58,6 +58,8 @@ class SceneAudio final : public runtime::SceneObserver {
   bool Sounding(const scene::Object& object) const;
   // Whether the answer to that kind of touch is sounding now.
   bool Sounding(runtime::Touch touch) const;
+  // The tune and ambience that play now (or fade in), app.json's for the scene followed.
+  const runtime::SoundtrackDef& soundtrack() const { return playing_; }
   // Whether the device is resting: nothing is mixed until the next sound.
   bool resting() const { return !open_ || device_->resting(); }
   // How many decoded clips are held.

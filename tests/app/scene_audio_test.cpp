@@ -188,3 +188,47 @@ TEST_F(SceneAudioTest, TheDeviceRestsInSilenceAndWakesWithTheNextSound) {
 
 }  // namespace
 }  // namespace toyroom::app
+
+namespace toyroom::app {
+namespace {
+
+TEST_F(SceneAudioTest, EachScenePlaysItsMusicWhichKeepsTheDeviceAwakeUntilTurnedOff) {
+  // A minute of one held note: the smallest tune the reader takes.
+  content.Write("music/hum.json", R"({"tempo": 60, "instruments": {"organ": {"sustain": 1}},
+    "phrases": {"a": {"organ": "C4:60"}}, "form": ["a"]})");
+  content.Write("music/room.json", R"({"bed": {"gain": 0.01}})");
+  SceneAudio audio(content.folder(), {{"test", {"music/hum.json", ""}},
+                                      {"next", {"music/hum.json", ""}},
+                                      {"last", {"music/hum.json", "music/room.json"}}});
+  ASSERT_FALSE(audio.silent());
+  audio.Follow(world.game);
+  EXPECT_EQ(audio.soundtrack(), (runtime::SoundtrackDef{"music/hum.json", ""}));
+  for (const char* name : {"next", "last", "elsewhere"})
+    world.Define(name, [](runtime::Scene&) {});
+  world.Load("next");
+  audio.Follow(world.game);
+  EXPECT_EQ(audio.soundtrack().tune, "music/hum.json") << "the same tune plays on";
+  world.Load("last");
+  audio.Follow(world.game);
+  EXPECT_EQ(audio.soundtrack().ambience, "music/room.json");
+  // Long past the rest a silent mix would take: the music holds the device awake.
+  for (int frame = 0; frame < 100; ++frame) {
+    SDL_Delay(5);
+    audio.Follow(world.game);
+  }
+  EXPECT_FALSE(audio.resting());
+  audio.SetMusicEnabled(false);
+  for (int frame = 0; frame < 2000 && !audio.resting(); ++frame) {
+    SDL_Delay(5);
+    audio.Follow(world.game);
+  }
+  EXPECT_TRUE(audio.resting()) << "music off, nothing else plays: the device rests";
+  audio.SetMusicEnabled(true);
+  EXPECT_FALSE(audio.resting()) << "woken at once when music comes back";
+  world.Load("elsewhere");
+  audio.Follow(world.game);
+  EXPECT_EQ(audio.soundtrack(), runtime::SoundtrackDef{}) << "a scene with no music";
+}
+
+}  // namespace
+}  // namespace toyroom::app

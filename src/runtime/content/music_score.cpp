@@ -115,12 +115,15 @@ InstrumentDef ReadInstrument(const JsonReader& in, std::string name) {
 struct Phrase {
   std::vector<NoteDef> notes;
   double beats = 0.0;
+  // False after a fault: its length is not known, so the tune's is not either.
+  bool whole = true;
 };
 
 Phrase ReadPhrase(const JsonReader& in, const std::map<std::string, std::uint8_t>& instruments) {
   Phrase phrase;
   if (!in.node().is_object() || in.node().empty()) {
     in.Problem("", "expected an object of instrument names and their notes");
+    phrase.whole = false;
     return phrase;
   }
   std::optional<double> length;
@@ -128,15 +131,18 @@ Phrase ReadPhrase(const JsonReader& in, const std::map<std::string, std::uint8_t
     const auto instrument = instruments.find(name);
     if (instrument == instruments.end()) {
       in.Problem(name, "no instrument named " + Quote(name));
+      phrase.whole = false;
       continue;
     }
     if (!track.is_string()) {
       in.Problem(name, "expected the instrument's notes as one string");
+      phrase.whole = false;
       continue;
     }
     auto parsed = ParseTrack(track.get<std::string>());
     if (const auto* problem = std::get_if<std::string>(&parsed)) {
       in.Problem(name, *problem);
+      phrase.whole = false;
       continue;
     }
     double beat = 0.0;
@@ -151,6 +157,7 @@ Phrase ReadPhrase(const JsonReader& in, const std::map<std::string, std::uint8_t
       std::snprintf(text, sizeof text, "lasts %g beats where the phrase's other tracks last %g",
                     beat, *length);
       in.Problem(name, text);
+      phrase.whole = false;
       continue;
     }
     length = beat;
@@ -191,6 +198,7 @@ TuneDef ReadTune(const JsonReader& in) {
     return tune;
   }
   const nlohmann::json& form = in.At("form");
+  bool whole = !instruments.empty();
   for (std::size_t i = 0; i < form.size(); ++i) {
     const auto phrase =
         form[i].is_string() ? phrases.find(form[i].get<std::string>()) : phrases.end();
@@ -198,8 +206,10 @@ TuneDef ReadTune(const JsonReader& in) {
       in.Element("form", i).Problem("", form[i].is_string()
                                             ? "no phrase named " + Quote(form[i].get<std::string>())
                                             : "expected a phrase name");
+      whole = false;
       continue;
     }
+    whole = whole && phrase->second.whole;
     for (NoteDef note : phrase->second.notes) {
       note.beat += tune.loopBeats;
       tune.notes.push_back(note);
@@ -209,7 +219,8 @@ TuneDef ReadTune(const JsonReader& in) {
   if (tune.notes.size() > kMaxNotes) {
     in.Problem("form", "more than " + std::to_string(kMaxNotes) + " notes in the whole tune");
   }
-  if (!phrases.empty() && tune.loopSeconds() < kMinLoopSeconds) {
+  // A tune with a fault elsewhere has no length to speak of yet.
+  if (whole && tune.loopSeconds() < kMinLoopSeconds) {
     char text[128];
     std::snprintf(text, sizeof text,
                   "the tune repeats after %.1f s; it must last at least %.0f s before it repeats",
