@@ -209,9 +209,10 @@ def track_bars(steps):
     return bars
 
 
-# The music sits well under the effects (their loudest 100 ms at -16 dBFS): about -26 dBFS
-# RMS in all, so a tap or a giggle always stands out, more so with the music ducked under it.
-MUSIC_LEVEL = 0.55
+# The music sits well under the effects (their loudest 100 ms at -16 dBFS): about -33 dBFS
+# RMS in all, so a tap or a giggle always stands out, more so with the music ducked under it,
+# and a sound that swells in slowly (the volcano's rumble) is heard from its first moments.
+MUSIC_LEVEL = 0.28
 
 
 def instrument(wave, gain, attack, decay, sustain, release, pan=0.0):

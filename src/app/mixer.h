@@ -33,7 +33,7 @@ class Mixer {
 
   // While an effect plays the music is held down to this, falling within about 50 ms and
   // coming back over about a second after the last effect ends.
-  static constexpr float kDucked = 0.4F;
+  static constexpr float kDucked = 0.3F;
 
   explicit Mixer(int channels, int rate = 44100);
 

@@ -89,6 +89,9 @@ void Soundtrack::RenderTrack(Track& track, std::span<float> out, int channels) {
 }
 
 std::vector<std::unique_ptr<Track>> Soundtrack::TakeRetired() {
+  // Asked every frame: most often there is nothing, and that costs nothing.
+  if (retired_.empty()) return {};
+  // The list left behind has room already, so the audio thread never allocates to retire.
   std::vector<std::unique_ptr<Track>> taken;
   taken.reserve(kMostPlaying + 1);
   taken.swap(retired_);
