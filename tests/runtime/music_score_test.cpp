@@ -100,22 +100,26 @@ TEST(MusicScoreTest, AppJsonNamesEachScenesMusicAndTheCheckerReadsIt) {
       << Tune(kInstruments, R"({"a": {"lead": "C4:4"}})", R"(["a"])");
   std::ofstream(folder / "music" / "room.json") << R"({"bed": {"gain": 0.01, "lowpass": 300},
  "events": [{"clips": ["sounds/gone.wav"], "every": [2, 5], "gain": 0.2}]})";
-  std::ofstream(folder / "app.json") << R"({"firstScene": "a", "scenes": {"a": "a.json"},
+  std::ofstream(folder / "app.json")
+      << R"({"firstScene": "a", "scenes": {"a": "a.json", "b": "a.json"},
  "ads": {"enabled": false},
  "music": {"a": {"tune": "music/short.json", "ambience": "music/room.json"},
-           "nowhere": {"tune": "music/none.json"}}})";
+           "b": {"tune": "music/none.json"},
+           "nowhere": {"tune": "music/short.json"}}})";
   Content content = Content::Load(folder);
   EXPECT_EQ(content.problems(),
-            (std::vector<std::string>{"app.json:4:12: -: music.nowhere: no scene named "
+            (std::vector<std::string>{"app.json:5:12: -: music.nowhere: no scene named "
                                       "\"nowhere\""}));
   const SoundtrackDef expected{"music/short.json", "music/room.json"};
   EXPECT_EQ(content.settings().music.at("a"), expected);
   content.CheckFiles();
-  ASSERT_EQ(content.problems().size(), 3U) << ::testing::PrintToString(content.problems());
+  ASSERT_EQ(content.problems().size(), 4U) << ::testing::PrintToString(content.problems());
   EXPECT_EQ(content.problems()[1].substr(0, 57),
             "music/short.json:4:2: -: form: the tune repeats after 4.0");
   EXPECT_EQ(content.problems()[2],
             "music/room.json:2:24: -: events[0].clips[0]: missing file \"sounds/gone.wav\"");
+  EXPECT_EQ(content.problems()[3],
+            "app.json:4:18: -: music.b.tune: missing file \"music/none.json\"");
   fs::remove_all(folder);
 }
 

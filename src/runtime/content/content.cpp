@@ -330,13 +330,14 @@ void Content::CheckMusic(const CheckOne& checkFile) {
     // A first scene read alone (play's start) checks its own music only.
     if (Find(scene) == nullptr) continue;
     const std::string at = "/music/" + JsonDocument::Step(scene);
+    const std::string field = "music." + scene + ".";
     auto text = [&](const std::string& relative,
                     const std::string& key) -> std::optional<std::string> {
       if (relative.empty() || !read.insert(relative).second) return std::nullopt;
       ContentBytes bytes = files_->Read(relative, ContentKind::kJson);
       if (!bytes.bytes) {
-        problems_.push_back(FaultLine(kAppFile, app_->SpotOf(at + "/" + key), "",
-                                      "music." + scene + "." + key, Describe(relative, bytes)));
+        problems_.push_back(FaultLine(kAppFile, app_->SpotOf(at + "/" + key), "", field + key,
+                                      Describe(relative, bytes)));
       }
       return std::move(bytes.bytes);
     };
