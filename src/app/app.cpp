@@ -2,7 +2,9 @@
 
 #include "app/heap_release.h"
 #include "app/keys.h"
+#include "app/mask_decoding.h"
 #include "runtime/simulation/scene_simulation.h"
+#include "scene/store_links.h"
 
 #include <SDL_image.h>
 
@@ -53,10 +55,10 @@ void PreferConsoleWithoutDesktop() {
 }
 
 // How long a loop with nothing to draw may wait for an event: until the scene's next delayed
-// call or sequence step is due, or kIdleWaitMs.
+// call, sequence step or member's look is due, or kIdleWaitMs.
 Uint32 IdleWait(runtime::Game& game) {
   if (!game.hasScene()) return kIdleWaitMs;
-  const runtime::Micros due = game.scene().scheduler().nextDue();
+  const runtime::Micros due = game.nextDue();
   if (due < 0) return kIdleWaitMs;
   const runtime::Micros left = due - game.now();
   if (left <= 0) return 1;
@@ -78,6 +80,7 @@ App::App(const runtime::Content& content, const scene::ScriptRegistry& registry,
 }
 
 App::~App() {
+  corner_.Connect(nullptr);
   audio_.reset();
   frame_.reset();
   game_.reset();
@@ -119,10 +122,18 @@ App::Opened App::Open(std::string& message) {
     pictures_ = std::make_unique<FolderPictureStore>(std::filesystem::path(own) / "pictures",
                                                      FolderPictureStore::kDefaultBudget,
                                                      options_.shippedPictures);
+    corner_ = ParentsCorner(std::filesystem::path(own) / ParentSettings::kFileName);
     SDL_free(own);
   }
   frame_ =
       std::make_unique<FrameRenderer>(window_->renderer(), content_->folder(), pictures_.get());
+  // The pointer's masks come from the pixels drawn, so a first touch decodes nothing.
+  if (runtime::PictureMasks* masks = game_->masks()) {
+    frame_->textures().WatchPixels(
+        [masks](const std::string& source, SDL_Surface& pixels, bool opaque) {
+          OfferDrawnMask(*masks, source, pixels, opaque);
+        });
+  }
   const std::string& first =
       options_.firstScene.empty() ? content_->settings().firstScene : options_.firstScene;
   if (!game_->Start(first)) {
@@ -181,7 +192,7 @@ App::FrameOutcome App::Frame() {
   const OverlayLook look = Look();
   if (!redraw_.Due(*game_, look)) return {running_, IdleWait(*game_)};
   const runtime::SceneSimulation* simulation = runtime::SimulationOf(*game_);
-  frame_->Draw(game_->scene(), {&ads_, &device_.gate(),
+  frame_->Draw(game_->scene(), {&ads_, &device_.gate(), CornerEntryShown(), &corner_,
                                 simulation != nullptr ? &simulation->particles() : nullptr});
   SDL_RenderPresent(&window_->renderer());
   redraw_.Drawn(look);
@@ -196,20 +207,41 @@ OverlayLook App::Look() const {
   look.closeButton = ads_.closeButtonShown();
   if (look.interstitial) look.creative = ads_.interstitialCreative();
   look.gateOpen = device_.gate().open();
+  look.cornerEntry = CornerEntryShown();
+  look.cornerOpen = corner_.open();
+  look.music = corner_.musicOn();
   return look;
+}
+
+bool App::CornerEntryShown() const {
+  return game_->hasScene() && game_->scene().name() == options_.homeScene && !held();
+}
+
+void App::CornerAction(ParentsCorner::Action action) {
+  const scene::StoreSettings& store = content_->settings().store;
+  switch (action) {
+    case ParentsCorner::Action::kAppPage:
+      device_.OpenUrlAtOnce(AppDetailsUrl(store));
+      break;
+    case ParentsCorner::Action::kDeveloperPage:
+      device_.OpenUrlAtOnce(DeveloperPageUrl(store));
+      break;
+    case ParentsCorner::Action::kMusic:
+      trace_.Record(std::string("device music ") + (corner_.musicOn() ? "on" : "off"));
+      break;
+    case ParentsCorner::Action::kClose:
+    case ParentsCorner::Action::kNone:
+      break;
+  }
 }
 
 void App::OpenAudio() {
   // Opening the device and decoding what the first scene plays at once (its loading music)
   // would hold back the first picture; right after it, the sound follows within a frame.
   audio_ = std::make_unique<SceneAudio>(content_->folder(), content_->settings().music);
-  audio_->SetMusicEnabled(musicEnabled_);
+  // The parent's choice, kept from earlier runs, holds from the first note.
+  corner_.Connect(audio_.get());
   FollowAudio();
-}
-
-void App::SetMusicEnabled(bool enabled) {
-  musicEnabled_ = enabled;
-  if (audio_) audio_->SetMusicEnabled(enabled);
 }
 
 void App::FollowAudio() {
@@ -302,8 +334,14 @@ void App::Route(const InputMapper::Event& event) {
     Owner owner = Owner::kGame;
     if (gate.open()) {
       owner = Owner::kGate;
+    } else if (corner_.open()) {
+      owner = Owner::kCorner;
     } else if (ads_.PointerDown(event.x, event.y)) {
       owner = Owner::kAd;
+    } else if (CornerEntryShown() && ParentsCorner::kEntry.Contains(event.x, event.y)) {
+      owner = Owner::kEntry;
+      device_.BehindGate("parents' corner", [this] { corner_.Open(); });
+      if (audio_) audio_->PlayTouch(runtime::Touch::kPress, content_->settings().touchSounds.press);
     }
     owners_[event.finger] = owner;
   }
@@ -321,15 +359,22 @@ void App::Route(const InputMapper::Event& event) {
     case Owner::kGate:
       if (event.kind == Kind::kDown) {
         gate.PointerDown(event.finger, event.x, event.y);
-        // The gate is no scene: its dots answer a touch like any button would.
+        // The gate is no scene: its keys answer a touch like any button would.
         if (audio_)
           audio_->PlayTouch(runtime::Touch::kPress, content_->settings().touchSounds.press);
       }
-      if (event.kind == Kind::kMove) gate.PointerMove(event.finger, event.x, event.y);
-      if (event.kind == Kind::kUp) gate.PointerUp(event.finger, event.x, event.y);
+      if (event.kind == Kind::kUp) gate.PointerUp(event.finger);
       device_.Update();
       break;
+    case Owner::kCorner:
+      if (event.kind == Kind::kDown) {
+        CornerAction(corner_.PointerDown(event.x, event.y));
+        if (audio_)
+          audio_->PlayTouch(runtime::Touch::kPress, content_->settings().touchSounds.press);
+      }
+      break;
     case Owner::kAd:
+    case Owner::kEntry:
       break;
   }
 }

@@ -9,6 +9,7 @@
 
 #include "app/audio_device.h"
 #include "app/mixer.h"
+#include "app/music_switch.h"
 #include "app/sdl_content_files.h"
 #include "app/wav_clip.h"
 #include "runtime/content/content.h"
@@ -34,7 +35,7 @@ namespace toyroom::app {
 // to a scene with the same soundtrack lets it play on.
 //
 // Destroy it before the game it follows (it stops observing that game's scene).
-class SceneAudio final : public runtime::SceneObserver {
+class SceneAudio final : public runtime::SceneObserver, public MusicSwitch {
  public:
   using Music = std::map<std::string, runtime::SoundtrackDef, std::less<>>;
   explicit SceneAudio(std::filesystem::path content, Music music = {});
@@ -49,7 +50,7 @@ class SceneAudio final : public runtime::SceneObserver {
   // Holds every voice where it is (an interstitial, the app in the background).
   void SetPaused(bool paused);
   // Music and ambience off or on (a parent's choice); the effects and touch answers play on.
-  void SetMusicEnabled(bool enabled);
+  void SetMusicEnabled(bool enabled) override;
   // Plays a touch answer outside any scene (the parental gate's dots).
   void PlayTouch(runtime::Touch touch, const std::string& clip);
 
@@ -67,6 +68,9 @@ class SceneAudio final : public runtime::SceneObserver {
 
   void OnChange(scene::Object& object, scene::Change change) override;
   void OnTouchSound(runtime::Touch touch, scene::Object& object, const std::string& clip) override;
+  void OnVoice(runtime::Voice voice, scene::Object& member, const std::string& clip) override;
+  // Whether a member's voice is sounding now.
+  bool VoiceSounding() const;
 
  private:
   const Samples* Clip(const std::string& path);
@@ -91,6 +95,9 @@ class SceneAudio final : public runtime::SceneObserver {
   runtime::Scene* scene_ = nullptr;
   // One voice owner a touch kind; their addresses are all that matters.
   std::array<char, std::size(runtime::kTouches)> touchOwners_{};
+  // One voice for all the members: a new one cuts the last, so they never talk over each
+  // other. Voices end with their scene.
+  char voiceOwner_ = 0;
   // Null entries remember clips that cannot be played.
   std::map<std::string, std::unique_ptr<const Samples>> clips_;
   std::set<std::string> touchClips_;

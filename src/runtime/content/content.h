@@ -13,6 +13,7 @@
 #include "runtime/content/content_files.h"
 #include "runtime/content/scene_def.h"
 #include "runtime/core/app_settings.h"
+#include "runtime/core/life_settings.h"
 #include "runtime/core/scene_factory.h"
 #include "runtime/core/touch_sounds.h"
 #include "scene/script_registry.h"
@@ -36,6 +37,7 @@ struct AppSettings {
   AdsSettings ads;
   DeviceSettings device;
   TouchSounds touchSounds;
+  LifeSettings life;
   // By scene name; a scene that is not listed plays no music.
   std::map<std::string, SoundtrackDef, std::less<>> music;
 };
