@@ -1,6 +1,7 @@
 #include "app/scene_audio.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 #include "runtime/content/content.h"
@@ -193,10 +194,21 @@ const Samples* SceneAudio::Clip(const std::string& path) {
   const runtime::ContentBytes file = sounds_.Read(path, runtime::ContentKind::kSound);
   if (file.bytes) {
     auto decoded = DecodeWav(*file.bytes, format_);
-    if (auto* samples = std::get_if<Samples>(&decoded))
+    if (auto* samples = std::get_if<Samples>(&decoded)) {
       clip = std::make_unique<const Samples>(std::move(*samples));
+    } else {
+      Complain(path, std::get<std::string>(decoded));
+    }
+  } else {
+    Complain(path, "cannot be read from the content folder");
   }
   return clips_.emplace(path, std::move(clip)).first->second.get();
+}
+
+void SceneAudio::Complain(const std::string& path, const std::string& why) {
+  // Once a run: the clips of a scene are freed with it, and read again in the next.
+  if (!complained_.insert(path).second) return;
+  std::fprintf(stderr, "toyroom: sound \"%s\": %s; it is not played\n", path.c_str(), why.c_str());
 }
 
 }  // namespace toyroom::app

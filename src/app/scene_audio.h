@@ -74,6 +74,8 @@ class SceneAudio final : public runtime::SceneObserver, public MusicSwitch {
 
  private:
   const Samples* Clip(const std::string& path);
+  // One line on stderr, the first time a clip cannot be played, naming it and why.
+  void Complain(const std::string& path, const std::string& why);
   void Play(const void* owner, const std::string& path, bool loop);
   const void* OwnerOf(runtime::Touch touch) const;
   // Crossfades into what `scene` plays, unless that is what plays already.
@@ -100,6 +102,7 @@ class SceneAudio final : public runtime::SceneObserver, public MusicSwitch {
   char voiceOwner_ = 0;
   // Null entries remember clips that cannot be played.
   std::map<std::string, std::unique_ptr<const Samples>> clips_;
+  std::set<std::string> complained_;
   std::set<std::string> touchClips_;
   Music music_;
   // What the soundtrack plays now.

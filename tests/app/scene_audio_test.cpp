@@ -151,6 +151,25 @@ TEST_F(SceneAudioTest, PausingHoldsEverySourceAndAPlayWhilePausedWaits) {
   EXPECT_TRUE(audio.Sounding(clock));
 }
 
+TEST_F(SceneAudioTest, ASoundThatCannotPlayIsNamedOnceWhenFirstNeeded) {
+  content.Write("sounds/garbled.wav", "RIFF....WAVEnot a wave at all");
+  SceneAudio audio(content.folder());
+  audio.Follow(world.game);
+  scene::Object& garbled = Source("garbled", "sounds/garbled.wav");
+  scene::Object& missing = Source("missing", "sounds/none.wav");
+  ::testing::internal::CaptureStderr();
+  for (int i = 0; i < 3; ++i) {
+    garbled.sound().Play();
+    missing.sound().Play();
+  }
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said,
+            "toyroom: sound \"sounds/garbled.wav\": the sound does not decode as WAV; it is not "
+            "played\n"
+            "toyroom: sound \"sounds/none.wav\": cannot be read from the content folder; it is not "
+            "played\n");
+}
+
 TEST_F(SceneAudioTest, MissingClipsAndAMissingDeviceAreSilentAndHarmless) {
   {
     SceneAudio audio(content.folder());
