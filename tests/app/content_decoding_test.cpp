@@ -73,7 +73,7 @@ TEST(ContentDecodingTest, PicturesAndSoundsMustDecodeAsThePlayerWillDecodeThem) 
 
 TEST(ContentDecodingTest, AnSvgMustSayHowLargeItIs) {
   struct Case {
-    std::string_view text;
+    std::string text;
     bool sized;
   };
   const Case cases[] = {
@@ -95,7 +95,7 @@ TEST(ContentDecodingTest, AnSvgMustSayHowLargeItIs) {
       {"<svg width='2'height='2'>", false},
       {"<svg width='10' viewBox='0 0 10 10'>", false},
       {"<svg width='2' height='2'", false},
-      {std::string_view("<x>\0<svg width='2' height='2'>", 30), false},
+      {std::string("<x>\0<svg width='2' height='2'>", 30), false},
       {"<svg width='2' height='2'><svg width='0'>", false},
       {"<!-- <svg width='2' height='2'> --><svg>", false},
       {"<!-- <svg> --><svg width='2' height='2'>", true},
@@ -106,6 +106,10 @@ TEST(ContentDecodingTest, AnSvgMustSayHowLargeItIs) {
       {"<svg width='2' height='2' viewBox='0 0 10'>", false},
       {"<svg viewBox='0 0 1e999 10'>", false},
       {"<svg viewBox=' 0 0 10 10'>", false},
+      // The loader reads 63 characters of a number: zeros in front change its value to it.
+      {"<svg width='" + std::string(64, '0') + "40' height='10'>", false},
+      {"<svg width='" + std::string(60, '0') + "40' height='10'>", true},
+      {"<svg viewBox='0 0 " + std::string(64, '0') + "4 10'>", false},
       {"not a drawing", false},
       {"", false},
   };
