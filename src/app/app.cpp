@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <random>
 
@@ -53,14 +54,21 @@ void PreferConsoleWithoutDesktop() {
 }
 
 // How long a loop with nothing to draw may wait for an event: until the scene's next delayed
-// call or sequence step is due, or kIdleWaitMs.
+// call or sequence step is due, or an animator's next pose (a tick, a slow loop's next
+// step), or kIdleWaitMs.
 Uint32 IdleWait(runtime::Game& game) {
   if (!game.hasScene()) return kIdleWaitMs;
+  Uint32 wait = kIdleWaitMs;
+  if (runtime::SceneSimulation* simulation = runtime::SimulationOf(game)) {
+    if (const std::optional<double> next = simulation->animation().NextChange()) {
+      wait = static_cast<Uint32>(std::clamp(std::ceil(*next * 1000.0), 1.0, 1.0 * wait));
+    }
+  }
   const runtime::Micros due = game.scene().scheduler().nextDue();
-  if (due < 0) return kIdleWaitMs;
+  if (due < 0) return wait;
   const runtime::Micros left = due - game.now();
   if (left <= 0) return 1;
-  return static_cast<Uint32>(std::min<runtime::Micros>((left + 999) / 1000, kIdleWaitMs));
+  return static_cast<Uint32>(std::min<runtime::Micros>((left + 999) / 1000, wait));
 }
 
 }  // namespace
@@ -121,8 +129,8 @@ App::Opened App::Open(std::string& message) {
                                                      options_.shippedPictures);
     SDL_free(own);
   }
-  frame_ =
-      std::make_unique<FrameRenderer>(window_->renderer(), content_->folder(), pictures_.get());
+  frame_ = std::make_unique<FrameRenderer>(window_->renderer(), content_->folder(), pictures_.get(),
+                                           FrameRenderer::Target::kWindow);
   const std::string& first =
       options_.firstScene.empty() ? content_->settings().firstScene : options_.firstScene;
   if (!game_->Start(first)) {
@@ -181,9 +189,10 @@ App::FrameOutcome App::Frame() {
   const OverlayLook look = Look();
   if (!redraw_.Due(*game_, look)) return {running_, IdleWait(*game_)};
   const runtime::SceneSimulation* simulation = runtime::SimulationOf(*game_);
-  frame_->Draw(game_->scene(), {&ads_, &device_.gate(),
-                                simulation != nullptr ? &simulation->particles() : nullptr});
-  SDL_RenderPresent(&window_->renderer());
+  if (frame_->Draw(game_->scene(), {&ads_, &device_.gate(),
+                                    simulation != nullptr ? &simulation->particles() : nullptr})) {
+    SDL_RenderPresent(&window_->renderer());
+  }
   redraw_.Drawn(look);
   if (!audio_) OpenAudio();
   return {running_, 0};
@@ -245,6 +254,7 @@ void App::Handle(const SDL_Event& event) {
 void App::HandleWindow(const SDL_WindowEvent& event) {
   // Whatever happened to the window, what it shows may be stale or gone.
   redraw_.Invalidate();
+  if (frame_) frame_->Invalidate();
   switch (event.event) {
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN:
