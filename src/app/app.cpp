@@ -10,6 +10,7 @@
 #include <cmath>
 #include <filesystem>
 #include <random>
+#include <string_view>
 
 namespace toyroom::app {
 
@@ -71,6 +72,19 @@ Uint32 IdleWait(runtime::Game& game) {
   return static_cast<Uint32>(std::min<runtime::Micros>((left + 999) / 1000, wait));
 }
 
+// SDL's software renderer draws into the window's own surface. Left to itself, SDL keeps that
+// surface in a texture of a GL renderer where one exists, and each present uploads and draws
+// the whole window again through it (on a desktop without a GPU, a software GL: most of a
+// frame's cost); the display's own framebuffer takes just the rectangles a frame drew.
+// An X11 display has that framebuffer (others may not); a setting from the environment still
+// wins.
+void KeepTheWindowSurfaceOffGl() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver != nullptr && std::string_view(driver) == "x11") {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
+}
+
 }  // namespace
 
 App::App(const runtime::Content& content, const scene::ScriptRegistry& registry, AppOptions options)
@@ -115,6 +129,7 @@ App::Opened App::Open(std::string& message) {
     message = "no display to open a window on";
     return Opened::kNoDisplay;
   }
+  KeepTheWindowSurfaceOffGl();
   IMG_Init(IMG_INIT_PNG);
   KeepLargeBlocksApart();
   window_ = Window::Open(options_.windowed, message);
@@ -191,7 +206,7 @@ App::FrameOutcome App::Frame() {
   const runtime::SceneSimulation* simulation = runtime::SimulationOf(*game_);
   if (frame_->Draw(game_->scene(), {&ads_, &device_.gate(),
                                     simulation != nullptr ? &simulation->particles() : nullptr})) {
-    SDL_RenderPresent(&window_->renderer());
+    frame_->Present();
   }
   redraw_.Drawn(look);
   if (!audio_) OpenAudio();

@@ -93,6 +93,7 @@ FrameRenderer::FrameRenderer(SDL_Renderer& renderer, std::filesystem::path conte
   } else if (info.name != nullptr && std::string_view(info.name) == "software") {
     // It draws into the window's own surface, which a present only shows.
     keeping_ = Keeping::kTarget;
+    surfaceWindow_ = SDL_RenderGetWindow(renderer_);
   } else {
     keeping_ =
         (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0 ? Keeping::kCanvas : Keeping::kNothing;
@@ -177,6 +178,7 @@ bool FrameRenderer::Draw(const runtime::Scene& scene, const Overlays& overlays) 
   }
   if (canvas != nullptr) SDL_SetRenderTarget(renderer_, canvas);
   Render(damage, clip);
+  presented_ = std::move(damage);
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (canvas != nullptr) {
     SDL_SetRenderTarget(renderer_, nullptr);
@@ -185,6 +187,16 @@ bool FrameRenderer::Draw(const runtime::Scene& scene, const Overlays& overlays) 
   std::swap(drawn_, frame_);
   if (newScene) ReturnFreePages();
   return true;
+}
+
+void FrameRenderer::Present() {
+  if (surfaceWindow_ == nullptr || presented_.empty()) {
+    SDL_RenderPresent(renderer_);
+    return;
+  }
+  SDL_RenderFlush(renderer_);
+  SDL_UpdateWindowSurfaceRects(surfaceWindow_, presented_.data(),
+                               static_cast<int>(presented_.size()));
 }
 
 void FrameRenderer::Render(const std::vector<SDL_Rect>& damage, const SDL_Rect& shown) {

@@ -64,6 +64,10 @@ class FrameRenderer {
 
   // True when it drew anything: a frame that changed nothing on the target needs no present.
   bool Draw(const runtime::Scene& scene, const Overlays& overlays = {});
+  // Shows on a `kWindow` target's window what the last Draw drew. Where that is the window's
+  // own surface (SDL's software renderer), only the rectangles it drew go to the display: a
+  // whole window's pixels a frame cost more than the drawing.
+  void Present();
   // The next Draw draws everything.
   void Invalidate() { drawn_.Begin(0, 0); }
   // Pictures are kept across scenes within the cache's budget; a lost render device or a new
@@ -109,6 +113,9 @@ class FrameRenderer {
   DrawList frame_;
   enum class Keeping : std::uint8_t { kTarget, kCanvas, kNothing };
   Keeping keeping_ = Keeping::kTarget;
+  // A `kWindow` target whose frames are drawn into the window's own surface.
+  SDL_Window* surfaceWindow_ = nullptr;
+  std::vector<SDL_Rect> presented_;
   SDL_Texture* canvas_ = nullptr;
 };
 

@@ -35,13 +35,16 @@ Object* Resolve(Object& from, const std::string& path) {
   return at;
 }
 
-// The time a state is sampled at: whole steps of its rate, within its length.
-double SampleTime(const AnimatorState& state, double time) {
+// The time a state `time` seconds in is sampled at, the animators' clock being at `clock`:
+// with a rate, the time it had at the clock's last whole step of that rate (the clock's, so that
+// every loop of one rate takes its poses on the same frames, and a scene draws once a step however
+// many of them move); within its length.
+double SampleTime(const AnimatorState& state, double time, double clock) {
   // The end is always reached, so a state that holds its last pose holds that pose exactly.
   if (time >= static_cast<double>(state.length)) return state.length;
   if (state.rate <= 0.0F) return time;
   const double step = 1.0 / static_cast<double>(state.rate);
-  return std::floor(time / step) * step;
+  return std::max(time - (clock - std::floor(clock / step) * step), 0.0);
 }
 
 // Seconds from `time` until the track's value next differs from its value at `time`: 0 while
@@ -158,6 +161,7 @@ void Animation::OnChange(Object& object, Change change) {
 
 void Animation::Advance(double seconds) {
   Scan();
+  clock_ += seconds;
   std::vector<std::pair<Object*, bool>> shows;
   std::vector<Object*> moved;
   wrote_ = false;
@@ -204,7 +208,7 @@ void Animation::Advance(double seconds) {
 
 void Animation::Apply(Player& player, std::vector<std::pair<Object*, bool>>& shows,
                       std::vector<Object*>& moved) {
-  const double time = SampleTime(*player.state, player.time);
+  const double time = SampleTime(*player.state, player.time, clock_);
   bool wrote = false;
   for (Player::Bound& bound : player.bound) {
     if (bound.target == nullptr) continue;
@@ -269,11 +273,11 @@ std::optional<double> Animation::NextChange() const {
       if (bound.target != nullptr) wait = std::min(wait, UntilMoves(*bound.track, time, state));
     }
     if (state.rate > 0.0F && std::isfinite(wait)) {
-      // Poses are taken at whole steps only: the first step at or after the change, and never
-      // the step already drawn.
+      // Poses are taken at the clock's whole steps only: the first step at or after the
+      // change, and never the step already drawn.
       const double step = 1.0 / static_cast<double>(state.rate);
-      const double drawn = std::floor(time / step);
-      wait = std::max(std::ceil((time + wait) / step), drawn + 1.0) * step - time;
+      const double drawn = std::floor(clock_ / step);
+      wait = std::max(std::ceil((clock_ + wait) / step), drawn + 1.0) * step - clock_;
     }
     if (std::isfinite(wait) && (!soonest || wait < *soonest)) soonest = std::max(wait, 0.0);
   }

@@ -72,6 +72,7 @@ class Animation final : public SceneObserver {
   std::vector<std::unique_ptr<Player>> players_;
   std::unordered_map<const scene::Object*, Player*> playerOf_;
   std::size_t scannedObjects_ = 0;
+  double clock_ = 0.0;  // seconds advanced since the scene started
   bool wrote_ = false;
 };
 
