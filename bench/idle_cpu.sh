@@ -9,7 +9,8 @@
 #       [--settle S] [--seconds S] [--scenes "A,B"]
 #
 # Runs every scene and the bare window with the default drivers, then again with
-# SDL_RENDER_DRIVER=software. Prints rows for tools/bench.sh: CPU-seconds a second.
+# SDL_RENDER_DRIVER=software. Prints rows for tools/bench.sh: CPU-seconds a second, each
+# scene marked still or moving (a loop moves there at rest).
 set -euo pipefail
 usage="usage: idle_cpu.sh TOYROOM BARE_WINDOW [--content DIR] [--settle S] [--seconds S] [--scenes LIST]"
 toyroom=${1:?$usage}
@@ -37,6 +38,9 @@ if [ -z "$scenes" ]; then
     "$content_dir/app.json")
 fi
 IFS=, read -r -a scene_list <<<"$scenes"
+# The places where a loop moves while no one touches them (the park's sky and rides, the
+# house's wall clock): their goal is what such a loop may cost, not what stillness costs.
+moving=",park-scene,down-scene,"
 
 work=$(mktemp -d)
 child=""
@@ -77,8 +81,10 @@ for renderer in default software; do
   b=$(measure "$bare" --idle)
   for scene in "${scene_list[@]}"; do
     g=$(measure "${game[@]}" --scene "$scene")
-    echo "ROW;idle cpu;$scene, $renderer renderer;game;$g;cpu-s/s"
-    echo "ROW;idle cpu;$scene, $renderer renderer;baseline;$b;cpu-s/s"
+    state=still
+    [[ $moving == *",$scene,"* ]] && state=moving
+    echo "ROW;idle cpu;$scene ($state), $renderer renderer;game;$g;cpu-s/s"
+    echo "ROW;idle cpu;$scene ($state), $renderer renderer;baseline;$b;cpu-s/s"
   done
 done
 echo "# idle: ${seconds} s of CPU time read after ${settle} s in each scene, left alone"

@@ -364,7 +364,13 @@ void FrameRenderer::DrawParticles(const scene::Object& emitter,
     call.target = part->target;
     call.mod = {Channel(sprite.color.r), Channel(sprite.color.g), Channel(sprite.color.b),
                 Channel(sprite.color.a)};
-    SDL_GetTextureBlendMode(texture, &call.blend);
+    // Sprites fade as they age: always blended.
+    call.blend = SDL_BLENDMODE_BLEND;
+    if (texture == textures_.white()) {
+      // Filled, as a plain colour object is (see Blit).
+      call.kind = DrawCall::Kind::kFill;
+      call.texture = nullptr;
+    }
     frame_.Add(call);
   }
 }

@@ -54,6 +54,7 @@ class PartialRedrawTest : public ::testing::Test {
     Picture("turned", "art/halves.svg", {-2, -1, 0}, 2.3F, 1.2F).SetLocalRotation(17);
     Picture("dot", "art/dot.svg", {-4, -2, 0}, 1.05F, 1.05F);
     Picture("faint", "art/dot.svg", {-1, 2, 0}, 1.3F, 1.3F).findImage()->SetColor({1, 1, 1, 0.4F});
+    Picture("plain", "", {3, -2, 0}, 1.5F, 0.7F).findImage()->SetColor({0.2F, 0.6F, 0.3F, 0.7F});
     Object& hidden = Picture("hidden", "art/dot.svg", {1, 0, 0}, 1, 1);
     hidden.SetActive(false);
   }
@@ -136,6 +137,12 @@ TEST_F(PartialRedrawTest, WhatChangedIsDrawnAsAWholeFrameWouldDrawItAndNothingEl
          t.Find("/faint").findImage()->SetColor({1, 0.5F, 1, 0.8F});
        },
        false},
+      {"a plain colour moved",
+       [](auto& t) {
+         t.Find("/plain").SetLocalPosition({2.6F, -1.7F, 0});
+       },
+       false},
+      {"a plain colour turned", [](auto& t) { t.Find("/plain").SetLocalRotation(12); }, false},
       {"hidden", [](auto& t) { t.Find("/dot").SetActive(false); }, false},
       {"shown", [](auto& t) { t.Find("/hidden").SetActive(true); }, false},
       {"another picture", [](auto& t) { t.Find("/hidden").findImage()->source = "art/halves.svg"; },
