@@ -232,6 +232,9 @@ TEST(AnimatorTest, TheNextChangeIsWhenAPlayingTrackNextTakesAnotherValue) {
         {"time": 1, "value": 7}, {"time": 2, "value": 7}]}]},
     "sway": {"loop": true, "rate": 4, "tracks": [
       {"property": "rotation", "keys": [{"time": 0, "value": 0}, {"time": 2, "value": 8}]}]},
+    "settle": {"loop": true, "rate": 4, "tracks": [
+      {"property": "rotation", "keys": [{"time": 0, "value": 0}, {"time": 0.6, "value": 5},
+        {"time": 3, "value": 5}]}]},
     "late": {"rate": 4, "tracks": [
       {"property": "rotation", "keys": [{"time": 0.6, "value": 0}, {"time": 0.7, "value": 5}]}]},
     "swing": {"next": "tick", "tracks": [
@@ -244,12 +247,13 @@ TEST(AnimatorTest, TheNextChangeIsWhenAPlayingTrackNextTakesAnotherValue) {
     std::optional<double> next;  // seconds until the next change
   };
   const Case cases[] = {
-      {"tick", 0.25, 0.75},  // holds -7 until it steps at 1 s
-      {"tick", 1.5, 0.5},    // holds 7 until the loop starts over
-      {"sway", 0.3, 0.2},    // moves, but poses are taken at quarters of a second
-      {"late", 0.3, 0.45},   // nothing moves before 0.6 s; the step after that is at 0.75
-      {"swing", 0.5, 0.0},   // moves at every frame
-      {"rest", 1.0, 2.0},    // writes nothing, then holds for good
+      {"tick", 0.25, 0.75},   // holds -7 until it steps at 1 s
+      {"tick", 1.5, 0.5},     // holds 7 until the loop starts over
+      {"sway", 0.3, 0.2},     // moves, but poses are taken at quarters of a second
+      {"late", 0.3, 0.45},    // nothing moves before 0.6 s; the step after that is at 0.75
+      {"settle", 0.7, 0.05},  // at rest since 0.6 s, but the pose drawn is 0.5 s's until 0.75
+      {"swing", 0.5, 0.0},    // moves at every frame
+      {"rest", 1.0, 2.0},     // writes nothing, then holds for good
       {"rest", 3.5, std::nullopt},
   };
   for (const Case& c : cases) {

@@ -267,10 +267,14 @@ std::optional<double> Animation::NextChange() const {
     if (!Plays(player)) continue;
     const AnimatorState& state = *player.state;
     const double time = std::min(player.time, static_cast<double>(state.length));
+    // What is drawn is the pose at the sampled time, which a state with a rate keeps until its
+    // next step: a change due since then (a move that ended) is due now.
+    const double sampled = SampleTime(state, time, clock_);
     // The end of a state that does not loop hands over to its next state (or holds).
     double wait = state.loop ? std::numeric_limits<double>::infinity() : state.length - time;
     for (const Player::Bound& bound : player.bound) {
-      if (bound.target != nullptr) wait = std::min(wait, UntilMoves(*bound.track, time, state));
+      if (bound.target == nullptr) continue;
+      wait = std::min(wait, UntilMoves(*bound.track, sampled, state) - (time - sampled));
     }
     if (state.rate > 0.0F && std::isfinite(wait)) {
       // Poses are taken at the clock's whole steps only: the first step at or after the
