@@ -210,23 +210,24 @@ for (figure, subject, side), samples in regions.items():
 
 # The game's frame against Box2D's own step inside it: the same bodies, the same filter, the
 # same contacts, so what the game adds around the step is the difference.
-for label, path in ((l, p) for l, p in dumps("frame") if l and l.startswith("frame;")):
+for label, path in ((l, p) for l, p in dumps("frame") if l and l.startswith("frame")):
     figure, subject, side, count = label.rsplit(";", 3)
     if side != "game":
         continue
+    like = figure + " instr, like for like"
     report = subprocess.run(["callgrind_annotate", "--inclusive=yes", path], capture_output=True,
                             text=True).stdout
     for line in report.splitlines():
         if "b2World::Step(" in line:
-            put("frame instr, like for like", subject, "baseline",
+            put(like, subject, "baseline",
                 int(line.split()[0].replace(",", "")) / int(count), "instructions")
             break
 for (figure, subject, side), value in list(rows.items()):
-    if figure == "frame instr" and side == "game":
-        put("frame instr, like for like", subject, "game", *value)
+    if figure in ("frame instr", "frame settled instr") and side == "game":
+        put(figure.replace(" instr", " instr, like for like"), subject, "game", *value)
 
 # The worst scene of each event kind.
-for kind in ("press", "drag-move", "contact"):
+for kind in ("press", "drag-move", "contact", "first press", "first drag-start", "first drop"):
     figure = kind + " instr"
     games = [(v[0], subj) for (f, subj, side), v in rows.items() if f == figure and side == "game"]
     if games:
@@ -265,9 +266,13 @@ def target(figure, subject, game, base):
         return 1.5 * base, "<= 1.5x"
     if figure == "return instr":
         return 0.3 * base, "<= 0.3x"
-    if figure == "frame instr, like for like":
-        return 1.5 * base, "<= 1.5x"
-    if figure.split()[0] in ("press", "drag-move", "contact") and "instr" in figure:
+    if figure in ("frame instr, like for like", "frame settled instr, like for like"):
+        return 1.3 * base, "<= 1.3x"
+    if figure.startswith("first ") and "instr" in figure:
+        return 100000, "< 100,000"
+    if figure.split()[0] == "press" and "instr" in figure:
+        return 10000, "< 10,000"
+    if figure.split()[0] in ("drag-move", "contact") and "instr" in figure:
         return 20000, "< 20,000"
     if figure == "memory GL window":
         return 100 * 1024, "< 100 MB"
@@ -296,9 +301,12 @@ def fmt(value, unit):
 
 order = ["startup (display)", "startup (headless)", "startup instr", "idle cpu", "switch time",
          "switch instr", "return instr", "switch-build instr", "switch-draw instr", "frame time",
-         "frame instr", "frame instr, like for like", "press instr, worst scene",
-         "drag-move instr, worst scene", "contact instr, worst scene", "press instr",
-         "drag-move instr", "contact instr", "memory GL window", "memory headless",
+         "frame instr", "frame instr, like for like", "frame settled instr",
+         "frame settled instr, like for like", "press instr, worst scene",
+         "drag-move instr, worst scene", "contact instr, worst scene",
+         "first press instr, worst scene", "first drag-start instr, worst scene",
+         "first drop instr, worst scene", "press instr", "drag-move instr", "contact instr",
+         "first press instr", "first drag-start instr", "first drop instr", "memory GL window", "memory headless",
          "startup-memory (display)", "startup-memory (headless)", "size", "content"]
 def rank(key):
     figure = key[0]

@@ -2,7 +2,9 @@
 
 #include "app/heap_release.h"
 #include "app/keys.h"
+#include "app/mask_decoding.h"
 #include "runtime/simulation/scene_simulation.h"
+#include "scene/store_links.h"
 
 #include <SDL_image.h>
 
@@ -55,8 +57,8 @@ void PreferConsoleWithoutDesktop() {
 }
 
 // How long a loop with nothing to draw may wait for an event: until the scene's next delayed
-// call or sequence step is due, or an animator's next pose (a tick, a slow loop's next
-// step), or kIdleWaitMs.
+// call, sequence step or member's look is due, or an animator's next pose (a tick, a slow
+// loop's next step), or kIdleWaitMs.
 Uint32 IdleWait(runtime::Game& game) {
   if (!game.hasScene()) return kIdleWaitMs;
   Uint32 wait = kIdleWaitMs;
@@ -65,7 +67,7 @@ Uint32 IdleWait(runtime::Game& game) {
       wait = static_cast<Uint32>(std::clamp(std::ceil(*next * 1000.0), 1.0, 1.0 * wait));
     }
   }
-  const runtime::Micros due = game.scene().scheduler().nextDue();
+  const runtime::Micros due = game.nextDue();
   if (due < 0) return wait;
   const runtime::Micros left = due - game.now();
   if (left <= 0) return 1;
@@ -142,10 +144,18 @@ App::Opened App::Open(std::string& message) {
     pictures_ = std::make_unique<FolderPictureStore>(std::filesystem::path(own) / "pictures",
                                                      FolderPictureStore::kDefaultBudget,
                                                      options_.shippedPictures);
+    corner_ = ParentsCorner(std::filesystem::path(own) / ParentSettings::kFileName);
     SDL_free(own);
   }
   frame_ = std::make_unique<FrameRenderer>(window_->renderer(), content_->folder(), pictures_.get(),
                                            FrameRenderer::Target::kWindow);
+  // The pointer's masks come from the pixels drawn, so a first touch decodes nothing.
+  if (runtime::PictureMasks* masks = game_->masks()) {
+    frame_->textures().WatchPixels(
+        [masks](const std::string& source, SDL_Surface& pixels, bool opaque) {
+          OfferDrawnMask(*masks, source, pixels, opaque);
+        });
+  }
   const std::string& first =
       options_.firstScene.empty() ? content_->settings().firstScene : options_.firstScene;
   if (!game_->Start(first)) {
@@ -204,7 +214,7 @@ App::FrameOutcome App::Frame() {
   const OverlayLook look = Look();
   if (!redraw_.Due(*game_, look)) return {running_, IdleWait(*game_)};
   const runtime::SceneSimulation* simulation = runtime::SimulationOf(*game_);
-  if (frame_->Draw(game_->scene(), {&ads_, &device_.gate(),
+  if (frame_->Draw(game_->scene(), {&ads_, &device_.gate(), CornerEntryShown(), &corner_,
                                     simulation != nullptr ? &simulation->particles() : nullptr})) {
     frame_->Present();
   }
@@ -220,7 +230,32 @@ OverlayLook App::Look() const {
   look.closeButton = ads_.closeButtonShown();
   if (look.interstitial) look.creative = ads_.interstitialCreative();
   look.gateOpen = device_.gate().open();
+  look.cornerEntry = CornerEntryShown();
+  look.cornerOpen = corner_.open();
+  look.music = corner_.musicOn();
   return look;
+}
+
+bool App::CornerEntryShown() const {
+  return game_->hasScene() && game_->scene().name() == options_.homeScene && !held();
+}
+
+void App::CornerAction(ParentsCorner::Action action) {
+  const scene::StoreSettings& store = content_->settings().store;
+  switch (action) {
+    case ParentsCorner::Action::kAppPage:
+      device_.OpenUrlAtOnce(AppDetailsUrl(store));
+      break;
+    case ParentsCorner::Action::kDeveloperPage:
+      device_.OpenUrlAtOnce(DeveloperPageUrl(store));
+      break;
+    case ParentsCorner::Action::kMusic:
+      trace_.Record(std::string("device music ") + (corner_.musicOn() ? "on" : "off"));
+      break;
+    case ParentsCorner::Action::kClose:
+    case ParentsCorner::Action::kNone:
+      break;
+  }
 }
 
 void App::OpenAudio() {
@@ -321,8 +356,14 @@ void App::Route(const InputMapper::Event& event) {
     Owner owner = Owner::kGame;
     if (gate.open()) {
       owner = Owner::kGate;
+    } else if (corner_.open()) {
+      owner = Owner::kCorner;
     } else if (ads_.PointerDown(event.x, event.y)) {
       owner = Owner::kAd;
+    } else if (CornerEntryShown() && ParentsCorner::kEntry.Contains(event.x, event.y)) {
+      owner = Owner::kEntry;
+      device_.BehindGate("parents' corner", [this] { corner_.Open(); });
+      if (audio_) audio_->PlayTouch(runtime::Touch::kPress, content_->settings().touchSounds.press);
     }
     owners_[event.finger] = owner;
   }
@@ -340,15 +381,22 @@ void App::Route(const InputMapper::Event& event) {
     case Owner::kGate:
       if (event.kind == Kind::kDown) {
         gate.PointerDown(event.finger, event.x, event.y);
-        // The gate is no scene: its dots answer a touch like any button would.
+        // The gate is no scene: its keys answer a touch like any button would.
         if (audio_)
           audio_->PlayTouch(runtime::Touch::kPress, content_->settings().touchSounds.press);
       }
-      if (event.kind == Kind::kMove) gate.PointerMove(event.finger, event.x, event.y);
-      if (event.kind == Kind::kUp) gate.PointerUp(event.finger, event.x, event.y);
+      if (event.kind == Kind::kUp) gate.PointerUp(event.finger);
       device_.Update();
       break;
+    case Owner::kCorner:
+      if (event.kind == Kind::kDown) {
+        CornerAction(corner_.PointerDown(event.x, event.y));
+        if (audio_)
+          audio_->PlayTouch(runtime::Touch::kPress, content_->settings().touchSounds.press);
+      }
+      break;
     case Owner::kAd:
+    case Owner::kEntry:
       break;
   }
 }

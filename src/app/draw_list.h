@@ -13,10 +13,11 @@ namespace toyroom::app {
 // changed.
 struct DrawCall {
   enum class Kind : std::uint8_t {
-    kCopy,    // SDL_RenderCopyF
-    kCopyEx,  // SDL_RenderCopyExF, turned `degrees` about the target's centre
-    kFill,    // SDL_RenderFillRectF of `target` in colour `mod`
-    kDisc,    // a filled circle: centre target.x, target.y, radius target.w, colour `mod`
+    kCopy,     // SDL_RenderCopyF
+    kCopyEx,   // SDL_RenderCopyExF, turned `degrees` about the target's centre
+    kFill,     // SDL_RenderFillRectF of `target` in colour `mod`
+    kDisc,     // a filled circle: centre target.x, target.y, radius target.w, colour `mod`
+    kParents,  // what the grown-ups see (`picture` says which), drawn within `target`
   };
   Kind kind = Kind::kCopy;
   SDL_Texture* texture = nullptr;

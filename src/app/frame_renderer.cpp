@@ -14,7 +14,6 @@
 
 #include "app/heap_release.h"
 #include "app/house_ads.h"
-#include "app/parental_gate.h"
 #include "app/visible_part.h"
 #include "runtime/core/camera.h"
 
@@ -30,22 +29,10 @@ constexpr SDL_Color kBannerFallback{255, 216, 77, 255};
 constexpr SDL_Color kInterstitialFallback{110, 198, 255, 255};
 constexpr SDL_Color kCloseDisc{255, 255, 255, 255};
 constexpr SDL_Color kCloseCross{70, 70, 80, 255};
-constexpr SDL_Color kGateDim{0, 0, 0, 150};
-constexpr SDL_Color kGatePanel{250, 246, 235, 255};
-constexpr SDL_Color kSpotWaiting{80, 140, 230, 255};
-constexpr SDL_Color kSpotDone{90, 200, 120, 255};
-constexpr SDL_Color kSpotDot{255, 255, 255, 255};
 constexpr int kCircleSegments = 48;
 
 Uint8 Channel(float value) {
   return static_cast<Uint8>(std::lround(std::clamp(value, 0.0F, 1.0F) * 255.0F));
-}
-
-SDL_Color Mix(SDL_Color from, SDL_Color to, float amount) {
-  auto mix = [amount](Uint8 a, Uint8 b) {
-    return static_cast<Uint8>(std::lround(a + (b - a) * std::clamp(amount, 0.0F, 1.0F)));
-  };
-  return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a)};
 }
 
 SDL_FRect ToSdl(const ScreenRect& rect) {
@@ -85,7 +72,8 @@ std::size_t DrawnPicture(const std::string& source, int width, int height) {
 FrameRenderer::FrameRenderer(SDL_Renderer& renderer, std::filesystem::path content,
                              PictureStore* store, Target target)
     : renderer_(&renderer),
-      textures_(renderer, std::move(content), TextureCache::kDefaultBudget, {}, store) {
+      textures_(renderer, std::move(content), TextureCache::kDefaultBudget, {}, store),
+      parents_(renderer) {
   if (target == Target::kKept) return;
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer_, &info) != 0) {
@@ -164,12 +152,26 @@ bool FrameRenderer::Draw(const runtime::Scene& scene, const Overlays& overlays) 
   }
   frame_.BeginPart(nullptr);
   if (overlays.ads != nullptr) DrawAds(*overlays.ads, box);
+  // The grown-ups' drawings draw themselves, at their turn of each rectangle drawn (see Replay).
+  // The padlock never changes; an open corner or gate changes with every key, so while one is
+  // up the frame is drawn whole.
+  parentsBox_.emplace(box);
+  parentsCorner_ = overlays.corner;
+  parentsGate_ = overlays.gate;
+  const bool cornerOpen = overlays.corner != nullptr && overlays.corner->open();
+  const bool gateOpen = overlays.gate != nullptr && overlays.gate->open();
   frame_.BeginPart(nullptr);
-  if (overlays.gate != nullptr && overlays.gate->open()) DrawGate(*overlays.gate, box);
+  if (overlays.cornerEntry) AddParents(ParentsPart::kEntry, box.ToOutput(ParentsCorner::kEntry));
+  frame_.BeginPart(nullptr);
+  if (cornerOpen) AddParents(ParentsPart::kCorner, box.viewport());
+  frame_.BeginPart(nullptr);
+  if (gateOpen) AddParents(ParentsPart::kGate, box.viewport());
 
   SDL_Texture* canvas = keeping_ == Keeping::kCanvas ? Canvas(width, height) : nullptr;
   std::vector<SDL_Rect> damage = drawn_.Damage(frame_);
-  if (keeping_ == Keeping::kNothing) damage.assign(1, SDL_Rect{0, 0, width, height});
+  if (keeping_ == Keeping::kNothing || cornerOpen || gateOpen) {
+    damage.assign(1, SDL_Rect{0, 0, width, height});
+  }
   if (damage.empty()) {
     // An animator that moved an object drawing nothing (an emitter between showers) costs no
     // drawing and no present.
@@ -229,6 +231,20 @@ void FrameRenderer::Render(const std::vector<SDL_Rect>& damage, const SDL_Rect& 
 void FrameRenderer::Replay(const DrawCall& call) {
   if (call.kind == DrawCall::Kind::kDisc) {
     FillCircle(call.target.x, call.target.y, call.target.w, call.mod);
+    return;
+  }
+  if (call.kind == DrawCall::Kind::kParents) {
+    switch (static_cast<ParentsPart>(call.picture)) {
+      case ParentsPart::kEntry:
+        parents_.DrawEntry(*parentsBox_);
+        break;
+      case ParentsPart::kCorner:
+        parents_.DrawCorner(*parentsCorner_, *parentsBox_);
+        break;
+      case ParentsPart::kGate:
+        parents_.DrawGate(*parentsGate_, *parentsBox_);
+        break;
+    }
     return;
   }
   if (call.kind == DrawCall::Kind::kFill) {
@@ -407,6 +423,14 @@ void FrameRenderer::FillRect(const ScreenRect& rect, SDL_Color color, double deg
   frame_.Add(call);
 }
 
+void FrameRenderer::AddParents(ParentsPart part, const ScreenRect& rect) {
+  DrawCall call;
+  call.kind = DrawCall::Kind::kParents;
+  call.picture = static_cast<std::size_t>(part);
+  call.target = ToSdl(rect);
+  frame_.Add(call);
+}
+
 void FrameRenderer::AddDisc(float x, float y, float radius, SDL_Color color) {
   DrawCall call;
   call.kind = DrawCall::Kind::kDisc;
@@ -452,28 +476,6 @@ void FrameRenderer::DrawAds(const HouseAds& ads, const Letterbox& box) {
   for (const double degrees : {45.0, -45.0}) {
     FillRect({button.centerX() - arm / 2, button.centerY() - thickness / 2, arm, thickness},
              kCloseCross, degrees);
-  }
-}
-
-void FrameRenderer::DrawGate(const ParentalGate& gate, const Letterbox& box) {
-  FillRect(box.viewport(), kGateDim);
-  FillRect(box.ToOutput(ParentalGate::kPanel), kGatePanel);
-  const float radius = ParentalGate::kSpotRadius * box.scale();
-  for (const ParentalGate::Spot& spot : gate.spots()) {
-    SDL_Color color = kSpotWaiting;
-    if (spot.dots <= gate.stepsDone()) {
-      color = kSpotDone;
-    } else if (spot.dots == gate.stepsDone() + 1) {
-      color = Mix(kSpotWaiting, kSpotDone, gate.holdProgress());
-    }
-    const ScreenRect at = box.ToOutput({spot.x, spot.y, 0.0F, 0.0F});
-    AddDisc(at.x, at.y, radius, color);
-    // The dots sit in a row across the spot's middle.
-    const float gap = radius * 0.45F;
-    const float first = at.x - gap * static_cast<float>(spot.dots - 1) / 2;
-    for (std::int32_t dot = 0; dot < spot.dots; ++dot) {
-      AddDisc(first + gap * static_cast<float>(dot), at.y, radius * 0.14F, kSpotDot);
-    }
   }
 }
 

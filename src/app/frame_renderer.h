@@ -10,6 +10,7 @@
 
 #include "app/draw_list.h"
 #include "app/letterbox.h"
+#include "app/parent_drawing.h"
 #include "app/texture_cache.h"
 #include "runtime/core/scene.h"
 #include "runtime/simulation/particle_simulation.h"
@@ -18,18 +19,21 @@
 namespace toyroom::app {
 
 class HouseAds;
-class ParentalGate;
 
 // What the front end draws above the game, top last.
 struct Overlays {
   const HouseAds* ads = nullptr;
   const ParentalGate* gate = nullptr;
+  // The picture menu's way to the parents' corner, and the corner when it is open.
+  bool cornerEntry = false;
+  const ParentsCorner* corner = nullptr;
   // The scene's live particles, drawn over their emitters in drawing order.
   const runtime::ParticleSimulation* particles = nullptr;
 };
 
 // Draws one frame into a renderer of any output size: the scene letterboxed into its 1280 x 720
-// logical screen, then the ad banner and interstitial, then the parental gate. It does not
+// logical screen, then the ad banner and interstitial, then the parents' corner and the
+// parental gate. It does not
 // present, so the same code serves the window and an offscreen surface.
 //
 // Only what changed is drawn again. Each frame's calls to the renderer are kept; the next frame
@@ -96,17 +100,20 @@ class FrameRenderer {
   void DrawParticles(const scene::Object& emitter, const runtime::ParticleSimulation& particles,
                      const Letterbox& box);
   void DrawAds(const HouseAds& ads, const Letterbox& box);
-  void DrawGate(const ParentalGate& gate, const Letterbox& box);
   // These add calls to this frame's list; Render draws them.
   // A rectangle of output pixels in `source` (plain `color` when it cannot be drawn).
   void DrawPicture(const std::string& source, const ScreenRect& rect, SDL_Color color);
   void FillRect(const ScreenRect& rect, SDL_Color color, double degrees = 0.0);
   void AddDisc(float x, float y, float radius, SDL_Color color);
+  // What the grown-ups see, drawn by ParentDrawing when its call's turn comes.
+  enum class ParentsPart : std::uint8_t { kEntry, kCorner, kGate };
+  void AddParents(ParentsPart part, const ScreenRect& rect);
   // Draws at once: what a kDisc call replays.
   void FillCircle(float x, float y, float radius, SDL_Color color);
 
   SDL_Renderer* renderer_;
   TextureCache textures_;
+  ParentDrawing parents_;
   const runtime::Scene* scene_ = nullptr;
   // What the target holds (drawn_) and what this frame draws (frame_).
   DrawList drawn_;
@@ -117,6 +124,10 @@ class FrameRenderer {
   SDL_Window* surfaceWindow_ = nullptr;
   std::vector<SDL_Rect> presented_;
   SDL_Texture* canvas_ = nullptr;
+  // What the grown-ups' calls of the frame being drawn draw with.
+  std::optional<Letterbox> parentsBox_;
+  const ParentsCorner* parentsCorner_ = nullptr;
+  const ParentalGate* parentsGate_ = nullptr;
 };
 
 }  // namespace toyroom::app

@@ -165,6 +165,7 @@ TextureCache::Entry TextureCache::Load(const std::string& source, int width, int
     opaque = AllOpaque(*surface);
     if (!key.empty()) store_->Keep(key, *surface, opaque);
   }
+  if (watch_) watch_(source, *surface, opaque);
   entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
   if (!entry.texture) return entry;
   SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);

@@ -62,6 +62,11 @@ class TextureCache {
   bool Opaque(const std::string& source, int width, int height) const;
   // One white pixel: tinted and stretched, it draws a plain colour.
   SDL_Texture* white() { return white_.get(); }
+  // Told of each picture's pixels as they are rasterised, decoded or read back, before they
+  // become a texture (the pointer's masks are made from them). `opaque`: no pixel shows through.
+  using PixelWatch =
+      std::function<void(const std::string& source, SDL_Surface& pixels, bool opaque)>;
+  void WatchPixels(PixelWatch watch) { watch_ = std::move(watch); }
   // Drops every picture (a resized window, a lost render device).
   void Clear();
   // Drops the files read for rasterising; the pictures stay.
@@ -96,6 +101,7 @@ class TextureCache {
   std::size_t budget_;
   Complaint complain_;
   PictureStore* store_;
+  PixelWatch watch_;
   Texture white_;
   std::map<Key, Entry> entries_;
   // Least recently used first.

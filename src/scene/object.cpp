@@ -7,8 +7,8 @@
 
 namespace toyroom::scene {
 
-void StopHandler() {
-  throw HandlerStopped{};
+void StopHandler(std::string why) {
+  throw HandlerStopped{std::move(why)};
 }
 
 Object::Object(ObjectHost& host, std::string name) : host_(&host), name_(std::move(name)) {}
@@ -86,6 +86,12 @@ void Object::SetLocalRotation(float degrees) {
 void Object::SetLocalScale(Vec3 scale) {
   local_.scale = scale;
   Notify(Change::kLocalScale);
+}
+
+void Object::SetLookPose(Vec3 position, Vec3 scale) {
+  local_.position = position;
+  local_.scale = scale;
+  Notify(Change::kLook);
 }
 
 Pose Object::worldPose() const {

@@ -55,11 +55,13 @@ Script& Scene::AddScript(Object& object, const scene::ScriptType& type) {
   script.Attach(object, *context_);
   scripts_.push_back(&script);
   if (type.takesDrags()) dragTakers_.insert(&object);
+  ++pickChanges_;
   return script;
 }
 
 void Scene::Bind(Object& button, Script& script, const scene::HandlerInfo& handler) {
   bindings_[&button].push_back(Binding{&script, &handler});
+  ++pickChanges_;
 }
 
 bool Scene::Bind(Object& button, Script& script, std::string_view handler) {
@@ -96,12 +98,20 @@ void Scene::Run(Script& script, const std::function<void()>& work) {
   if (watch_ != nullptr) watch_->OnWorkStart(script);
   try {
     work();
-  } catch (const scene::HandlerStopped&) {
-    // The handler ends at the step that met an empty reference; what it did stays done.
+  } catch (const scene::HandlerStopped& stopped) {
+    // The handler ends at the step that met an empty reference; what it did stays done. One
+    // line says where, so a content mistake that ends a handler is seen in a replay's trace.
+    Stopped(script, stopped);
   }
   if (watch_ != nullptr) watch_->OnWorkEnd(script);
   --depth_;
   if (depth_ == 0) FlushShown();
+}
+
+void Scene::Stopped(const Script& script, const scene::HandlerStopped& stopped) {
+  if (!trace_->recording()) return;
+  trace_->Record("stopped " + script.object().Path() + " " + script.type().name() + ": " +
+                 stopped.why);
 }
 
 void Scene::QueueShown(Object& object) {
@@ -120,7 +130,8 @@ void Scene::FlushShown() {
       if (watch_ != nullptr) watch_->OnWorkStart(*script);
       try {
         script->OnBecameShown();
-      } catch (const scene::HandlerStopped&) {
+      } catch (const scene::HandlerStopped& stopped) {
+        Stopped(*script, stopped);
       }
       if (watch_ != nullptr) watch_->OnWorkEnd(*script);
     }
@@ -162,6 +173,7 @@ void Scene::RemoveObserver(SceneObserver& observer) {
 
 void Scene::OnChange(Object& object, Change change) {
   if (change == Change::kParent) ++shapeChanges_;
+  if (change == Change::kParent || change == Change::kSiblingOrder) ++pickChanges_;
   if (building_) return;
   if (change == Change::kActive) {
     if (object.activeInHierarchy()) {
@@ -180,7 +192,7 @@ void Scene::OnChange(Object& object, Change change) {
       scheduler_.EndHiddenSequences();
     }
   }
-  if (trace_->recording()) TraceChange(object, change);
+  if (trace_->recording() && change != Change::kLook) TraceChange(object, change);
   for (SceneObserver* observer : observers_)
     observer->OnChange(object, change);
 }
@@ -200,6 +212,11 @@ void Scene::PlayTouchSound(Touch touch, Object& object, const std::string& clip)
   }
   for (SceneObserver* observer : observers_)
     observer->OnTouchSound(touch, object, clip);
+}
+
+void Scene::PlayVoice(Voice voice, Object& member, const std::string& clip) {
+  for (SceneObserver* observer : observers_)
+    observer->OnVoice(voice, member, clip);
 }
 
 void Scene::TraceChange(Object& object, Change change) {
@@ -257,9 +274,12 @@ void Scene::TraceChange(Object& object, Change change) {
     case Change::kAnimatorPlay:
       trace_->Record("play " + path + " \"" + object.findAnimator()->state() + "\"");
       break;
-    case Change::kSoundPlay:
-      trace_->Record("sound " + path + " play");
+    case Change::kSoundPlay: {
+      // The clip is what a child hears: two sounds swapped in the content must show.
+      const std::string& clip = object.findSound()->clip;
+      trace_->Record("sound " + path + " play" + (clip.empty() ? "" : " " + clip));
       break;
+    }
     case Change::kSoundStop:
       trace_->Record("sound " + path + " stop");
       break;
@@ -268,6 +288,10 @@ void Scene::TraceChange(Object& object, Change change) {
       break;
     case Change::kParticlesStop:
       trace_->Record("particles " + path + " stop");
+      break;
+    case Change::kLook:
+      // The platform's own look (faces, breathing) is no effect of a row, so the rows' trace
+      // and the stories that read it stay as they were.
       break;
   }
 }

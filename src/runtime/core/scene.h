@@ -9,6 +9,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "runtime/core/life_settings.h"
+#include "runtime/core/pick_tree.h"
 #include "runtime/core/scheduler.h"
 #include "runtime/core/touch_sounds.h"
 #include "runtime/core/trace.h"
@@ -38,6 +40,8 @@ class SceneObserver {
   // The platform answered a touch of `object` with `clip`, a sound no object carries.
   virtual void OnTouchSound(Touch /*touch*/, scene::Object& /*object*/,
                             const std::string& /*clip*/) {}
+  // A member says `clip`, a sound no object carries, quieter than the props' sounds.
+  virtual void OnVoice(Voice /*voice*/, scene::Object& /*member*/, const std::string& /*clip*/) {}
 
  protected:
   ~SceneObserver() = default;
@@ -98,6 +102,13 @@ class Scene final : public scene::ObjectHost {
   // Counts objects made and moved under another parent, building and quiet writes included, so
   // that what keeps objects found by name in the tree knows when to look again.
   std::uint64_t shapeChanges() const { return shapeChanges_; }
+  // Counts what changes which objects a pick must walk: objects made, moved under another
+  // parent or brought to the front, scripts added, buttons bound. A part added to an object
+  // once the scene is picked in (a button, a picture that blocks the pointer) counts with the
+  // next of these.
+  std::uint64_t pickChanges() const { return pickChanges_; }
+  // The receivers' part of the tree, brought up to date by the pointer before each pick.
+  PickTree& pickTree() const { return pickTree_; }
   // The first object in drawing order whose path is `path` ("/a/b") or whose name is `name`.
   scene::Object* FindPath(std::string_view path) const;
   scene::Object* FindNamed(std::string_view name) const;
@@ -120,9 +131,16 @@ class Scene final : public scene::ObjectHost {
   const std::string& PressSoundOf(const scene::Object& button) const;
   // Traced as "touch KIND PATH CLIP", then handed to the observers to play.
   void PlayTouchSound(Touch touch, scene::Object& object, const std::string& clip);
+  // How the scene's members live (content's choice).
+  void SetLife(LifeSettings life) { life_ = std::move(life); }
+  const LifeSettings& life() const { return life_; }
+  // Handed to the observers to play; not traced, as the members' life is no row's effect.
+  void PlayVoice(Voice voice, scene::Object& member, const std::string& clip);
 
  private:
   void TraceChange(scene::Object& object, scene::Change change);
+  // The one trace line of a handler that ended at a step that met nothing.
+  void Stopped(const scene::Script& script, const scene::HandlerStopped& stopped);
   void QueueShown(scene::Object& object);
   void FlushShown();
 
@@ -140,12 +158,16 @@ class Scene final : public scene::ObjectHost {
   std::vector<scene::Object*> showWalk_;
   std::vector<SceneObserver*> observers_;
   TouchSounds touchSounds_;
+  LifeSettings life_;
   std::unordered_map<const scene::Object*, std::string> pressSounds_;
   WorkWatch* watch_ = nullptr;
   Scheduler scheduler_;
   bool building_ = false;
   std::int32_t depth_ = 0;
   std::uint64_t shapeChanges_ = 0;
+  std::uint64_t pickChanges_ = 0;
+  // A cache of what the tree holds, so kept even where the scene is only read.
+  mutable PickTree pickTree_;
 };
 
 // "(x, y, z)" with up to six significant digits, as the trace and the replay tool print.
