@@ -38,9 +38,10 @@ if [ -z "$scenes" ]; then
     "$content_dir/app.json")
 fi
 IFS=, read -r -a scene_list <<<"$scenes"
-# The places where a loop moves while no one touches them (the park's sky and rides, the
-# house's wall clock): their goal is what such a loop may cost, not what stillness costs.
-moving=",park-scene,down-scene,"
+# The scenes where something moves while no one touches them: in every place the family
+# members blink and breathe, and the park's sky and rides and the house's wall clock move.
+# Their goal is what such motion may cost, not what stillness costs.
+moving=",Cafe-scene,Computer-scene,Cort-scene,Train-scene 1,officenews-scene,park-scene,down-scene,"
 
 work=$(mktemp -d)
 child=""
