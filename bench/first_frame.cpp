@@ -5,12 +5,13 @@
 //   first_frame [--content DIR] [RUNS]
 //
 // Each side runs RUNS times (default 10), alternating, each in a fresh process. A sample runs
-// from just before the process is spawned to the return of its first SDL_RenderPresent (with
-// vsync, the buffer swap): present_probe, preloaded into both programs, reads the clock there,
-// reports it with the peak resident memory so far, and ends the process. So the game measured
-// is the shipped binary, start-up path unchanged: app.json and the first scene read and
-// checked, window made full screen as the first scene asks, first scene started, first frame
-// drawn.
+// from just before the process is spawned to the return of its first present
+// (SDL_RenderPresent, with vsync the buffer swap; the game's software renderer sends the
+// window's surface with SDL_UpdateWindowSurfaceRects): present_probe, preloaded into both
+// programs, reads the clock there, reports it with the peak resident memory so far, and ends
+// the process. So the game measured is the shipped binary, start-up path unchanged: app.json and the
+// first scene read and checked, window made full screen as the first scene asks, first scene
+// started, first frame drawn.
 //
 // Prints the medians, their ratio and the peak memory of both as rows for tools/bench.sh.
 // Needs a display: a real one, Xvfb (`xvfb-run -a first_frame`), or SDL's offscreen driver

@@ -1,5 +1,6 @@
-// Preloaded into a program (LD_PRELOAD), this stands in front of SDL_RenderPresent: the first
-// present is handed to SDL, then the probe writes "NANOSECONDS PEAK_KB" to the file descriptor
+// Preloaded into a program (LD_PRELOAD), this stands in front of SDL_RenderPresent and
+// SDL_UpdateWindowSurfaceRects (the software renderer's present): the first present is handed
+// to SDL, then the probe writes "NANOSECONDS PEAK_KB" to the file descriptor
 // named by TOYROOM_PRESENT_FD (CLOCK_MONOTONIC, so the spawning process can subtract its own
 // reading; the peak resident set in kilobytes) and ends the process at once. Without the
 // variable it only ends the process, which is what a count of the instructions to the first
@@ -14,10 +15,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
-  using Present = void (*)(SDL_Renderer*);
-  const auto next = reinterpret_cast<Present>(dlsym(RTLD_NEXT, "SDL_RenderPresent"));
-  if (next != nullptr) next(renderer);
+namespace {
+
+[[noreturn]] void Presented() {
   timespec now{};
   clock_gettime(CLOCK_MONOTONIC, &now);
   rusage usage{};
@@ -27,4 +27,22 @@ extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
     dprintf(std::atoi(fd), "%lld %ld\n", nanoseconds, usage.ru_maxrss);
   }
   _exit(0);
+}
+
+}  // namespace
+
+extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
+  using Present = void (*)(SDL_Renderer*);
+  const auto next = reinterpret_cast<Present>(dlsym(RTLD_NEXT, "SDL_RenderPresent"));
+  if (next != nullptr) next(renderer);
+  Presented();
+}
+
+// With SDL's software renderer the game presents by sending the rectangles it drew from the
+// window's surface, which is what SDL_RenderPresent does there for the whole window.
+extern "C" int SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL_Rect* rects, int count) {
+  using Update = int (*)(SDL_Window*, const SDL_Rect*, int);
+  const auto next = reinterpret_cast<Update>(dlsym(RTLD_NEXT, "SDL_UpdateWindowSurfaceRects"));
+  if (next != nullptr) next(window, rects, count);
+  Presented();
 }

@@ -320,7 +320,11 @@ def target(figure, subject, game, base):
     if figure == "memory headless":
         return 150 * 1024, "< 150 MB"
     if figure == "idle cpu":
-        return (0.02, "<= 0.02") if "software" in subject else (0.1, "<= 0.1")
+        # Still: nothing to draw. Moving: a loop at rest, drawn where and as often as it
+        # changes (judged with the software renderer; the default one is shown beside it).
+        if "(moving)" in subject:
+            return (0.15, "<= 0.15") if "software" in subject else (None, "")
+        return 0.05, "<= 0.05"
     return None, ""
 
 def fmt(value, unit):

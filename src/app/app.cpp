@@ -9,8 +9,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <random>
+#include <string_view>
 
 namespace toyroom::app {
 
@@ -55,14 +57,34 @@ void PreferConsoleWithoutDesktop() {
 }
 
 // How long a loop with nothing to draw may wait for an event: until the scene's next delayed
-// call, sequence step or member's look is due, or kIdleWaitMs.
+// call, sequence step or member's look is due, or an animator's next pose (a tick, a slow
+// loop's next step), or kIdleWaitMs.
 Uint32 IdleWait(runtime::Game& game) {
   if (!game.hasScene()) return kIdleWaitMs;
+  Uint32 wait = kIdleWaitMs;
+  if (runtime::SceneSimulation* simulation = runtime::SimulationOf(game)) {
+    if (const std::optional<double> next = simulation->animation().NextChange()) {
+      wait = static_cast<Uint32>(std::clamp(std::ceil(*next * 1000.0), 1.0, 1.0 * wait));
+    }
+  }
   const runtime::Micros due = game.nextDue();
-  if (due < 0) return kIdleWaitMs;
+  if (due < 0) return wait;
   const runtime::Micros left = due - game.now();
   if (left <= 0) return 1;
-  return static_cast<Uint32>(std::min<runtime::Micros>((left + 999) / 1000, kIdleWaitMs));
+  return static_cast<Uint32>(std::min<runtime::Micros>((left + 999) / 1000, wait));
+}
+
+// SDL's software renderer draws into the window's own surface. Left to itself, SDL keeps that
+// surface in a texture of a GL renderer where one exists, and each present uploads and draws
+// the whole window again through it (on a desktop without a GPU, a software GL: most of a
+// frame's cost); the display's own framebuffer takes just the rectangles a frame drew.
+// An X11 display has that framebuffer (others may not); a setting from the environment still
+// wins.
+void KeepTheWindowSurfaceOffGl() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver != nullptr && std::string_view(driver) == "x11") {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
 }
 
 }  // namespace
@@ -110,6 +132,7 @@ App::Opened App::Open(std::string& message) {
     message = "no display to open a window on";
     return Opened::kNoDisplay;
   }
+  KeepTheWindowSurfaceOffGl();
   IMG_Init(IMG_INIT_PNG);
   KeepLargeBlocksApart();
   window_ = Window::Open(options_.windowed, message);
@@ -130,7 +153,7 @@ App::Opened App::Open(std::string& message) {
     shipped_ = std::make_unique<ShippedPictures>(options_.shippedPictures);
   }
   frame_ = std::make_unique<FrameRenderer>(window_->renderer(), content_->folder(), pictures_.get(),
-                                           shipped_.get());
+                                           shipped_.get(), FrameRenderer::Target::kWindow);
   // The pointer's masks come from the pixels drawn, so a first touch decodes nothing.
   if (runtime::PictureMasks* masks = game_->masks()) {
     frame_->textures().WatchPixels(
@@ -200,9 +223,10 @@ App::FrameOutcome App::Frame() {
   const OverlayLook look = Look();
   if (!redraw_.Due(*game_, look)) return {running_, IdleWait(*game_)};
   const runtime::SceneSimulation* simulation = runtime::SimulationOf(*game_);
-  frame_->Draw(game_->scene(), {&ads_, &device_.gate(), CornerEntryShown(), &corner_,
-                                simulation != nullptr ? &simulation->particles() : nullptr});
-  SDL_RenderPresent(&window_->renderer());
+  if (frame_->Draw(game_->scene(), {&ads_, &device_.gate(), CornerEntryShown(), &corner_,
+                                    simulation != nullptr ? &simulation->particles() : nullptr})) {
+    frame_->Present();
+  }
   redraw_.Drawn(look);
   if (!audio_) OpenAudio();
   return {running_, 0};
@@ -291,6 +315,7 @@ void App::Handle(const SDL_Event& event) {
 void App::HandleWindow(const SDL_WindowEvent& event) {
   // Whatever happened to the window, what it shows may be stale or gone.
   redraw_.Invalidate();
+  if (frame_) frame_->Invalidate();
   switch (event.event) {
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN:

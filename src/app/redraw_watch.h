@@ -24,7 +24,8 @@ struct OverlayLook {
 
 // Whether the window needs a new frame. A phone runs on a battery: a place where nothing
 // moves must not be drawn sixty times a second, so the loop draws only when this says that
-// something on screen changed, and otherwise waits for the next event or timer.
+// something on screen changed, and otherwise waits for the next event or timer. A frame that
+// is due may still draw little or nothing: the frame renderer draws only what changed.
 //
 // Changes come from the scene's notices (shown, hidden, moved, re-parented, reordered, image
 // switched or tinted), from the scene's systems (bodies, animators and particles write

@@ -24,7 +24,13 @@ class RedrawWatchTest : public ::testing::Test {
       "tick": {"loop": true, "tracks": [
         {"property": "rotation", "keys": [{"time": 0, "value": 0}, {"time": 1, "value": 90}]}]},
       "once": {"tracks": [
-        {"property": "rotation", "keys": [{"time": 0, "value": 0}, {"time": 0.2, "value": 9}]}]}}})");
+        {"property": "rotation", "keys": [{"time": 0, "value": 0}, {"time": 0.2, "value": 9}]}]},
+      "tock": {"loop": true, "tracks": [
+        {"property": "rotation", "keys": [{"time": 0, "value": -7}, {"time": 1, "value": -7},
+          {"time": 1, "value": 7}, {"time": 2, "value": 7}]}]},
+      "sway": {"loop": true, "rate": 10, "tracks": [
+        {"property": "rotation", "keys": [{"time": 0, "value": 0}, {"time": 1, "value": 10},
+          {"time": 2, "value": 0}]}]}}})");
     content.Write("fx/notes.json", R"({"rate": 10, "lifetime": 0.5, "speed": 1,
       "direction": 0, "startSize": 0.4, "endSize": 0.2, "image": ""})");
     world.EnableSimulation(content.folder().string());
@@ -140,6 +146,30 @@ TEST_F(RedrawWatchTest, AnimatorsAndParticlesKeepFramesDueWhileTheyMove) {
     ASSERT_TRUE(Frame()) << "notes fly, frame " << frame;
   Find("/radio").findParticles()->Stop();
   EXPECT_TRUE(Settle()) << "the last notes fade";
+}
+
+TEST_F(RedrawWatchTest, ALoopIsDrawnOnlyWhenItsSampledPoseChanges) {
+  ASSERT_TRUE(Settle());
+  struct Case {
+    const char* state;
+    int frames;  // at 60 a second
+    int due;     // frames that show a new pose
+  };
+  const Case cases[] = {
+      // A tick that holds each side for a second: one frame as it starts, then one a second.
+      {"tock", 240, 4},
+      // Ten poses a second from its start, the first of them as it starts.
+      {"sway", 120, 20},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.state);
+    Find("/clock").findAnimator()->Play(c.state);
+    int due = 0;
+    for (int frame = 0; frame < c.frames; ++frame)
+      due += Frame() ? 1 : 0;
+    // Frame times do not fall on whole steps exactly: a step may land a frame late.
+    EXPECT_NEAR(due, c.due, 1);
+  }
 }
 
 TEST_F(RedrawWatchTest, ANewSceneTheOverlaysAndTheWindowMakeAFrameDue) {

@@ -245,6 +245,56 @@ class Touches : public scene::Script {
   std::vector<std::string> contacts;
 };
 
+// How long the host may rest without missing a pose: a moving track needs every frame, a hold
+// or a stepped tick only its end, a state with a rate its next whole step.
+TEST(AnimatorTest, TheNextChangeIsWhenAPlayingTrackNextTakesAnotherValue) {
+  constexpr const char* kTicks = R"({"defaultState": "tick", "states": {
+    "tick": {"loop": true, "tracks": [
+      {"property": "rotation", "keys": [{"time": 0, "value": -7}, {"time": 1, "value": -7},
+        {"time": 1, "value": 7}, {"time": 2, "value": 7}]}]},
+    "sway": {"loop": true, "rate": 4, "tracks": [
+      {"property": "rotation", "keys": [{"time": 0, "value": 0}, {"time": 2, "value": 8}]}]},
+    "settle": {"loop": true, "rate": 4, "tracks": [
+      {"property": "rotation", "keys": [{"time": 0, "value": 0}, {"time": 0.6, "value": 5},
+        {"time": 3, "value": 5}]}]},
+    "late": {"rate": 4, "tracks": [
+      {"property": "rotation", "keys": [{"time": 0.6, "value": 0}, {"time": 0.7, "value": 5}]}]},
+    "swing": {"next": "tick", "tracks": [
+      {"property": "rotation", "keys": [{"time": 0, "value": 0}, {"time": 1, "value": 9}]}]},
+    "rest": {"length": 3}
+  }})";
+  struct Case {
+    const char* state;
+    double after;                // seconds played
+    std::optional<double> next;  // seconds until the next change
+  };
+  const Case cases[] = {
+      {"tick", 0.25, 0.75},   // holds -7 until it steps at 1 s
+      {"tick", 1.5, 0.5},     // holds 7 until the loop starts over
+      {"sway", 0.3, 0.2},     // moves, but poses are taken at quarters of a second
+      {"late", 0.3, 0.45},    // nothing moves before 0.6 s; the step after that is at 0.75
+      {"settle", 0.7, 0.05},  // at rest since 0.6 s, but the pose drawn is 0.5 s's until 0.75
+      {"swing", 0.5, 0.0},    // moves at every frame
+      {"rest", 1.0, 2.0},     // writes nothing, then holds for good
+      {"rest", 3.5, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.state) + " after " + std::to_string(c.after));
+    Clock clock({{"anim/clock.json", kTicks}}, true);
+    clock.animator().Play(c.state);
+    clock.world.Step(c.after);
+    const std::optional<double> next =
+        runtime::SimulationOf(clock.world.game)->animation().NextChange();
+    ASSERT_EQ(next.has_value(), c.next.has_value());
+    if (next) {
+      EXPECT_NEAR(*next, *c.next, 1e-6);
+    }
+  }
+  Clock off({{"anim/clock.json", kTicks}}, false);
+  EXPECT_EQ(runtime::SimulationOf(off.world.game)->animation().NextChange(), std::nullopt)
+      << "a disabled animator waits for nothing";
+}
+
 TEST(AnimatorTest, PhysicsFollowsAnAnimatedBody) {
   TestWorld world;
   world.game.SetSystemsFactory(runtime::SceneSystemsFactory(std::make_shared<runtime::AssetLibrary>(

@@ -72,8 +72,7 @@ def park():
     defs = [lin('psky', [(0, 'sky'), (1, 'skylight')]), lin('pgr', [(0, 'grass'), (1, 'leaf')])]
     o = [rect(0, 0, 1280, 720, None, st=False, fill='url(#psky)')]
     o += sun(1120, 96, 50)
-    for (x, y, s) in ((180, 90, 1.1), (560, 60, 0.9), (860, 140, 0.8)):
-        o += cloud(x, y, s)
+    # the clouds are sprites of their own (places/cloud.svg), so that they drift
     o.append(path('M0,360 Q160,300 340,350 T700,330 T1050,340 T1280,320 V460 H0 Z', 'mint', sw=3))
     o += tree(70, 420, 1.0, 'grass') + tree(1210, 420, 1.05, 'leaf') + tree(420, 400, 0.7, 'leaf', 'pine') + tree(880, 400, 0.7, 'leaf', 'pine')
     o += fence(380)
@@ -275,10 +274,8 @@ def train():
         o.append(rect(x, 242, 200, 160, 'sky', rx=28, sw=3, fill='url(#tsky)'))
         o.append(path('M%d,352 Q%d,320 %d,340 T%d,336 V376 Q%d,402 %d,402 H%d Q%d,402 %d,376 Z' % (x, x + 60, x + 110, x + 200, x + 200, x + 172, x + 28, x, x), 'grass', sw=2, st=False))
         o += cloud(x + 80, 280, 0.45)
-        if x in (60, 700):
-            o += tree(x + 150, 372, 0.4)
-        else:
-            o += tree(x + 60, 372, 0.36, 'leaf', 'pine')
+        # the trees are sprites of their own (places/window-tree.svg, places/window-pine.svg),
+        # so that they go by while the train goes
         o.append(ell(x + 60, 270, 30, 8, None, st=False, fill='#FFFFFF', op=0.35))
     o.append(rect(0, 420, 1280, 16, 'white', sw=2, line=l('mint')))
     # seats in pairs under the windows
@@ -319,14 +316,33 @@ def news():
     o.append(ell(640, 640, 360, 52, None, sw=4, line=f('sky')))
     return o, defs
 
+def bird():
+    """a small bird flying right, its wing a sprite of its own"""
+    o = [path('M8,20 L2,12 L4,26 Z', 'blue', sw=2.5)]
+    o.append(ell(24, 22, 17, 10, 'blue', sw=2.5))
+    o.append(circ(40, 15, 9, 'blue', sw=2.5))
+    o.append(path('M48,13 L56,16 L48,19 Z', 'orange', sw=2))
+    o.append(circ(42, 13, 2.2, 'ink', st=False))
+    o.append(ell(24, 25, 9, 4, None, st=False, fill='#FFFFFF', op=0.5))
+    return o
+
+def bird_wing():
+    """the wing raised, its shoulder at the middle of the frame: mirrored, it is lowered"""
+    return [path('M12,28 Q4,14 8,2 Q22,10 30,28 Z', 'sky', sw=2.5, line=l('blue'))]
+
 def build():
+    save('places/cloud.svg', 164, 88, cloud(82, 54, 1.0), 'a cloud drifting over a place\'s sky (the park\'s three)')
+    save('places/bird.svg', 60, 34, bird(), 'a small blue bird flying right, that crosses the park now and then; the wing is places/bird-wing.svg, its shoulder at (24,20)')
+    save('places/bird-wing.svg', 40, 56, bird_wing(), 'the bird\'s wing raised, its shoulder at the frame\'s middle: mirrored upside down it is lowered')
+    save('places/window-tree.svg', 100, 110, tree(50, 108, 0.4), 'a round tree seen through a train window, going by while the train goes')
+    save('places/window-pine.svg', 60, 110, tree(30, 108, 0.36, 'leaf', 'pine'), 'a pine seen through a train window, going by while the train goes')
     for nm, fn, desc in (
-            ('park', park, 'park: sky, sun, clouds, hills, fence, trees, a winding path, a red classic slide and a blue wavy slide on the left, a tube slide and an elephant slide on the right, sand patches for the two spring riders at (380,672) and (610,672), the seesaw stand (beam pivot at 600,492)'),
+            ('park', park, 'park: sky, sun, hills, fence, trees, a winding path, a red classic slide and a blue wavy slide on the left, a tube slide and an elephant slide on the right, sand patches for the two spring riders at (380,672) and (610,672), the seesaw stand (beam pivot at 600,492)'),
             ('cafe', cafe, 'café: striped peach wall, window with awning, a menu board with pictures, shelves with jars, cups and a cake, pendant lamps, a long wooden counter (top at y 360) with a cake dome, chequered floor'),
             ('house', house, 'house bedroom: pale blue wall with stars, window, three pictures on the wall, shelf with toys, rug, toy box; the floor is left free for the beds, blankets and crib'),
             ('computer', computer, 'computer room: three windows, a long desk (top at y 372) with four monitors, keyboards and mice, blue floor; office chairs go in front'),
             ('court', court, 'court room: cream wall with red drapes, two tall windows, a round emblem with balance scales, wood panels, the judge dais (the judge bench sprite stands on it), railing at the front'),
-            ('train', train, 'inside a train carriage: ceiling lamps, hand loops, luggage rack, four windows with hills and trees, eight blue seats, navy aisle'),
+            ('train', train, 'inside a train carriage: ceiling lamps, hand loops, luggage rack, four windows with hills and a small cloud, eight blue seats, navy aisle'),
             ('news', news, 'news studio: navy wall, spotlights, a big screen with a globe, a weather screen and a bar chart screen, dark floor with a round stage; the news desk and camera are separate sprites')):
         o, d = fn()
         save('places/%s.svg' % nm, 1280, 720, o, desc, d)

@@ -159,6 +159,7 @@ AnimatorState ReadState(const JsonReader& in, const std::string& name) {
     last = std::max(last, track.keys.back().time);
   }
   state.length = in.Number("length", last, 0.0F, kMaxTime);
+  state.rate = in.Number("rate", 0.0F, 0.0F, kMaxRate);
   return state;
 }
 

@@ -37,8 +37,16 @@ struct AnimatorState {
   bool loop = false;
   std::string next;     // where a state that does not loop goes when it ends; "" stays
   float length = 0.0F;  // seconds, 0..3600; the last key's time unless the file gives one
+  // Poses a second at most, 0..kMaxRate: the state is sampled at whole steps of 1/rate seconds
+  // of the scene's clock (all states of one rate on the same frames), so an ambient loop that
+  // needs a few poses a second is drawn that often and not at the display's rate. 0 samples
+  // at every frame.
+  float rate = 0.0F;
   std::vector<Track> tracks;
 };
+
+// More poses a second than any display shows.
+inline constexpr float kMaxRate = 240.0F;
 
 struct AnimatorController {
   std::string defaultState;  // "" plays nothing until a state is played

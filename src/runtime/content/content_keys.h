@@ -40,7 +40,7 @@ inline constexpr std::array<Keys, 1> kParticlesKeys{"preset"};
 inline constexpr std::array<Keys, 2> kScriptKeys{"type", "fields"};
 
 inline constexpr std::array<Keys, 3> kControllerKeys{"defaultState", "restartWhenShown", "states"};
-inline constexpr std::array<Keys, 4> kStateKeys{"loop", "next", "length", "tracks"};
+inline constexpr std::array<Keys, 5> kStateKeys{"loop", "next", "length", "rate", "tracks"};
 inline constexpr std::array<Keys, 3> kTrackKeys{"target", "property", "keys"};
 inline constexpr std::array<Keys, 2> kKeyframeKeys{"time", "value"};
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <utility>
 
 namespace toyroom::runtime {
@@ -33,6 +34,37 @@ Object* Resolve(Object& from, const std::string& path) {
     begin = end + 1;
   }
   return at;
+}
+
+// The time a state `time` seconds in is sampled at, the animators' clock being at `clock`:
+// with a rate, the time it had at the clock's last whole step of that rate (the clock's, so that
+// every loop of one rate takes its poses on the same frames, and a scene draws once a step however
+// many of them move); within its length.
+double SampleTime(const AnimatorState& state, double time, double clock) {
+  // The end is always reached, so a state that holds its last pose holds that pose exactly.
+  if (time >= static_cast<double>(state.length)) return state.length;
+  if (state.rate <= 0.0F) return time;
+  const double step = 1.0 / static_cast<double>(state.rate);
+  return std::max(time - (clock - std::floor(clock / step) * step), 0.0);
+}
+
+// Seconds from `time` until the track's value next differs from its value at `time`: 0 while
+// it moves between two keys, the rest of a hold between two equal keys (or before the first
+// key, or after the last, until the state starts over).
+double UntilMoves(const Track& track, double time, const AnimatorState& state) {
+  const std::vector<Keyframe>& keys = track.keys;
+  const auto after = std::upper_bound(
+      keys.begin(), keys.end(), time,
+      [](double t, const Keyframe& key) { return t < static_cast<double>(key.time); });
+  if (after == keys.end()) {
+    return state.loop ? std::max(static_cast<double>(state.length) - time, 0.0)
+                      : std::numeric_limits<double>::infinity();
+  }
+  if (after == keys.begin() || track.property == TrackProperty::kShown ||
+      std::prev(after)->value == after->value) {
+    return static_cast<double>(after->time) - time;
+  }
+  return 0.0;
 }
 
 }  // namespace
@@ -70,6 +102,11 @@ Animation::Animation(Scene& scene, AssetLibrary& assets, Moved moved)
 }
 
 Animation::~Animation() = default;
+
+bool Animation::Plays(const Player& player) {
+  return player.state != nullptr && !player.holding && player.animator->enabled() &&
+         player.object->activeInHierarchy();
+}
 
 void Animation::Scan() {
   if (scene_->objectCount() == scannedObjects_) return;
@@ -126,6 +163,7 @@ void Animation::OnChange(Object& object, Change change) {
 
 void Animation::Advance(double seconds) {
   Scan();
+  clock_ += seconds;
   std::vector<std::pair<Object*, bool>> shows;
   std::vector<Object*> moved;
   wrote_ = false;
@@ -142,7 +180,7 @@ void Animation::Advance(double seconds) {
         player.animator->EnterState(player.controller->defaultState);
         Enter(player, player.controller->Find(player.controller->defaultState), 0.0);
       }
-      if (player.state == nullptr || player.holding || !player.animator->enabled()) continue;
+      if (!Plays(player)) continue;
       player.time += seconds;
       // A chain of states shorter than one frame moves on at most once a state a frame.
       for (std::size_t hops = 0; hops <= player.controller->states.size(); ++hops) {
@@ -160,7 +198,6 @@ void Animation::Advance(double seconds) {
         Enter(player, next, player.time - length);
       }
       Apply(player, shows, moved);
-      wrote_ = wrote_ || !player.bound.empty();
       const AnimatorState& now = *player.state;
       if (!now.loop && player.time >= now.length &&
           (now.next.empty() || player.controller->Find(now.next) == nullptr)) {
@@ -182,27 +219,47 @@ void Animation::Advance(double seconds) {
 
 void Animation::Apply(Player& player, std::vector<std::pair<Object*, bool>>& shows,
                       std::vector<Object*>& moved) {
-  const double time = std::min(player.time, static_cast<double>(player.state->length));
+  const double time = SampleTime(*player.state, player.time, clock_);
+  bool wrote = false;
   for (Player::Bound& bound : player.bound) {
     if (bound.target == nullptr) continue;
     Object& target = *bound.target;
     const std::array<float, 4> v = Sample(*bound.track, time);
+    // A value that is already there is not written again: a held key, a stepped tick or a
+    // slow loop between its samples changes nothing on screen, so it must not cost a frame.
+    // Compared with the object's own value rather than the last one written, so that a pose a
+    // script set in between is still put back.
     switch (bound.track->property) {
-      case TrackProperty::kPosition:
-        target.SetLocalPosition({v[0], v[1], v[2]});
+      case TrackProperty::kPosition: {
+        const scene::Vec3 position{v[0], v[1], v[2]};
+        if (target.localPosition() == position) break;
+        target.SetLocalPosition(position);
         moved.push_back(&target);
+        wrote = true;
         break;
+      }
       case TrackProperty::kRotation:
+        if (target.localRotation() == v[0]) break;
         target.SetLocalRotation(v[0]);
         moved.push_back(&target);
+        wrote = true;
         break;
-      case TrackProperty::kScale:
-        target.SetLocalScale({v[0], v[1], v[2]});
+      case TrackProperty::kScale: {
+        const scene::Vec3 scale{v[0], v[1], v[2]};
+        if (target.localScale() == scale) break;
+        target.SetLocalScale(scale);
         moved.push_back(&target);
+        wrote = true;
         break;
-      case TrackProperty::kColor:
-        if (scene::Image* image = target.findImage()) image->SetColor({v[0], v[1], v[2], v[3]});
+      }
+      case TrackProperty::kColor: {
+        scene::Image* image = target.findImage();
+        const scene::Color color{v[0], v[1], v[2], v[3]};
+        if (image == nullptr || image->color() == color) break;
+        image->SetColor(color);
+        wrote = true;
         break;
+      }
       case TrackProperty::kShown:
         if (v[0] != bound.shown) {
           bound.shown = v[0];
@@ -211,6 +268,35 @@ void Animation::Apply(Player& player, std::vector<std::pair<Object*, bool>>& sho
         break;
     }
   }
+  wrote_ = wrote_ || wrote;
+}
+
+std::optional<double> Animation::NextChange() const {
+  std::optional<double> soonest;
+  for (const auto& entry : players_) {
+    const Player& player = *entry;
+    if (!Plays(player)) continue;
+    const AnimatorState& state = *player.state;
+    const double time = std::min(player.time, static_cast<double>(state.length));
+    // What is drawn is the pose at the sampled time, which a state with a rate keeps until its
+    // next step: a change due since then (a move that ended) is due now.
+    const double sampled = SampleTime(state, time, clock_);
+    // The end of a state that does not loop hands over to its next state (or holds).
+    double wait = state.loop ? std::numeric_limits<double>::infinity() : state.length - time;
+    for (const Player::Bound& bound : player.bound) {
+      if (bound.target == nullptr) continue;
+      wait = std::min(wait, UntilMoves(*bound.track, sampled, state) - (time - sampled));
+    }
+    if (state.rate > 0.0F && std::isfinite(wait)) {
+      // Poses are taken at the clock's whole steps only: the first step at or after the
+      // change, and never the step already drawn.
+      const double step = 1.0 / static_cast<double>(state.rate);
+      const double drawn = std::floor(clock_ / step);
+      wait = std::max(std::ceil((clock_ + wait) / step), drawn + 1.0) * step - clock_;
+    }
+    if (std::isfinite(wait) && (!soonest || wait < *soonest)) soonest = std::max(wait, 0.0);
+  }
+  return soonest;
 }
 
 std::optional<double> Animation::StateTime(const Object& object) const {

@@ -24,10 +24,11 @@ namespace toyroom::runtime {
 // pose when it has none. An unknown state, or a controller that is missing or malformed,
 // animates nothing.
 //
-// While a state plays, its position, rotation, scale and colour tracks are written every frame
-// through the objects' own setters, but quietly: neither traced nor observed. The trace keeps
-// what scripts asked for ("play /clock \"tick\"") instead of one line a frame a track, and the
-// physics world is told through `moved` instead. Shown tracks are written with a plain
+// While a state plays, its position, rotation, scale and colour tracks are sampled every frame
+// (at whole steps of the state's rate, when it has one) and written through the objects' own
+// setters when the value differs from the object's, but quietly: neither traced nor observed. The
+// trace keeps what scripts asked for ("play /clock \"tick\"") instead of one line a frame a track,
+// and the physics world is told through `moved` instead. Shown tracks are written with a plain
 // SetActive when their value steps, so "became shown", sequences and the trace see them as
 // they see a script's show.
 //
@@ -43,8 +44,15 @@ class Animation final : public SceneObserver {
 
   void Advance(double seconds);
   void OnChange(scene::Object& object, scene::Change change) override;
-  // Whether the last Advance wrote a track (quietly, so no notice told anyone).
+  // Whether the last Advance changed a pose or a colour (quietly, so no notice told anyone).
+  // A track whose value is already on its object writes nothing, so a held or stepped key
+  // reports no change.
   bool wroteLastAdvance() const { return wrote_; }
+  // Seconds from the last Advance until an animator that plays may next write something
+  // other than what it wrote (0 while one moves at every frame; the next whole step of a
+  // state with a rate; the end of a hold or of a state that hands over); nothing when no
+  // animator plays. The host may rest that long without missing a pose.
+  std::optional<double> NextChange() const;
 
   // Seconds into the state that the animator on `object` plays; nothing when it plays none.
   std::optional<double> StateTime(const scene::Object& object) const;
@@ -52,6 +60,7 @@ class Animation final : public SceneObserver {
  private:
   struct Player;
 
+  static bool Plays(const Player& player);
   void Scan();
   void Enter(Player& player, const AnimatorState* state, double time);
   void Apply(Player& player, std::vector<std::pair<scene::Object*, bool>>& shows,
@@ -63,6 +72,7 @@ class Animation final : public SceneObserver {
   std::vector<std::unique_ptr<Player>> players_;
   std::unordered_map<const scene::Object*, Player*> playerOf_;
   std::size_t scannedObjects_ = 0;
+  double clock_ = 0.0;  // seconds advanced since the scene started
   bool wrote_ = false;
 };
 
