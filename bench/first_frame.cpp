@@ -9,8 +9,8 @@
 // (SDL_RenderPresent, with vsync the buffer swap; the game's software renderer sends the
 // window's surface with SDL_UpdateWindowSurfaceRects): present_probe, preloaded into both
 // programs, reads the clock there, reports it with the peak resident memory so far, and ends
-// the process. So the game measured is the shipped binary, start-up path unchanged: app.json and the
-// first scene read and checked, window made full screen as the first scene asks, first scene
+// the process. So the game measured is the shipped binary, start-up path unchanged: app.json and
+// the first scene read and checked, window made full screen as the first scene asks, first scene
 // started, first frame drawn.
 //
 // Prints the medians, their ratio and the peak memory of both as rows for tools/bench.sh.
