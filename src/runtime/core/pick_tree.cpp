@@ -26,8 +26,12 @@ void PickTree::Refresh(const Scene& scene, const scene::Object& root, std::uint6
   nodes_.push_back(Node{&top, 0, 0});
   std::uint32_t index = kRoot;
   Add(scene, top, true, receives, index);
-  for (std::uint32_t i = 0; i < nodes_.size(); ++i)
+  std::fill(std::begin(held_), std::end(held_), 0);
+  for (std::uint32_t i = 0; i < nodes_.size(); ++i) {
     indexOf_.emplace_back(nodes_[i].object, i);
+    const std::uint32_t bit = BitOf(*nodes_[i].object);
+    held_[bit / 64] |= std::uint64_t{1} << (bit % 64);
+  }
   // By address, compared as std::less does, the one order pointers of different objects have.
   std::sort(indexOf_.begin(), indexOf_.end());
   builtAt_ = changes;
@@ -64,7 +68,8 @@ bool PickTree::Add(const Scene& scene, scene::Object& object, bool isRoot, Recei
 }
 
 void PickTree::Moved(const scene::Object& object) {
-  if (nodes_.empty()) return;
+  const std::uint32_t bit = BitOf(object);
+  if ((held_[bit / 64] >> (bit % 64) & 1U) == 0) return;
   // An object outside the tree holds no receiver, and no receiver's bound reads its pose: a
   // bounded receiver is bounded by its own picture alone.
   const auto found = std::lower_bound(indexOf_.begin(), indexOf_.end(),

@@ -78,8 +78,15 @@ class PickTree {
   void BoundIn(std::uint32_t index, const scene::Pose& above, bool moved);
 
   std::vector<Node> nodes_;
+  // One of a thousand bits an object's address picks: most objects told to have moved are not
+  // in the tree, and most of those are told so by their bit alone.
+  static std::uint32_t BitOf(const scene::Object& object) {
+    const auto address = reinterpret_cast<std::uintptr_t>(&object);
+    return static_cast<std::uint32_t>((address >> 4) * 0x9E3779B97F4A7C15ULL >> 54);
+  }
   // Each node's object with its index, sorted by address: looked up at every pose notice.
   std::vector<std::pair<const scene::Object*, std::uint32_t>> indexOf_;
+  std::uint64_t held_[16] = {};
   std::vector<std::uint32_t> links_;
   // Children found below the node being built, before they are linked to it.
   std::vector<std::uint32_t> pending_;
