@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "probe_script.h"
+#include "runtime/simulation/scene_simulation.h"
 #include "support/fake_masks.h"
 #include "support/test_world.h"
 
@@ -256,6 +257,74 @@ TEST_F(PointerInputTest, APickFindsEveryReceiverHoweverTheTreeChangedSinceTheLas
     }
     EXPECT_EQ(taken, test.taken) << test.what;
   }
+}
+
+// A pick passes over a branch that holds nothing where the finger is. What the physics and the
+// animators move without telling the scripts must still be found there the next frame: each
+// toy lies inside a group of its own, is tapped for (and missed) where it will come to rest,
+// then moves there.
+TEST(PickBoundTest, AToyMovedIntoTheFingerByTheAnimatorOrThePhysicsIsStillPicked) {
+  static constexpr const char* kSlide =
+      R"({"defaultState": "slide", "states": {"slide": {"tracks": [
+    {"target": "arm", "property": "position",
+     "keys": [{"time": 0, "value": [0, 0, 0]}, {"time": 0.5, "value": [3, 0, 0]}]}]}}})";
+  TestWorld world;
+  world.game.SetSystemsFactory(runtime::SceneSystemsFactory(std::make_shared<runtime::AssetLibrary>(
+      [](const std::string& path) -> std::optional<std::string> {
+        if (path == "anim/slide.json") return kSlide;
+        return std::nullopt;
+      })));
+  world.Define("room", [](runtime::Scene& scene) {
+    auto picture = [](scene::Object& object) {
+      scene::Image& image = object.AddImage();
+      image.width = 1;
+      image.height = 1;
+    };
+    scene::Object& clock = scene.Create("clock");
+    clock.SetLocalPosition({-4, 2, 0});
+    clock.AddAnimator().controller = "anim/slide.json";
+    picture(scene.Create("arm", &clock));
+    scene::Object& shelf = scene.Create("shelf");
+    shelf.SetLocalPosition({3, 0, 0});
+    scene::Object& ball = scene.Create("ball", &shelf);
+    ball.SetLocalPosition({0, 2, 0});
+    picture(ball);
+    ball.AddCollider().width = 1;
+    ball.findCollider()->height = 1;
+    ball.AddBody();
+    scene::Object& floor = scene.Create("floor");
+    floor.SetLocalPosition({3, -2, 0});
+    floor.AddCollider().width = 10;
+    floor.findCollider()->height = 1;
+  });
+  world.Load("room");
+  Probe& tapper = world.Attach<Probe>(world.Add("tapper"));
+  tapper.first = &world.Add("flag");
+  scene::Object& arm = *world.scene().FindPath("/clock/arm");
+  scene::Object& ball = *world.scene().FindPath("/shelf/ball");
+  world.Bind(arm, tapper, "Schedule");
+  world.Bind(ball, tapper, "Schedule");
+  auto tap = [&](scene::Vec3 at) {
+    const float x = 640 + at.x * 72;
+    const float y = 360 - at.y * 72;
+    world.game.PointerDown(0, x, y);
+    world.game.PointerUp(0, x, y);
+    world.Step(1.0 / 60);  // a frame hands the finger to the pointer
+  };
+  // Where each comes to rest: the arm at the end of its slide, the ball on the floor.
+  const scene::Vec3 armRest{-1, 2, 0};
+  const scene::Vec3 ballRest{3, -1, 0};
+  tap(armRest);
+  tap(ballRest);
+  EXPECT_EQ(world.trace.Count("press /"), 0U);
+  for (int frame = 0; frame < 120; ++frame)
+    world.Step(1.0 / 60);
+  ASSERT_NEAR(arm.position().x, armRest.x, 0.01F);
+  ASSERT_NEAR(ball.position().y, ballRest.y, 0.05F);
+  tap(armRest);
+  EXPECT_EQ(world.trace.Count("press /clock/arm"), 1U) << "moved by its animator";
+  tap(ballRest);
+  EXPECT_EQ(world.trace.Count("press /shelf/ball"), 1U) << "moved by the physics";
 }
 
 // Pictures that are only partly opaque, 2 x 2 units (144 px) at the screen's centre: a tap

@@ -73,6 +73,7 @@ void KeepInView::Check(Scene& scene, const std::function<void(Object&)>& movedQu
     const auto before = corrected_.find(&object);
     if (before != corrected_.end() && before->second.Squeezed(now)) {
       object.SetWorldPoseQuietly(at, pose.rotation);
+      scene.MovedQuietly(object);
       if (movedQuietly) movedQuietly(object);
       continue;
     }

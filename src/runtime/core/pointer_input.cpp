@@ -115,6 +115,7 @@ Object* PickIn(const Scene& scene, const PickTree& tree, std::uint32_t index,
   for (std::uint32_t i = node.childCount; i-- > 0;) {
     const std::uint32_t at = tree.link(node.firstChild + i);
     const PickTree::Node& child = tree.node(at);
+    if (!child.Covers(world.x, world.y)) continue;
     // A leaf of the tree always receives (one that did not would not be there), and is tested
     // here rather than in a call of its own: most receivers are leaves.
     if (child.childCount == 0) {
@@ -153,7 +154,9 @@ const Object* TopPictureIn(const Object& object, const scene::Pose& above, scene
 }  // namespace
 
 void PointerInput::Prepare(const Scene& scene) {
-  scene.pickTree().Refresh(scene, scene.root(), scene.pickChanges(), Receives);
+  PickTree& tree = scene.pickTree();
+  tree.Refresh(scene, scene.root(), scene.pickChanges(), Receives);
+  tree.Bound();
 }
 
 Object* PointerInput::Pick(const Scene& scene, float x, float y, PictureMasks* masks) {
@@ -165,7 +168,9 @@ Object* PointerInput::Pick(const Scene& scene, float x, float y, PictureMasks* m
   const PickTree::Node& top = tree.node(PickTree::kRoot);
   const scene::Pose& pose = root.localPose();
   for (std::uint32_t i = top.childCount; i-- > 0;) {
-    if (Object* found = PickIn(scene, tree, tree.link(top.firstChild + i), pose, world, masks)) {
+    const std::uint32_t at = tree.link(top.firstChild + i);
+    if (!tree.node(at).Covers(world.x, world.y)) continue;
+    if (Object* found = PickIn(scene, tree, at, pose, world, masks)) {
       return found;
     }
   }

@@ -174,6 +174,11 @@ void Scene::RemoveObserver(SceneObserver& observer) {
 void Scene::OnChange(Object& object, Change change) {
   if (change == Change::kParent) ++shapeChanges_;
   if (change == Change::kParent || change == Change::kSiblingOrder) ++pickChanges_;
+  // Building and the animators' writes are told here too, so the pick's bounds follow them.
+  if (change == Change::kLocalPosition || change == Change::kLocalRotation ||
+      change == Change::kLocalScale || change == Change::kLook || change == Change::kImageEnabled) {
+    pickTree_.Moved(object);
+  }
   if (building_) return;
   if (change == Change::kActive) {
     if (object.activeInHierarchy()) {

@@ -109,6 +109,9 @@ class Scene final : public scene::ObjectHost {
   std::uint64_t pickChanges() const { return pickChanges_; }
   // The receivers' part of the tree, brought up to date by the pointer before each pick.
   PickTree& pickTree() const { return pickTree_; }
+  // Platform only: the object's pose was written without a notice (the physics following a
+  // body, a toy put back in view); what picks the pointer follows it all the same.
+  void MovedQuietly(const scene::Object& object) { pickTree_.Moved(object); }
   // The first object in drawing order whose path is `path` ("/a/b") or whose name is `name`.
   scene::Object* FindPath(std::string_view path) const;
   scene::Object* FindNamed(std::string_view name) const;

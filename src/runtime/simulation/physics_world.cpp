@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace toyroom::runtime {
@@ -502,7 +503,12 @@ void PhysicsWorld::WriteBack() {
       entry->shownY = position.y;
       entry->shownRotation = rotation;
     }
+    const scene::Pose before = entry->object->localPose();
     entry->object->SetWorldPoseQuietly({position.x, position.y, world.position.z}, rotation);
+    // Most bodies of a settled place lie still: only one that moved is told to the pointer.
+    const scene::Pose& after = entry->object->localPose();
+    if (std::memcmp(&before, &after, sizeof(scene::Pose)) != 0)
+      scene_->MovedQuietly(*entry->object);
   }
 }
 
