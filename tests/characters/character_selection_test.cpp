@@ -62,11 +62,7 @@ class CharacterSelectionTest : public ::testing::Test {
     }
     world.TakeTrace();
     world.Click(*at->second);
-    Lines lines;
-    for (std::string& line : world.TakeTrace()) {
-      if (line.rfind("press ", 0) != 0) lines.push_back(std::move(line));
-    }
-    return lines;
+    return world.TakeEffects();
   }
 
   TestWorld world;

@@ -11,6 +11,7 @@
 
 #include "props/buttons.h"
 #include "support/test_world.h"
+#include "support/wire.h"
 
 namespace toyroom::testing {
 
@@ -45,19 +46,19 @@ class ButtonsTest : public ::testing::Test {
   // A Buttons on `own` with every reference of the fixture.
   Buttons& Wire(scene::Object& own) {
     Buttons& b = world.Attach<Buttons>(own);
-    b.close = close;
-    b.open = open;
-    b.Animate = Animate;
-    b.popcorn = popcorn;
-    b.btn1 = btn1;
-    b.btn2 = btn2;
-    b.dark = dark;
-    b.items = items;
-    b.toy1 = toy1;
-    b.toy2 = toy2;
-    b.sound1 = sound1;
-    b.musical = musical;
-    b.musical1 = musical1;
+    testing::Wire(b, {{"close", close},
+                      {"open", open},
+                      {"Animate", Animate},
+                      {"popcorn", popcorn},
+                      {"btn1", btn1},
+                      {"btn2", btn2},
+                      {"dark", dark},
+                      {"items", items},
+                      {"toy1", toy1},
+                      {"toy2", toy2},
+                      {"sound1", sound1},
+                      {"musical", musical},
+                      {"musical1", musical1}});
     return b;
   }
 
@@ -74,13 +75,7 @@ class ButtonsTest : public ::testing::Test {
   }
 
   // The trace since the last look, without "press" lines.
-  std::vector<std::string> Effects() {
-    std::vector<std::string> lines;
-    for (std::string& line : world.TakeTrace()) {
-      if (line.rfind("press ", 0) != 0) lines.push_back(std::move(line));
-    }
-    return lines;
-  }
+  std::vector<std::string> Effects() { return world.TakeEffects(); }
 
   TestWorld world;
   scene::Object* prop = nullptr;

@@ -74,6 +74,15 @@ std::vector<std::string> TestWorld::TakeTrace() {
   return texts;
 }
 
+std::vector<std::string> TestWorld::TakeEffects(std::initializer_list<std::string_view> dropped) {
+  std::vector<std::string> effects;
+  for (std::string& line : TakeTrace()) {
+    const auto event = [&](std::string_view kind) { return line.starts_with(kind); };
+    if (std::none_of(dropped.begin(), dropped.end(), event)) effects.push_back(std::move(line));
+  }
+  return effects;
+}
+
 void TestWorld::SetOnline(bool online) {
   device.SetReachability(online ? scene::Reachability::kViaLocalArea
                                 : scene::Reachability::kNotReachable);

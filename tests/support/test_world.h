@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -76,6 +77,14 @@ class TestWorld {
 
   // Trace texts recorded since the last call, then forgets them.
   std::vector<std::string> TakeTrace();
+  // The line kinds that say only what a test did to the game, not what the game did.
+  static constexpr std::string_view kPressLines = "press ";
+  static constexpr std::string_view kContactLines = "contact ";
+  static constexpr std::string_view kDragLines = "drag ";
+  // TakeTrace without the lines that begin with one of `dropped`: by default every event line,
+  // leaving what the scripts changed.
+  std::vector<std::string> TakeEffects(std::initializer_list<std::string_view> dropped = {
+                                           kPressLines, kContactLines, kDragLines});
   void SetOnline(bool online);
 
   runtime::Trace trace;
