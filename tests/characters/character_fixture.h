@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -153,14 +152,7 @@ class CharacterPlace {
 
   // Presses a chooser control bound to `script`; returns what the press changed.
   Lines Press(const std::string& name, Character& script) {
-    auto at = controls_.find({name, &script});
-    if (at == controls_.end()) {
-      at = controls_.emplace(std::pair{name, &script}, &world.Control(name, script, "OnbtnClick"))
-               .first;
-    }
-    world.TakeTrace();
-    world.Click(*at->second);
-    return Effects();
+    return world.Press(name, script, "OnbtnClick");
   }
 
   // The trace since the last look, without the lines of the events themselves.
@@ -220,8 +212,6 @@ class CharacterPlace {
     object.SetActive(false);
     return object;
   }
-
-  std::map<std::pair<std::string, Character*>, scene::Object*> controls_;
 };
 
 // One place a test; table cases that each need an untouched place make their own

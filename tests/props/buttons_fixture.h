@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -65,13 +64,7 @@ class ButtonsTest : public ::testing::Test {
   // Clicks a control of this name (at the scene root, so its path never clashes with the
   // prop's objects) and returns the trace of the press without its "press" line.
   std::vector<std::string> Press(const std::string& name) {
-    auto at = controls_.find(name);
-    if (at == controls_.end()) {
-      at = controls_.emplace(name, &world.Control(name, *buttons, "OnBtnClick")).first;
-    }
-    world.TakeTrace();
-    world.Click(*at->second);
-    return Effects();
+    return world.Press(name, *buttons, "OnBtnClick");
   }
 
   // The trace since the last look, without "press" lines.
@@ -96,8 +89,6 @@ class ButtonsTest : public ::testing::Test {
 
  private:
   scene::Object& Part(const std::string& name) { return world.Add(name, *prop); }
-
-  std::map<std::string, scene::Object*> controls_;
 };
 
 using Lines = std::vector<std::string>;

@@ -50,6 +50,16 @@ scene::Object& TestWorld::Control(std::string name, scene::Script& script,
   return control;
 }
 
+std::vector<std::string> TestWorld::Press(const std::string& name, scene::Script& script,
+                                          std::string_view handler) {
+  auto at = controls_.find({name, &script});
+  if (at == controls_.end())
+    at = controls_.emplace(std::pair{name, &script}, &Control(name, script, handler)).first;
+  TakeTrace();
+  Click(*at->second);
+  return TakeEffects();
+}
+
 void TestWorld::NameFields() {
   if (!game.hasScene()) return;
   for (scene::Script* script : scene().scripts()) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "runtime/core/game.h"
@@ -50,6 +51,11 @@ class TestWorld {
   void Bind(scene::Object& button, scene::Script& script, std::string_view handler);
   // An object with a button bound to `handler` of `script`, for pressing by name.
   scene::Object& Control(std::string name, scene::Script& script, std::string_view handler);
+
+  // Clicks the control of this name at the scene root that is bound to `handler` of `script`,
+  // made at the first press, and returns what the press changed (TakeEffects).
+  std::vector<std::string> Press(const std::string& name, scene::Script& script,
+                                 std::string_view handler);
 
   void Click(scene::Object& control) {
     NameFields();
@@ -98,6 +104,7 @@ class TestWorld {
   void NameFields();
 
   std::map<std::string, Builder, std::less<>> scenes_;
+  std::map<std::pair<std::string, const scene::Script*>, scene::Object*> controls_;
 };
 
 }  // namespace toyroom::testing

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <initializer_list>
-#include <source_location>
 #include <string_view>
 #include <vector>
 
@@ -46,6 +45,6 @@ struct WireField {
 // an array shorter than the rows need fails the current test with the script's and the field's
 // names at the fixture's line, and leaves that field as it was.
 void Wire(scene::Script& script, std::initializer_list<WireField> fields,
-          std::source_location caller = std::source_location::current());
+          const char* file = __builtin_FILE(), int line = __builtin_LINE());
 
 }  // namespace toyroom::testing
