@@ -99,8 +99,8 @@ class TestWorld {
   runtime::Game game;
 
  private:
-  // Fixtures fill fields by hand; passing each back through its script's description, as the
-  // loader fills it, gives it the content's name, so a handler it ends says which field.
+  // A test may still set a field by hand; passing each back through its script's description,
+  // as the loader fills it, gives it the content's name, so a handler it ends says which field.
   void NameFields();
 
   std::map<std::string, Builder, std::less<>> scenes_;
