@@ -9,13 +9,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "characters/character.h"
 #include "support/test_world.h"
+#include "support/wire.h"
 
 namespace toyroom::testing {
 
@@ -97,45 +97,27 @@ class CharacterPlace {
     return m;
   }
 
+  // Every field of the place, by the names content gives them.
   void Wire(Character& c, const Member& m) {
-    c.rb = &m.body();
-    c.Parent = room;
-    c.Parent1 = drag;
-    c.sitting = m.sitting;
-    c.stand = m.stand;
-    c.grid = grid;
-    c.boygrid = boygrid;
-    c.girlgrid = girlgrid;
-    c.baby1grid = baby1grid;
-    c.baby2grid = baby2grid;
-    c.main = main;
-    c.back = back;
-    c.bedch1 = bedch1;
-    c.bedch2 = bedch2;
-    c.item = item;
-    c.bg = bg;
-    c.item1 = items[0];
-    c.item2 = items[1];
-    c.item3 = items[2];
-    c.item4 = items[3];
-    c.icon1 = icons[0];
-    c.icon2 = icons[1];
-    c.icon3 = icons[2];
-    c.icon4 = icons[3];
-    c.blanket1 = blanket1;
-    c.blanket2 = blanket2;
-    c.liftch = liftch;
-    c.jumper = jumper;
-    c.jumperch = jumperch;
-    c.jumper2 = jumper2;
-    c.jumperch2 = jumperch2;
-    c.slidech1 = slidech1;
-    c.slidech2 = slidech2;
-    c.slidech3 = slidech3;
-    c.side1 = side1;
-    c.side2 = side2;
-    c.UpAndDown = UpAndDown;
-    c.chair = chairs;
+    testing::Wire(c, {{"rb", &m.body()},        {"Parent", room},
+                      {"Parent1", drag},        {"sitting", m.sitting},
+                      {"stand", m.stand},       {"grid", grid},
+                      {"boygrid", boygrid},     {"girlgrid", girlgrid},
+                      {"baby1grid", baby1grid}, {"baby2grid", baby2grid},
+                      {"main", main},           {"back", back},
+                      {"bedch1", bedch1},       {"bedch2", bedch2},
+                      {"item", item},           {"bg", bg},
+                      {"item1", items[0]},      {"item2", items[1]},
+                      {"item3", items[2]},      {"item4", items[3]},
+                      {"icon1", icons[0]},      {"icon2", icons[1]},
+                      {"icon3", icons[2]},      {"icon4", icons[3]},
+                      {"blanket1", blanket1},   {"blanket2", blanket2},
+                      {"liftch", liftch},       {"jumper", jumper},
+                      {"jumperch", jumperch},   {"jumper2", jumper2},
+                      {"jumperch2", jumperch2}, {"slidech1", slidech1},
+                      {"slidech2", slidech2},   {"slidech3", slidech3},
+                      {"side1", side1},         {"side2", side2},
+                      {"UpAndDown", UpAndDown}, {"chair", chairs}});
   }
 
   // The object at the scene root with this name, made (with a collider, so it can be touched)
@@ -170,26 +152,11 @@ class CharacterPlace {
 
   // Presses a chooser control bound to `script`; returns what the press changed.
   Lines Press(const std::string& name, Character& script) {
-    auto at = controls_.find({name, &script});
-    if (at == controls_.end()) {
-      at = controls_.emplace(std::pair{name, &script}, &world.Control(name, script, "OnbtnClick"))
-               .first;
-    }
-    world.TakeTrace();
-    world.Click(*at->second);
-    return Effects();
+    return world.Press(name, script, "OnbtnClick");
   }
 
   // The trace since the last look, without the lines of the events themselves.
-  Lines Effects() {
-    Lines lines;
-    for (std::string& line : world.TakeTrace()) {
-      const bool event = line.rfind("contact ", 0) == 0 || line.rfind("press ", 0) == 0 ||
-                         line.rfind("drag ", 0) == 0;
-      if (!event) lines.push_back(std::move(line));
-    }
-    return lines;
-  }
+  Lines Effects() { return world.TakeEffects(); }
 
   static bool Has(const Lines& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
@@ -245,8 +212,6 @@ class CharacterPlace {
     object.SetActive(false);
     return object;
   }
-
-  std::map<std::pair<std::string, Character*>, scene::Object*> controls_;
 };
 
 // One place a test; table cases that each need an untouched place make their own

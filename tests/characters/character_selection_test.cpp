@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
 #include "support/test_world.h"
+#include "support/wire.h"
 
 namespace toyroom::testing {
 namespace {
@@ -31,17 +31,17 @@ class CharacterSelectionTest : public ::testing::Test {
     std::vector<scene::Object*> tab;
     for (const char* name : kTabFields)
       tab.push_back(&world.Add(name, tabs));
-    wardrobe->ExpressionIcon = tab[0];
-    wardrobe->ShirtIcon = tab[1];
-    wardrobe->PantIcon = tab[2];
-    wardrobe->ShoesIcon = tab[3];
-    wardrobe->GlassesIcon = tab[4];
-    wardrobe->HatIcon = tab[5];
-    wardrobe->shirt = Array("shirt", 18);
-    wardrobe->expression = Array("expression", 5);
-    wardrobe->glasses = Array("glasses", 10);
-    wardrobe->hat = Array("hat", 11);
-    wardrobe->shirtsitting = Array("shirtsitting", 18);
+    Wire(*wardrobe, {{"ExpressionIcon", tab[0]},
+                     {"ShirtIcon", tab[1]},
+                     {"PantIcon", tab[2]},
+                     {"ShoesIcon", tab[3]},
+                     {"GlassesIcon", tab[4]},
+                     {"HatIcon", tab[5]},
+                     {"shirt", Array("shirt", 18)},
+                     {"expression", Array("expression", 5)},
+                     {"glasses", Array("glasses", 10)},
+                     {"hat", Array("hat", 11)},
+                     {"shirtsitting", Array("shirtsitting", 18)}});
     world.TakeTrace();
   }
 
@@ -55,25 +55,10 @@ class CharacterSelectionTest : public ::testing::Test {
     return entries;
   }
 
-  Lines Press(const std::string& name) {
-    auto at = controls_.find(name);
-    if (at == controls_.end()) {
-      at = controls_.emplace(name, &world.Control(name, *wardrobe, "OnBtnCLick")).first;
-    }
-    world.TakeTrace();
-    world.Click(*at->second);
-    Lines lines;
-    for (std::string& line : world.TakeTrace()) {
-      if (line.rfind("press ", 0) != 0) lines.push_back(std::move(line));
-    }
-    return lines;
-  }
+  Lines Press(const std::string& name) { return world.Press(name, *wardrobe, "OnBtnCLick"); }
 
   TestWorld world;
   CharacterSelection* wardrobe = nullptr;
-
- private:
-  std::map<std::string, scene::Object*> controls_;
 };
 
 // The lines of an exclusive choice of `index` over the first `length` entries of `array`.

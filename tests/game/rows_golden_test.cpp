@@ -109,15 +109,10 @@ class Rig {
     world.TakeTrace();
   }
 
-  // The trace since the last look, without the lines that only say what the rig did.
+  // The trace since the last look, without the lines that only say what the rig did. A drag's
+  // own lines stay: the path in its end line shows where the rows put the object.
   std::vector<std::string> Effects() {
-    std::vector<std::string> lines;
-    for (std::string& line : world.TakeTrace()) {
-      if (line.rfind("press ", 0) != 0 && line.rfind("contact ", 0) != 0) {
-        lines.push_back(std::move(line));
-      }
-    }
-    return lines;
+    return world.TakeEffects({TestWorld::kPressLines, TestWorld::kContactLines});
   }
 
   TestWorld world;
@@ -280,6 +275,19 @@ TEST(RowsGolden, EveryRowOfEveryTableDoesWhatTheCheckedInTraceSays) {
   std::ofstream("rows.actual") << actual;
   FAIL() << report.str() << "(the whole trace is in rows.actual; if the change is meant, "
          << "regenerate with TOYROOM_UPDATE_GOLDEN=1)";
+}
+
+// Beside what the rows did, what is right for any row: each runs to its end. A delayed call to
+// a name its script lacks, or a row that reaches past what the rig gave it, ends the handler
+// with a "stopped" line, which no checked-in trace would make right.
+TEST(RowsGolden, NoRowEndsItsHandlerEarly) {
+  std::istringstream trace(RowsTrace());
+  std::string section;
+  std::string line;
+  while (std::getline(trace, line)) {
+    if (line.rfind("== ", 0) == 0) section = line.substr(3);
+    EXPECT_FALSE(line.starts_with("stopped ")) << section << ": " << line;
+  }
 }
 
 }  // namespace

@@ -62,16 +62,8 @@ class Kitchen {
 
   scene::Object& Target(std::string name) { return world_.Add(std::move(name), targets); }
 
-  // The trace since the last call, without the "contact" and "drag" lines.
-  Lines Effects() {
-    Lines effects;
-    for (std::string& line : world_.TakeTrace()) {
-      const std::string_view text = line;
-      if (text.starts_with("contact ") || text.starts_with("drag ")) continue;
-      effects.push_back(std::move(line));
-    }
-    return effects;
-  }
+  // The trace since the last call, without the event lines.
+  Lines Effects() { return world_.TakeEffects(); }
 
   static constexpr std::array<std::string_view, 4> kEffectNames{"apple", "grapes", "mango",
                                                                 "coffe"};

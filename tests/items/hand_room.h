@@ -2,12 +2,12 @@
 
 #include <array>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "items/item_in_hand1.h"
 #include "scene/object.h"
 #include "support/test_world.h"
+#include "support/wire.h"
 
 namespace toyroom::testing {
 
@@ -63,20 +63,20 @@ class HandRoom {
     world_.Add("picture2", item).AddImage();
 
     auto& script = world_.Attach<ItemInHand1>(item);
-    script.hand = std::vector<scene::Object*>(slots.begin(), slots.end());
-    script.parent = shelf;
-    script.parent1 = carried;
-    script.close = close;
-    script.open = open;
-    script.plant1 = plant1;
-    script.plant2 = plant2;
-    script.water1 = water[0];
-    script.water2 = water[1];
-    script.water3 = water[2];
-    script.rb = item.findBody();
-    script.take = take->findSound();
-    script.sepray = sepray->findSound();
-    script.spry = spry->findParticles();
+    Wire(script, {{"hand", std::vector<scene::Object*>(slots.begin(), slots.end())},
+                  {"parent", shelf},
+                  {"parent1", carried},
+                  {"close", close},
+                  {"open", open},
+                  {"plant1", plant1},
+                  {"plant2", plant2},
+                  {"water1", water[0]},
+                  {"water2", water[1]},
+                  {"water3", water[2]},
+                  {"rb", item.findBody()},
+                  {"take", take->findSound()},
+                  {"sepray", sepray->findSound()},
+                  {"spry", spry->findParticles()}});
     world_.trace.Clear();
     return script;
   }
@@ -90,15 +90,7 @@ class HandRoom {
 
   // The trace since the last call without the event lines themselves ("contact ...",
   // "drag ..."), which only say what the test did.
-  std::vector<std::string> Effects() {
-    std::vector<std::string> effects;
-    for (std::string& line : world_.TakeTrace()) {
-      const std::string_view text = line;
-      if (text.starts_with("contact ") || text.starts_with("drag ")) continue;
-      effects.push_back(std::move(line));
-    }
-    return effects;
-  }
+  std::vector<std::string> Effects() { return world_.TakeEffects(); }
 
   scene::Object* shelf;
   scene::Object* carried;

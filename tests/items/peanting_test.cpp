@@ -8,7 +8,6 @@
 #include <optional>
 #include <ostream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "support/test_world.h"
@@ -58,16 +57,8 @@ class Board {
     return pictures[picture]->findImage()->color();
   }
 
-  // The trace since the last call, without the "contact" and "drag" lines.
-  Lines Effects() {
-    Lines effects;
-    for (std::string& line : world_.TakeTrace()) {
-      const std::string_view text = line;
-      if (text.starts_with("contact ") || text.starts_with("drag ")) continue;
-      effects.push_back(std::move(line));
-    }
-    return effects;
-  }
+  // The trace since the last call, without the event lines.
+  Lines Effects() { return world_.TakeEffects(); }
 
   scene::Object* board;
   std::array<scene::Object*, 2> pictures{};

@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
 #include "props/buttons.h"
 #include "support/test_world.h"
+#include "support/wire.h"
 
 namespace toyroom::testing {
 
@@ -45,42 +45,30 @@ class ButtonsTest : public ::testing::Test {
   // A Buttons on `own` with every reference of the fixture.
   Buttons& Wire(scene::Object& own) {
     Buttons& b = world.Attach<Buttons>(own);
-    b.close = close;
-    b.open = open;
-    b.Animate = Animate;
-    b.popcorn = popcorn;
-    b.btn1 = btn1;
-    b.btn2 = btn2;
-    b.dark = dark;
-    b.items = items;
-    b.toy1 = toy1;
-    b.toy2 = toy2;
-    b.sound1 = sound1;
-    b.musical = musical;
-    b.musical1 = musical1;
+    testing::Wire(b, {{"close", close},
+                      {"open", open},
+                      {"Animate", Animate},
+                      {"popcorn", popcorn},
+                      {"btn1", btn1},
+                      {"btn2", btn2},
+                      {"dark", dark},
+                      {"items", items},
+                      {"toy1", toy1},
+                      {"toy2", toy2},
+                      {"sound1", sound1},
+                      {"musical", musical},
+                      {"musical1", musical1}});
     return b;
   }
 
   // Clicks a control of this name (at the scene root, so its path never clashes with the
   // prop's objects) and returns the trace of the press without its "press" line.
   std::vector<std::string> Press(const std::string& name) {
-    auto at = controls_.find(name);
-    if (at == controls_.end()) {
-      at = controls_.emplace(name, &world.Control(name, *buttons, "OnBtnClick")).first;
-    }
-    world.TakeTrace();
-    world.Click(*at->second);
-    return Effects();
+    return world.Press(name, *buttons, "OnBtnClick");
   }
 
   // The trace since the last look, without "press" lines.
-  std::vector<std::string> Effects() {
-    std::vector<std::string> lines;
-    for (std::string& line : world.TakeTrace()) {
-      if (line.rfind("press ", 0) != 0) lines.push_back(std::move(line));
-    }
-    return lines;
-  }
+  std::vector<std::string> Effects() { return world.TakeEffects(); }
 
   TestWorld world;
   scene::Object* prop = nullptr;
@@ -101,8 +89,6 @@ class ButtonsTest : public ::testing::Test {
 
  private:
   scene::Object& Part(const std::string& name) { return world.Add(name, *prop); }
-
-  std::map<std::string, scene::Object*> controls_;
 };
 
 using Lines = std::vector<std::string>;

@@ -50,6 +50,16 @@ scene::Object& TestWorld::Control(std::string name, scene::Script& script,
   return control;
 }
 
+std::vector<std::string> TestWorld::Press(const std::string& name, scene::Script& script,
+                                          std::string_view handler) {
+  auto at = controls_.find({name, &script});
+  if (at == controls_.end())
+    at = controls_.emplace(std::pair{name, &script}, &Control(name, script, handler)).first;
+  TakeTrace();
+  Click(*at->second);
+  return TakeEffects();
+}
+
 void TestWorld::NameFields() {
   if (!game.hasScene()) return;
   for (scene::Script* script : scene().scripts()) {
@@ -72,6 +82,15 @@ std::vector<std::string> TestWorld::TakeTrace() {
   std::vector<std::string> texts = trace.Texts();
   trace.Clear();
   return texts;
+}
+
+std::vector<std::string> TestWorld::TakeEffects(std::initializer_list<std::string_view> dropped) {
+  std::vector<std::string> effects;
+  for (std::string& line : TakeTrace()) {
+    const auto event = [&](std::string_view kind) { return line.starts_with(kind); };
+    if (std::none_of(dropped.begin(), dropped.end(), event)) effects.push_back(std::move(line));
+  }
+  return effects;
 }
 
 void TestWorld::SetOnline(bool online) {

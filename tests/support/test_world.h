@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "runtime/core/game.h"
@@ -50,6 +52,11 @@ class TestWorld {
   // An object with a button bound to `handler` of `script`, for pressing by name.
   scene::Object& Control(std::string name, scene::Script& script, std::string_view handler);
 
+  // Clicks the control of this name at the scene root that is bound to `handler` of `script`,
+  // made at the first press, and returns what the press changed (TakeEffects).
+  std::vector<std::string> Press(const std::string& name, scene::Script& script,
+                                 std::string_view handler);
+
   void Click(scene::Object& control) {
     NameFields();
     game.Click(control);
@@ -76,6 +83,14 @@ class TestWorld {
 
   // Trace texts recorded since the last call, then forgets them.
   std::vector<std::string> TakeTrace();
+  // The line kinds that say only what a test did to the game, not what the game did.
+  static constexpr std::string_view kPressLines = "press ";
+  static constexpr std::string_view kContactLines = "contact ";
+  static constexpr std::string_view kDragLines = "drag ";
+  // TakeTrace without the lines that begin with one of `dropped`: by default every event line,
+  // leaving what the scripts changed.
+  std::vector<std::string> TakeEffects(std::initializer_list<std::string_view> dropped = {
+                                           kPressLines, kContactLines, kDragLines});
   void SetOnline(bool online);
 
   runtime::Trace trace;
@@ -84,11 +99,12 @@ class TestWorld {
   runtime::Game game;
 
  private:
-  // Fixtures fill fields by hand; passing each back through its script's description, as the
-  // loader fills it, gives it the content's name, so a handler it ends says which field.
+  // A test may still set a field by hand; passing each back through its script's description,
+  // as the loader fills it, gives it the content's name, so a handler it ends says which field.
   void NameFields();
 
   std::map<std::string, Builder, std::less<>> scenes_;
+  std::map<std::pair<std::string, const scene::Script*>, scene::Object*> controls_;
 };
 
 }  // namespace toyroom::testing
