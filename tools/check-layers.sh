@@ -25,9 +25,10 @@ declare -A uses=(
   [runtime/tools]="scene runtime/core runtime/content runtime/simulation|nlohmann"
   [app]="scene runtime/core runtime/content runtime/simulation|SDL nlohmann"
   [cli]="scene runtime/core runtime/content runtime/simulation runtime/tools app game|SDL nlohmann CLI"
+  [web]="scene runtime/core runtime/content runtime/simulation runtime/tools app game cli|SDL nlohmann emscripten"
 )
 # What counts as an outside library: the first word of its include path.
-libraries="SDL box2d nlohmann CLI"
+libraries="SDL box2d nlohmann CLI emscripten"
 # The folders whose files must not include each other round.
 unrounded="runtime/ cli/"
 

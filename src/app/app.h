@@ -83,6 +83,7 @@ class App {
 
   runtime::Game& game() { return *game_; }
   HouseAds& ads() { return ads_; }
+  SystemDevice& device() { return device_; }
 
  private:
   enum class Owner : std::uint8_t { kGame, kAd, kGate };

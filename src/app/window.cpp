@@ -35,6 +35,12 @@ std::unique_ptr<Window> Window::Open(bool stayWindowed, std::string& error) {
   }
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   std::unique_ptr<Window> opened(new Window(window, renderer, stayWindowed));
+#if defined(__EMSCRIPTEN__)
+  // In a browser the page sizes the canvas (the whole viewport, in device pixels) and asks
+  // for full screen itself: a size from here would stretch its picture.
+  SDL_ShowWindow(window);
+  return opened;
+#endif
   const auto [fitWidth, fitHeight] = opened->Fitted(width, height);
   SDL_SetWindowSize(window, fitWidth, fitHeight);
   SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
@@ -71,12 +77,19 @@ std::pair<int, int> Window::Fitted(int width, int height) const {
 }
 
 void Window::SetFullScreen(bool fullScreen) {
+#if defined(__EMSCRIPTEN__)
+  // The page's own full screen (the browser's, left with Escape) is the only one there.
+  return;
+#endif
   if (fullScreen == fullScreen_) return;
   SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   fullScreen_ = fullScreen;
 }
 
 void Window::SetScreen(std::int32_t width, std::int32_t height, bool fullScreen) {
+#if defined(__EMSCRIPTEN__)
+  return;
+#endif
   // Every scene with a menu asks again; a player who resized the window keeps that size.
   const Screen asked{width, height, fullScreen};
   if (asked_ && *asked_ == asked) return;
