@@ -1,0 +1,106 @@
+// The web build played in Chromium with real touch events: the title, the menu, a place, a
+// family member carried to a seat by one finger and two carried at once by two, the parental
+// gate against a child's taps, sound after the first tap, and a rotation mid-game.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+import { launch, line, object, openGame, phone, serve, site, state, until, untilLoaded,
+  untilScene } from './support.mjs';
+
+describe('the game in a phone browser', () => {
+  let server;
+  let chromium;
+  before(async () => {
+    server = await serve(site);
+    chromium = await launch();
+  });
+  after(async () => {
+    await chromium?.close();
+    server?.close();
+  });
+
+  test('a child taps Play, a place, and moves the family about with one and two fingers', async () => {
+    const { page, errors, touch } = await openGame(chromium.browser, server.url);
+    assert.equal((await state(page)).scene, 'Title-scene');
+    // The canvas has a pixel for every pixel of the screen, so the picture is crisp.
+    const canvas = await page.evaluate(() => ({
+      width: document.getElementById('canvas').width, wanted: innerWidth * devicePixelRatio }));
+    assert.equal(canvas.width, canvas.wanted);
+
+    await untilLoaded(page);
+    await touch.tapObject('button');
+    await untilScene(page, 'Selection_Scene 1');
+    await touch.tapObject('Cafe-scene');
+    await untilScene(page, 'Cafe-scene');
+    await until(page, () => toyroomTest.object('boy1').parent === 'chair3' &&
+      toyroomTest.object('girl1').parent === 'chair2');
+
+    // Two fingers at once, each its own drag: the boy and the girl both get down.
+    const boy = await object(page, 'boy1');
+    const girl = await object(page, 'girl1');
+    await touch.drag(line([boy.x, boy.y], [330, 250]), line([girl.x, girl.y], [900, 250]));
+    await until(page, () => toyroomTest.object('boy1').parent === 'members' &&
+      toyroomTest.object('girl1').parent === 'members');
+
+    // One finger carries the baby onto the chair the boy left, where he sits.
+    const baby = await object(page, 'babyboy');
+    const chair = await object(page, 'chair3');
+    await touch.drag(line([baby.x, baby.y], [chair.x, chair.y - 20]));
+    await until(page, () => toyroomTest.object('babyboy').parent === 'chair3');
+    assert.deepEqual(errors, []);
+  });
+
+  test('the parental gate refuses a child\'s taps and opens no link', async () => {
+    const { page, touch } = await openGame(chromium.browser, server.url);
+    await untilLoaded(page);
+    await touch.tapObject('rate');
+    // Open after the tap, and still open frames later: no copy of the touch as a mouse
+    // press reached it as a second finger, which it would have refused.
+    await until(page, () => toyroomTest.state().gate);
+    for (let i = 0; i < 5; ++i) await touch.frame();
+    assert.equal((await state(page)).gate, true);
+    // Each of a child's taps, wherever it lands, closes the gate at once (long before the
+    // gate's own time runs out), and the game goes on.
+    for (const [x, y] of [[640, 360], [330, 330], [950, 420]]) {
+      if (!(await state(page)).gate) await touch.tapObject('rate');
+      await until(page, () => toyroomTest.state().gate);
+      await touch.tap(x, y);
+      for (let i = 0; i < 3; ++i) await touch.frame();
+      assert.equal((await state(page)).gate, false, `a tap at ${x}, ${y} left the gate open`);
+    }
+    assert.deepEqual(await page.evaluate(() => toyroomTest.links), []);
+    assert.equal((await state(page)).scene, 'Title-scene');
+  });
+
+  test('sound runs once the first tap has come', async (t) => {
+    const { page, touch } = await openGame(chromium.browser, server.url);
+    await untilLoaded(page);
+    await touch.tap(640, 200);
+    const audio = await page.evaluate(() => toyroomTest.audio());
+    if (audio === 'none') {
+      t.skip('this build plays no sound');
+      return;
+    }
+    await until(page, () => toyroomTest.audio() === 'running');
+  });
+
+  test('turned upright and back, the game keeps its picture whole and its taps true', async () => {
+    const { page, errors, touch } = await openGame(chromium.browser, server.url);
+    await untilLoaded(page);
+    const canvasFits = () => {
+      const canvas = document.getElementById('canvas');
+      return canvas.width === Math.floor(innerWidth * devicePixelRatio) &&
+        canvas.height === Math.floor(innerHeight * devicePixelRatio);
+    };
+    await page.setViewport({ ...phone, width: 720, height: 1280, isLandscape: false });
+    await until(page, canvasFits);
+    // Upright the picture sits in bars above and below; a tap on Play still lands on it.
+    await touch.tapObject('button');
+    await untilScene(page, 'Selection_Scene 1');
+    // Back on its side in a window of another shape (bars at the sides now).
+    await page.setViewport({ ...phone, width: 1100, height: 520 });
+    await until(page, canvasFits);
+    await touch.tapObject('park-scene');
+    await untilScene(page, 'park-scene');
+    assert.deepEqual(errors, []);
+  });
+});
