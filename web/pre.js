@@ -9,11 +9,15 @@ Module.preRun.push(() => {
   addRunDependency('kept-pictures');
   FS.syncfs(true, (error) => {
     if (error) console.warn('toyroom: the kept pictures cannot be read', error);
+    watchWrites(kept);
     removeRunDependency('kept-pictures');
   });
+});
 
-  // After a file there is written, the folder is saved back once writing has settled: a
-  // first visit rasterises many pictures in a row, and one save covers them all.
+// After a file under `folder` is written, the folder is saved back once writing has settled:
+// a first visit rasterises many pictures in a row, and one save covers them all. Watched only
+// once what was kept is in place, so that reading it back is no write.
+function watchWrites(folder) {
   let saving = null;
   const save = () => {
     saving = null;
@@ -25,9 +29,10 @@ Module.preRun.push(() => {
   const close = FS.close;
   FS.close = (stream) => {
     const path = stream.path;
-    const written = path && path.startsWith(kept + '/') && (stream.flags & 3) !== 0;
+    const written = path && path.startsWith(folder + '/') && (stream.flags & 3) !== 0;
     const result = close(stream);
+    if (written && Module.onGame) Module.onGame('written', 0);
     if (written && saving === null) saving = setTimeout(save, 500);
     return result;
   };
-});
+}

@@ -69,7 +69,8 @@ const char* Reply(nlohmann::json value) {
 // What the page's test hook reads. Each returns JSON, valid until the next call.
 extern "C" {
 
-// The scene on screen and whether the parental gate is up.
+// The scene on screen, whether the parental gate is up and whether the game counts the
+// internet as reachable.
 EMSCRIPTEN_KEEPALIVE const char* toyroom_state() {
   if (host == nullptr) return R"({"ready":false})";
   if (host->session.app() == nullptr) return Reply({{"ready", false}});
@@ -77,7 +78,9 @@ EMSCRIPTEN_KEEPALIVE const char* toyroom_state() {
   const bool scene = app.game().hasScene();
   return Reply({{"ready", host->framed},
                 {"scene", scene ? app.game().scene().name() : ""},
-                {"gate", app.device().gate().open()}});
+                {"gate", app.device().gate().open()},
+                {"online", app.device().internetReachability() !=
+                               toyroom::scene::Reachability::kNotReachable}});
 }
 
 // The named object (or the one at a path from the scene's root): its parent, whether it is

@@ -103,4 +103,27 @@ describe('the game in a phone browser', () => {
     await untilScene(page, 'park-scene');
     assert.deepEqual(errors, []);
   });
+
+  test('a second visit plays offline, with the pictures the first one kept', async () => {
+    // A server of its own, to be shut down between the visits.
+    const own = await serve(site);
+    const first = await openGame(chromium.browser, own.url);
+    await first.page.evaluate(() => navigator.serviceWorker.ready);
+    // The first frame's pictures, rasterised for this screen, are saved.
+    await until(first.page, () => toyroomTest.kept > 0);
+    assert.ok(await first.page.evaluate(() => toyroomTest.writtenByFirstFrame) > 0);
+    await first.page.close();
+    own.close();
+
+    const second = await openGame(chromium.browser, own.url);
+    assert.equal((await state(second.page)).scene, 'Title-scene');
+    // It drew its first frame from them, rasterising none of it again.
+    assert.equal(await second.page.evaluate(() => toyroomTest.writtenByFirstFrame), 0);
+    // The browser's word on the network is the game's.
+    await second.page.setOfflineMode(true);
+    await until(second.page, () => !toyroomTest.state().online);
+    await second.page.setOfflineMode(false);
+    await until(second.page, () => toyroomTest.state().online);
+    assert.deepEqual(second.errors, []);
+  });
 });

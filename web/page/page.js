@@ -8,8 +8,11 @@
   // What the game told the page, for a person at the console and for the browser tests.
   const test = {
     firstFrame: null,
+    // Files the game had written by its first frame.
+    writtenByFirstFrame: null,
     ended: null,
     kept: 0,
+    written: 0,
     links: [],
     state: () => JSON.parse(Module.ccall('toyroom_state', 'string', [], [])),
     object: (name) => JSON.parse(Module.ccall('toyroom_object', 'string', ['string'], [name])),
@@ -30,9 +33,13 @@
   window.Module = {
     canvas,
     onGame(what, value) {
-      if (what === 'first-frame') test.firstFrame = performance.now();
+      if (what === 'first-frame') {
+        test.firstFrame = performance.now();
+        test.writtenByFirstFrame = test.written;
+      }
       if (what === 'ended') test.ended = value;
       if (what === 'kept') test.kept += 1;
+      if (what === 'written') test.written += 1;
     },
     onLinkOpened(url) {
       test.links.push(url);
