@@ -8,8 +8,11 @@
 # includes b.h while b's files include a.h): such a pair can only be built together and read
 # together. In src/scene an object and its parts are one idea written as a round of files, and
 # are left so.
+#
+# check-layers.sh --table prints the table as docs/architecture.md shows it (a test keeps the
+# two the same).
 set -u
-src=${1:?usage: check-layers.sh SRC_DIR}
+src=${1:?usage: check-layers.sh SRC_DIR | --table}
 
 # folder: project folders it may include | outside libraries it may include
 declare -A uses=(
@@ -23,14 +26,50 @@ declare -A uses=(
   [runtime/content]="scene runtime/core|nlohmann"
   [runtime/simulation]="scene runtime/core runtime/content|box2d"
   [runtime/tools]="scene runtime/core runtime/content runtime/simulation|nlohmann"
-  [app]="scene runtime/core runtime/content runtime/simulation|SDL nlohmann"
-  [cli]="scene runtime/core runtime/content runtime/simulation runtime/tools app game|SDL nlohmann CLI"
+  [app]="scene runtime/core runtime/content runtime/simulation|SDL png system"
+  [cli]="scene runtime/core runtime/content runtime/simulation runtime/tools app game|SDL CLI"
   [web]="scene runtime/core runtime/content runtime/simulation runtime/tools app game cli|SDL nlohmann emscripten"
 )
-# What counts as an outside library: the first word of its include path.
-libraries="SDL box2d nlohmann CLI emscripten"
+# The outside library an angle-bracket include belongs to, by its path: the standard library
+# (a name with neither a folder nor an extension: <vector>, <cstdio>), the libraries the
+# project uses, or the operating system's own headers. A header none of these names fails, so
+# a new library gets its place in the table before anything may include it.
+libraryOf() {
+  case $1 in
+    SDL*) echo SDL ;;
+    box2d/*) echo box2d ;;
+    nlohmann/*) echo nlohmann ;;
+    CLI/*) echo CLI ;;
+    png.h | pngconf.h) echo png ;;
+    gtest/* | gmock/*) echo gtest ;;
+    benchmark/*) echo benchmark ;;
+    emscripten.h | emscripten/*) echo emscripten ;;
+    malloc.h | fcntl.h | unistd.h | poll.h | dirent.h | sys/*) echo system ;;
+    */* | *.*) echo unknown ;;
+    *) echo std ;;
+  esac
+}
 # The folders whose files must not include each other round.
 unrounded="runtime/ cli/"
+
+# The outside libraries by the names docs/architecture.md gives them.
+declare -A libraryNames=(
+  [SDL]="SDL2 (with SDL2_image)" [box2d]="Box2D" [nlohmann]="nlohmann-json" [CLI]="CLI11"
+  [png]="libpng" [gtest]="GoogleTest" [benchmark]="Google Benchmark" [emscripten]="emscripten"
+  [system]="the system's own headers (POSIX, glibc)"
+)
+if [[ $src == --table ]]; then
+  echo "| folder | may include | outside libraries |"
+  echo "| --- | --- | --- |"
+  for layer in $(printf '%s\n' "${!uses[@]}" | sort); do
+    folders=""
+    for folder in ${uses[$layer]%%|*}; do folders+="${folders:+, }\`$folder\`"; done
+    names=""
+    for library in ${uses[$layer]#*|}; do names+="${names:+, }${libraryNames[$library]}"; done
+    echo "| \`src/$layer\` | ${folders:-nothing else} | ${names:-none} |"
+  done
+  exit 0
+fi
 
 status=0
 fail() {
@@ -107,20 +146,21 @@ for layer in $(find "$src" -type f \( -name '*.h' -o -name '*.cpp' \) -printf '%
     file=${BASH_REMATCH[1]}
     line=${BASH_REMATCH[2]}
     header=${BASH_REMATCH[3]}
-    # "SDL_mixer.h" and "box2d/box2d.h" both name their library first.
-    first=${header%%/*}
-    first=${first%%.*}
-    first=${first%%_*}
-    if [[ $header == */* && -d $src/${header%/*} ]]; then
+    if [[ $hit != *"<$header>"* && $header == */* && -d $src/${header%/*} ]]; then
       if [[ -f $src/$header ]] && mustNotRound "$layer/" && mustNotRound "$header"; then
         unit=${file#"$src"/}
         needs[${unit%.*}]+=" ${header%.*}"
       fi
       [[ $folders == *" ${header%/*} "* ]] && continue
       fail "$file:$line: src/$layer includes \"$header\"; it may include only$(printf ' %s/' $folders)"
-    elif [[ " $libraries " == *" $first "* ]]; then
-      [[ $outside == *" $first "* ]] && continue
-      fail "$file:$line: src/$layer includes <$header>; its outside libraries are: ${outsideList:-none}"
+    elif [[ $hit == *"<$header>"* ]]; then
+      library=$(libraryOf "$header")
+      [[ $library == std || $outside == *" $library "* ]] && continue
+      if [[ $library == unknown ]]; then
+        fail "$file:$line: <$header> is of no library the layer check knows; add it to $0"
+      else
+        fail "$file:$line: src/$layer includes <$header> ($library); its outside libraries are: ${outsideList:-none}"
+      fi
     fi
   done < <(grep -HnE '^[[:space:]]*#[[:space:]]*include' "$src/$layer"/*.h "$src/$layer"/*.cpp \
              2>/dev/null)

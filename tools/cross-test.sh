@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Cross-builds the release binary for arm64 (the phones' architecture) with Debian's multiarch
 # packages and runs `toyroom check` and every replay story under qemu-user. Not part of
-# tools/test.sh: it installs packages of a foreign architecture. Run as root it installs what
-# is missing; as anyone else it prints the commands to run and stops.
+# tools/test.sh: it changes the machine. Run as root it adds arm64 to dpkg's architectures for
+# good and installs what is missing, which may upgrade the host's own copies of the same
+# libraries (multiarch wants one version for both architectures); as anyone else it prints the
+# commands to run and stops. docs/android.md says more.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -11,7 +11,7 @@ packages=(
 )
 if [ "${1:-}" != play ]; then
   packages+=(
-    clang clang-format python3 python3-jsonschema libgtest-dev libgmock-dev libbenchmark-dev
+    clang libclang-rt-dev clang-format python3 python3-jsonschema libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xdotool imagemagick valgrind
     help2man desktop-file-utils appstream dpkg-dev file
   )
@@ -31,5 +31,8 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-apt-get update -qq
-apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Another apt job (an unattended upgrade, a second terminal) may hold the package lock: wait
+# for it, as long as such a job may take, instead of failing at once.
+lock=(-o DPkg::Lock::Timeout=900)
+apt-get "${lock[@]}" update -qq
+apt-get "${lock[@]}" install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,14 +1,12 @@
 #!/usr/bin/env bash
-# Runs every test: set-up, a clang compile check, then the normal and the sanitizer build, each
-# through CTest; the normal one with the web build's tests in Chromium.
+# Runs every test: set-up, then the normal build (gcc) and the sanitizer build (clang, so that
+# every file is compiled by both compilers with warnings as errors), each through CTest; the
+# normal one with the web build's tests in Chromium.
 # Extra arguments go to ctest (for example -R Buttons to pick tests by name).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
 jobs=$(nproc)
-# What clang refuses or warns of, before the long builds.
-echo "== clang compile check"
-tools/check-clang.sh "$jobs"
 for preset in dev asan; do
   echo "== $preset build"
   cmake --preset "$preset" >/dev/null

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstddef>
-#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -33,9 +31,6 @@ constexpr float kTop = 3.5F;
 
 // The beam's tilt while only one seesaw side is taken.
 constexpr float kTilt = 20.0F;
-
-// Two members seated closer than this, in the seat's units, are drawn over each other.
-constexpr float kSameSpot = 1.0F;
 
 // How small a member sits in a picture frame.
 constexpr float kFrameScale = 0.7171603F;
@@ -394,7 +389,7 @@ const scene::ScriptType& Character::Type() {
           Field("count5", &C::count5),
       },
       {
-          scene::Handler("OnbtnClick", &C::OnbtnClick),
+          scene::PressHandler("OnbtnClick", &C::OnbtnClick),
           scene::Handler("SlideCharacterFalse", &C::SlideCharacterFalse),
           scene::Handler("Slide2CharacterFalse", &C::Slide2CharacterFalse),
           scene::Handler("Slide3CharacterFalse", &C::Slide3CharacterFalse),
@@ -530,21 +525,8 @@ void Character::OnContact(Object& other) {
   }
 }
 
-bool Character::HoldsAnother(const Object& place, const std::optional<Vec3>& at) const {
-  return std::any_of(place.children().begin(), place.children().end(), [&](const Object* child) {
-    if (child == &object()) return false;
-    if (!at) return true;
-    const Vec3 there = child->localPosition();
-    return std::abs(there.x - at->x) < kSameSpot && std::abs(there.y - at->y) < kSameSpot;
-  });
-}
-
 void Character::SeatIn(const ContactRow& row) {
   Object& slot = row.slot.field != nullptr ? *(this->*row.slot.field) : chair[row.slot.chair];
-  // A seat takes one member a spot: the box that members touch may still be on (the duck's
-  // body is what they land on), and a second rider would be drawn exactly over the first. A
-  // bed has two spots, head to tail.
-  if (HoldsAnother(slot, row.at)) return;
   Object& self = object();
   self.SetParent(slot);
   self.SetLocalPosition(row.at);
@@ -580,8 +562,6 @@ void Character::SeatIn(const ContactRow& row) {
 }
 
 void Character::PlaceInFrame(const ContactRow& row, Object& other) {
-  // One member a picture frame, or the second hides the first.
-  if (HoldsAnother(other, std::nullopt)) return;
   Object& self = object();
   self.SetParent(other);
   rb->SetConstraints(scene::kFreezeAll);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
 #include "scene/object.h"
 #include "scene/parts.h"
@@ -91,8 +90,6 @@ class Character final : public scene::ScriptOf<Character> {
   void CloseOpenGroup();
 
   // The contact effects.
-  // Whether a seat or frame already holds another member (at `at`, when given).
-  bool HoldsAnother(const scene::Object& place, const std::optional<scene::Vec3>& at) const;
   void SeatIn(const ContactRow& row);
   void PlaceInFrame(const ContactRow& row, scene::Object& other);
   void JoinUnder(const ContactRow& row, scene::Object& other);

@@ -142,7 +142,7 @@ const scene::ScriptType& CharacterSelection::Type() {
           Field("hat", &CS::hat, kHat.length),
           Field("shirtsitting", &CS::shirtsitting, kShirtSitting.length),
       },
-      {scene::Handler("OnBtnCLick", &CS::OnBtnCLick)},
+      {scene::PressHandler("OnBtnCLick", &CS::OnBtnCLick)},
       scene::TestedNames(scene::NameTest::kPressed, kRows, &WardrobeRow::pressed));
   return type;
 }

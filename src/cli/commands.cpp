@@ -27,8 +27,7 @@ std::string DefaultContentFolder() {
     SDL_free(base);
   }
   search.installed = TOYROOM_INSTALLED_CONTENT;
-  search.buildFolder = TOYROOM_BUILD_FOLDER;
-  search.sourceContent = TOYROOM_SOURCE_CONTENT;
+  search.sourceContentFromBuild = TOYROOM_SOURCE_CONTENT_FROM_BUILD;
   return runtime::FindContent(search).string();
 }
 

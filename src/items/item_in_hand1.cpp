@@ -34,6 +34,11 @@ enum class ItemWork : unsigned char {
 
 namespace {
 
+// The pipe's and the hole's delayed steps; one spelling for each call and the handler it names.
+constexpr std::string_view kPipeAnimation = "PipeAnimation";
+constexpr std::string_view kPipeAnimation1 = "PipeAnimation1";
+constexpr std::string_view kHoleTrue = "HoleTrue";
+
 enum class ContactEffect : unsigned char {
   kStopContacts,
   kHandSnap,
@@ -233,9 +238,9 @@ const scene::ScriptType& ItemInHand1::Type() {
           Field("spry", &ItemInHand1::spry),
       },
       {
-          Handler("PipeAnimation", &ItemInHand1::PipeAnimation),
-          Handler("PipeAnimation1", &ItemInHand1::PipeAnimation1),
-          Handler("HoleTrue", &ItemInHand1::HoleTrue),
+          Handler(std::string(kPipeAnimation), &ItemInHand1::PipeAnimation),
+          Handler(std::string(kPipeAnimation1), &ItemInHand1::PipeAnimation1),
+          Handler(std::string(kHoleTrue), &ItemInHand1::HoleTrue),
       },
       TestedOthers());
   return type;
@@ -387,13 +392,13 @@ void ItemInHand1::Perform(const ItemContactRow& row, scene::Object& other) {
       UseUp();
       break;
     case kHammer:
-      Invoke("PipeAnimation1", 1.0);
+      Invoke(kPipeAnimation1, 1.0);
       item.animator().SetEnabled(true);
       rb->SetConstraints(scene::kFreezeAll);
       break;
     case kAxe:
       // The axe keeps swinging after the pipe opens; its next release stops it.
-      Invoke("PipeAnimation", 3.0);
+      Invoke(kPipeAnimation, 3.0);
       item.animator().SetEnabled(true);
       break;
     case kMopOnP1:
@@ -443,7 +448,7 @@ void ItemInHand1::PipeAnimation1() {
   close->SetActive(false);
   open->SetActive(true);
   plant1->animator().SetEnabled(true);
-  Invoke("HoleTrue", 3.0);
+  Invoke(kHoleTrue, 3.0);
 }
 
 void ItemInHand1::HoleTrue() {

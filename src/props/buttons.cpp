@@ -330,6 +330,10 @@ constexpr auto kPopcornHandlers =
     std::to_array<std::string_view>({"Popcorn1true", "Popcorn2true", "Popcorn3true", "Popcorn4true",
                                      "Popcorn5true", "Popcorn6true", "Popcorn7true"});
 constexpr auto kPortions = static_cast<std::int32_t>(kPopcornHandlers.size());
+static_assert(kPortions == 7, "one handler registered below a portion");
+// The toy swap's two delayed steps; one spelling for the call and the handler it names.
+constexpr std::string_view kToyGetFalse = "toygetfalse";
+constexpr std::string_view kToyGetTrue = "toygettrue";
 
 // The animator of a row: `Animate`'s unless the row names `close`.
 scene::Animator& AnimatorOf(Buttons& b, Of of = kAnimate) {
@@ -378,6 +382,7 @@ void Flavour(Buttons& b, std::int32_t shown) {
 const scene::ScriptType& Buttons::Type() {
   using scene::Field;
   using scene::Handler;
+  using scene::PressHandler;
   // Arrays have no minimum: each instance serves only some rows, and a short array stops just
   // the press that reaches past its end.
   static const scene::ScriptType type = scene::ScriptType::Of<Buttons>(
@@ -401,16 +406,16 @@ const scene::ScriptType& Buttons::Type() {
           Field("count", &Buttons::count),
       },
       {
-          Handler("OnBtnClick", &Buttons::OnBtnClick),
-          Handler("Popcorn1true", &Buttons::Popcorn1true),
-          Handler("Popcorn2true", &Buttons::Popcorn2true),
-          Handler("Popcorn3true", &Buttons::Popcorn3true),
-          Handler("Popcorn4true", &Buttons::Popcorn4true),
-          Handler("Popcorn5true", &Buttons::Popcorn5true),
-          Handler("Popcorn6true", &Buttons::Popcorn6true),
-          Handler("Popcorn7true", &Buttons::Popcorn7true),
-          Handler("toygetfalse", &Buttons::toygetfalse),
-          Handler("toygettrue", &Buttons::toygettrue),
+          PressHandler("OnBtnClick", &Buttons::OnBtnClick),
+          Handler(std::string(kPopcornHandlers[0]), &Buttons::PopcornReady, 1),
+          Handler(std::string(kPopcornHandlers[1]), &Buttons::PopcornReady, 2),
+          Handler(std::string(kPopcornHandlers[2]), &Buttons::PopcornReady, 3),
+          Handler(std::string(kPopcornHandlers[3]), &Buttons::PopcornReady, 4),
+          Handler(std::string(kPopcornHandlers[4]), &Buttons::PopcornReady, 5),
+          Handler(std::string(kPopcornHandlers[5]), &Buttons::PopcornReady, 6),
+          Handler(std::string(kPopcornHandlers[6]), &Buttons::PopcornReady, 7),
+          Handler(std::string(kToyGetFalse), &Buttons::toygetfalse),
+          Handler(std::string(kToyGetTrue), &Buttons::toygettrue),
       },
       scene::TestedNames(scene::NameTest::kPressed, kRows, &ButtonRow::pressed));
   return type;
@@ -559,32 +564,10 @@ void Buttons::PopcornReady(std::int32_t portion) {
   items[static_cast<std::size_t>(portion - 1)].SetActive(true);
 }
 
-void Buttons::Popcorn1true() {
-  PopcornReady(1);
-}
-void Buttons::Popcorn2true() {
-  PopcornReady(2);
-}
-void Buttons::Popcorn3true() {
-  PopcornReady(3);
-}
-void Buttons::Popcorn4true() {
-  PopcornReady(4);
-}
-void Buttons::Popcorn5true() {
-  PopcornReady(5);
-}
-void Buttons::Popcorn6true() {
-  PopcornReady(6);
-}
-void Buttons::Popcorn7true() {
-  PopcornReady(7);
-}
-
 void Buttons::ToySwap() {
   AnimatorOf(*this).Play("up2");
-  Invoke("toygetfalse", 1.0);
-  Invoke("toygettrue", 4.0);
+  Invoke(kToyGetFalse, 1.0);
+  Invoke(kToyGetTrue, 4.0);
 }
 
 void Buttons::toygetfalse() {

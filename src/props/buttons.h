@@ -58,13 +58,6 @@ class Buttons final : public scene::ScriptOf<Buttons> {
   // One portion a press, with the machine's own button off until the portion lands.
   void PopcornPress();
   void PopcornReady(std::int32_t portion);
-  void Popcorn1true();
-  void Popcorn2true();
-  void Popcorn3true();
-  void Popcorn4true();
-  void Popcorn5true();
-  void Popcorn6true();
-  void Popcorn7true();
 
   // The old toy goes after 1 second and the new one comes after 4; both look at `count` when
   // they run, so quick presses land on the same pair.

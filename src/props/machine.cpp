@@ -31,7 +31,7 @@ const scene::ScriptType& Machine::Type() {
                                          Field("previous", &Machine::previous),
                                          Field("click", &Machine::click),
                                      },
-                                     {scene::Handler("OnBtnClick", &Machine::OnBtnClick)},
+                                     {scene::PressHandler("OnBtnClick", &Machine::OnBtnClick)},
                                      {{scene::NameTest::kPressed, "next"},
                                       {scene::NameTest::kPressed, "previous"},
                                       {scene::NameTest::kPressed, "done"}});

@@ -37,6 +37,7 @@ static_assert(scene::DistinctCount(kMarkerRows, &MarkerRow::shown) == kLooks.siz
 const scene::ScriptType& Particles::Type() {
   using scene::Field;
   using scene::Handler;
+  using scene::PressHandler;
   static const scene::ScriptType type = scene::ScriptType::Of<Particles>(
       "Particles", false,
       {
@@ -49,7 +50,7 @@ const scene::ScriptType& Particles::Type() {
       },
       {
           Handler("OnBtnPlant", &Particles::OnBtnPlant),
-          Handler("OnBtnCLick", &Particles::OnBtnCLick),
+          PressHandler("OnBtnCLick", &Particles::OnBtnCLick),
       },
       scene::TestedNames(scene::NameTest::kPressed, kMarkerRows, &MarkerRow::pressed));
   return type;

@@ -7,8 +7,8 @@
 
 namespace toyroom::scene {
 
-void StopHandler() {
-  throw HandlerStopped{};
+void StopHandler(std::string why) {
+  throw HandlerStopped{std::move(why)};
 }
 
 Object::Object(ObjectHost& host, std::string name) : host_(&host), name_(std::move(name)) {}

@@ -55,7 +55,7 @@ class Object {
   std::int32_t childCount() const { return static_cast<std::int32_t>(children_.size()); }
   // The child at `index`; ends the handler when there is none.
   Object& child(std::size_t index) const {
-    if (index >= children_.size()) StopHandler();
+    if (index >= children_.size()) StopHandler(Path() + " has no child " + std::to_string(index));
     return *children_[index];
   }
   // Moves the object under `parent` as its last child. With keepWorld the world position,
@@ -83,14 +83,14 @@ class Object {
   void SetWorldPoseQuietly(Vec3 world, float rotation);
 
   // Part accessors for scripts: a missing part ends the handler, as an empty reference does.
-  Image& image() const { return Need(image_); }
-  Button& button() const { return Need(button_); }
-  BoxCollider& boxCollider() const { return Need(collider_); }
-  Collider& collider() const { return Need(collider_); }
-  Body& body() const { return Need(body_); }
-  Animator& animator() const { return Need(animator_); }
-  Sound& sound() const { return Need(sound_); }
-  ParticleEffect& particles() const { return Need(particles_); }
+  Image& image() const { return Need(image_, "image"); }
+  Button& button() const { return Need(button_, "button"); }
+  BoxCollider& boxCollider() const { return Need(collider_, "box collider"); }
+  Collider& collider() const { return Need(collider_, "collider"); }
+  Body& body() const { return Need(body_, "body"); }
+  Animator& animator() const { return Need(animator_, "animator"); }
+  Sound& sound() const { return Need(sound_, "sound"); }
+  ParticleEffect& particles() const { return Need(particles_, "particle effect"); }
 
   // Unchecked access for the platform and for tests; null when the object has no such part.
   Image* findImage() const { return Find(image_); }
@@ -125,7 +125,7 @@ class Object {
 
  private:
   template <class P>
-  static P& Need(const std::optional<P>& part);
+  P& Need(const std::optional<P>& part, const char* what) const;
   template <class P>
   static P* Find(const std::optional<P>& part) {
     return part ? const_cast<P*>(&*part) : nullptr;
@@ -156,8 +156,8 @@ class Object {
 };
 
 template <class P>
-P& Object::Need(const std::optional<P>& part) {
-  if (!part) StopHandler();
+P& Object::Need(const std::optional<P>& part, const char* what) const {
+  if (!part) StopHandler(Path() + " has no " + what);
   return const_cast<P&>(*part);
 }
 

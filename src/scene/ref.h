@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 namespace toyroom::scene {
@@ -8,10 +9,12 @@ namespace toyroom::scene {
 // Thrown to end the handler that is running. The dispatcher catches it around every handler
 // call; what the handler did before stays done, and the next event is handled normally.
 // Scripts never throw it themselves; the checked accessors below and the object's part
-// accessors do.
-struct HandlerStopped {};
+// accessors do. `why` names what was missing, for the one trace line the dispatcher writes.
+struct HandlerStopped {
+  std::string why;
+};
 
-[[noreturn]] void StopHandler();
+[[noreturn]] void StopHandler(std::string why);
 
 // A configured reference that the scene fills. Reading an empty one ends the handler.
 template <class T>
@@ -23,14 +26,21 @@ class Ref {
   T& operator*() const { return Get(); }
   T* operator->() const { return &Get(); }
   T& Get() const {
-    if (target_ == nullptr) StopHandler();
+    if (target_ == nullptr) {
+      StopHandler(name_ == nullptr ? "an empty reference"
+                                   : "the reference \"" + std::string(name_) + "\" is empty");
+    }
     return *target_;
   }
   // Unchecked, for the platform: tools that list or dump fields.
   T* get() const { return target_; }
+  // The content's name of the field, for the trace line of a handler it ends. `name` must
+  // outlive the reference (the field descriptions' literals do).
+  void SetName(const char* name) { name_ = name; }
 
  private:
   T* target_ = nullptr;
+  const char* name_ = nullptr;
 };
 
 // An array of configured references, indexed from 0. An index beyond the end or an empty
@@ -42,14 +52,23 @@ class RefArray {
   RefArray(std::vector<T*> entries) : entries_(std::move(entries)) {}  // NOLINT
 
   T& operator[](std::size_t index) const {
-    if (index >= entries_.size() || entries_[index] == nullptr) StopHandler();
+    if (index >= entries_.size() || entries_[index] == nullptr) {
+      const std::string array = name_ == nullptr ? "an array" : "\"" + std::string(name_) + "\"";
+      StopHandler(index >= entries_.size()
+                      ? array + " has no entry " + std::to_string(index) + " (it has " +
+                            std::to_string(entries_.size()) + ")"
+                      : "entry " + std::to_string(index) + " of " + array + " is empty");
+    }
     return *entries_[index];
   }
   std::size_t size() const { return entries_.size(); }
   const std::vector<T*>& entries() const { return entries_; }
+  // As Ref::SetName.
+  void SetName(const char* name) { name_ = name; }
 
  private:
   std::vector<T*> entries_;
+  const char* name_ = nullptr;
 };
 
 }  // namespace toyroom::scene

@@ -84,7 +84,7 @@ class Script {
   // The pressed control; ends the handler when there is none.
   Object& Pressed() const {
     Object* pressed = context_->pressedControl();
-    if (pressed == nullptr) StopHandler();
+    if (pressed == nullptr) StopHandler("no control is pressed");
     return *pressed;
   }
   bool PressedIs(std::string_view name) const { return Pressed().name() == name; }

@@ -53,6 +53,9 @@ struct TestedName {
 struct HandlerInfo {
   std::string name;
   std::function<void(Script&)> call;
+  // A press handler that tells its controls apart by the pressed control's name, compared with
+  // the script's kPressed tested names: a control of another name bound to it does nothing.
+  bool byPressedName = false;
 };
 
 // The one description of a script type: its name, whether its object takes drags, its fields
@@ -151,15 +154,17 @@ struct FieldTraits<std::int32_t> {
 
 // One field of script T, its kind deduced from the member's type.
 template <class T, class M>
-FieldInfo Field(std::string name, M T::*member, std::size_t minLength = 0) {
+FieldInfo Field(const char* name, M T::*member, std::size_t minLength = 0) {
   using Traits = detail::FieldTraits<M>;
   return FieldInfo{
-      std::move(name),
+      name,
       Traits::kKind,
       minLength,
       false,
-      [member](Script& script, const FieldValue& value) {
-        Traits::Set(static_cast<T&>(script).*member, value);
+      [member, name](Script& script, const FieldValue& value) {
+        M& field = static_cast<T&>(script).*member;
+        Traits::Set(field, value);
+        if constexpr (requires { field.SetName(name); }) field.SetName(name);
       },
       [member](const Script& script) { return Traits::Get(static_cast<const T&>(script).*member); },
   };
@@ -190,6 +195,23 @@ template <class T>
 HandlerInfo Handler(std::string name, void (T::*handler)()) {
   return HandlerInfo{std::move(name),
                      [handler](Script& script) { (static_cast<T&>(script).*handler)(); }};
+}
+
+// One named handler of script T that is one member function called with `argument`: a group
+// of handlers that differ only in a number (one a portion) is written once.
+template <class T, class A>
+HandlerInfo Handler(std::string name, void (T::*handler)(A), A argument) {
+  return HandlerInfo{std::move(name), [handler, argument](Script& script) {
+                       (static_cast<T&>(script).*handler)(argument);
+                     }};
+}
+
+// A press handler of script T whose rows compare the pressed control's name.
+template <class T>
+HandlerInfo PressHandler(std::string name, void (T::*handler)()) {
+  HandlerInfo info = Handler(std::move(name), handler);
+  info.byPressedName = true;
+  return info;
 }
 
 }  // namespace toyroom::scene

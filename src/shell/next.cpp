@@ -45,7 +45,7 @@ static_assert(scene::CountIf(kMenuRows,
 
 const scene::ScriptType& Next::Type() {
   static const scene::ScriptType type = scene::ScriptType::Of<Next>(
-      "Next", false, {}, {scene::Handler("OnBtnCLick", &Next::OnBtnCLick)},
+      "Next", false, {}, {scene::PressHandler("OnBtnCLick", &Next::OnBtnCLick)},
       scene::TestedNames(scene::NameTest::kPressed, kMenuRows, &MenuRow::pressed));
   return type;
 }

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(TOYROOM_SANITIZED)
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -24,7 +24,7 @@ namespace {
 class AppFaultsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(TOYROOM_SANITIZED)
     // SDL loads its video and audio drivers as modules and unloads them with allocations of
     // their own still held; those are not the game's to free.
     __lsan_disable();
@@ -36,7 +36,7 @@ class AppFaultsTest : public ::testing::Test {
     ASSERT_EQ(content.problems(), std::vector<std::string>{});
   }
   void TearDown() override {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(TOYROOM_SANITIZED)
     __lsan_enable();
 #endif
     unsetenv("SDL_VIDEODRIVER");

@@ -12,7 +12,7 @@ namespace toyroom::app {
 namespace {
 
 TEST(HeapReleaseTest, APictureSizedBlockIsMappedApartEvenAfterALargerOneWasFreed) {
-#if !defined(__GLIBC__) || defined(__SANITIZE_ADDRESS__)
+#if !defined(__GLIBC__) || defined(TOYROOM_SANITIZED)
   // The sanitizer's allocator serves every block there, and glibc's figures say nothing.
   GTEST_SKIP() << "only glibc's own allocator keeps these figures";
 #else

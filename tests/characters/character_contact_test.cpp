@@ -245,37 +245,57 @@ TEST(CharacterContactTest, AChairRowDoesItsStepsInOrder) {
                                           }));
 }
 
-TEST(CharacterContactTest, ASeatTakesOneMemberASpot) {
-  for (const bool openBefore : {false, true}) {
-    SCOPED_TRACE(openBefore ? "collider opened again by the scene" : "collider closed");
+// A place refuses a member only through its own closed collider, so what the script itself does
+// with a second member is to place it like the first: frames and layers take any number, "stand"
+// seats beside whoever "chair7" holds, and a member that touches a part other than the slot
+// (the toy, not its seat) gets in although the seat is closed. One member a seat is the content's
+// to arrange, by making the slot the object members touch.
+TEST(CharacterContactTest, OnlyASlotsOwnClosedColliderKeepsASecondMemberOut) {
+  struct SecondCase {
+    std::string firstTouches;
+    std::string secondTouches;
+    std::string place;  // the path both end under
+  };
+  const std::vector<SecondCase> cases = {
+      {"frame layer", "frame layer", "/frame layer"},
+      {"layer", "layer", "/layer"},
+      {"layer1", "layer1", "/layer1"},
+      {"chair7", "stand", "/chair7"},
+      {"jumper", "jumper", "/jumperch"},
+      {"bedch2", "Bedch2", "/bedch2"},
+  };
+  for (const SecondCase& c : cases) {
+    SCOPED_TRACE(c.firstTouches + " then " + c.secondTouches);
     CharacterPlace place;
     Member boy = Released(place, "boy", "Player");
     Member girl = Released(place, "girl", "Player");
-    // Members touch the toy, not its seat, so the seat's closed collider does not stop them.
-    place.Contact(boy, "jumper");
-    ASSERT_FALSE(CharacterPlace::ColliderOn(place.jumperch));
-    place.jumperch->findCollider()->SetEnabled(openBefore);
-    place.world.TakeTrace();
-
-    // A second rider would be drawn exactly over the first: it is not seated at all.
-    const Lines effects = place.Contact(girl, "jumper");
-    EXPECT_EQ(effects, Lines{});
-    EXPECT_EQ(girl->parent(), place.room);
-    EXPECT_EQ(boy->parent(), place.jumperch);
-    EXPECT_EQ(CharacterPlace::ColliderOn(place.jumperch), openBefore);
+    place.Contact(boy, c.firstTouches);
+    place.Contact(girl, c.secondTouches);
+    scene::Object* expected = place.world.scene().FindPath(c.place);
+    ASSERT_NE(expected, nullptr);
+    EXPECT_EQ(boy->parent(), expected);
+    EXPECT_EQ(girl->parent(), expected);
+    EXPECT_EQ(expected->children().size(), 2U);
   }
-  // A bed has two spots, head to tail: one member lies in each, a third in neither.
-  CharacterPlace place;
-  Member boy = Released(place, "boy", "Player");
-  Member girl = Released(place, "girl", "Player");
-  Member other = Released(place, "other", "Player");
-  place.Contact(boy, "bedch2");
-  place.Contact(girl, "Bedch2");
-  place.Contact(other, "bedch2");
-  place.Contact(other, "Bedch2");
-  EXPECT_EQ(boy->parent(), place.bedch2);
-  EXPECT_EQ(girl->parent(), place.bedch2);
-  EXPECT_EQ(other->parent(), place.room);
+}
+
+// A slot stops a second member through its own closed collider and nothing else: open when the
+// second member touches it (the physics hands out both contacts of one step, or the scene opened
+// it again), it takes that member too and keeps the state its collider had, closing only on
+// holding exactly one.
+TEST(CharacterContactTest, ASlotKeepsASecondMemberOutOnlyThroughItsOwnCollider) {
+  for (const bool open : {true, false}) {
+    SCOPED_TRACE(open ? "collider open" : "collider closed");
+    CharacterPlace place;
+    Member boy = Released(place, "boy", "Player");
+    Member girl = Released(place, "girl", "Player");
+    place.Contact(boy, "chair3");
+    place.chairs[2]->findCollider()->SetEnabled(open);
+    place.Contact(girl, "chair3");
+    EXPECT_EQ(boy->parent(), place.chairs[2]);
+    EXPECT_EQ(girl->parent() == place.chairs[2], open);
+    EXPECT_EQ(CharacterPlace::ColliderOn(place.chairs[2]), open);
+  }
 }
 
 TEST(CharacterContactTest, TheFifthChairShowsItsItemAndNothingHidesItAgain) {

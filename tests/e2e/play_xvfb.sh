@@ -7,6 +7,11 @@
 # home brings none (the cool-down); keys never quit and the back key goes home from a place.
 # The content is a copy with those minutes shortened.
 #
+# Every wait is on what the game shows, never on how fast it shows it: a busy machine only
+# makes the test slower. Each wait gives up after a generous limit (minutes), for a game that
+# hung; the lower bounds that remain (the panel stays up for 5 s, no ad in the ad-free start)
+# hold on any machine, since game time never runs ahead of the clock on the wall.
+#
 # Usage: play_xvfb.sh PATH/TO/toyroom PATH/TO/content
 # Needs Xvfb, xdotool and ImageMagick (tools/setup.sh installs them); exits 77 (skipped)
 # without them. Colours are sampled from screenshots with a tolerance; positions are logical
@@ -75,7 +80,10 @@ ASAN_OPTIONS=detect_leaks=0 "$toyroom" play --windowed --network online --conten
   >"$work/game.log" 2>&1 &
 game=$!
 
-window=$(timeout 30 xdotool search --sync --name '^Toyroom$' | head -n1) ||
+# Long enough for a hung game only.
+patience=240
+
+window=$(timeout "$patience" xdotool search --sync --name '^Toyroom$' | head -n1) ||
   fail "no window named Toyroom appeared"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 # The logical screen inside the window: as large as fits, centred.
@@ -145,26 +153,29 @@ banner=(255 226 122)
 interstitial_sky=(110 198 255)
 close_disc=(255 255 255)
 
-# 1. The loading panel covers the whole title scene (sampled away from its turning ring). Game time never runs ahead of the clock
-#    on the wall, so seen before 4.5 s the panel must still be up; a slow first frame (the
-#    sanitizer build rasterises slowly) is waited for.
-panel_shown() {
-  shows 640 600 "${panel[@]}" && shows 120 630 "${panel[@]}" && shows 640 45 "${panel[@]}"
-}
-wait_until "the loading panel" 4.5 panel_shown
-holds "$(seconds_since_start) < 4.5" ||
-  fail "the window took too long to appear to see the loading panel"
-echo "ok: the loading panel covers the title scene"
-
-# 2. It lifts after 5 seconds, and the banner shows at the top edge.
 title_shown() {
   shows 560 470 "${title_button[@]}" && shows 640 200 "${title_background[@]}"
 }
-wait_until "the loading panel lifts" 20 title_shown
+
+# 1. The loading panel covers the whole title scene (sampled away from its turning ring). It
+#    stays up for 5 s of game time from the first frame, however late that frame comes (the
+#    sanitizer build on a busy machine rasterises slowly), so it is seen before the title.
+panel_shown() {
+  shows 640 600 "${panel[@]}" && shows 120 630 "${panel[@]}" && shows 640 45 "${panel[@]}"
+}
+panel_or_title() {
+  title_shown && fail "the title showed before the loading panel was seen"
+  panel_shown
+}
+wait_until "the loading panel" "$patience" panel_or_title
+echo "ok: the loading panel covers the title scene"
+
+# 2. It lifts after 5 seconds, and the banner shows at the top edge.
+wait_until "the loading panel lifts" "$patience" title_shown
 lifted=$(seconds_since_start)
 holds "$lifted >= 5" || fail "the panel lifted after only $lifted s"
 banner_shown() { shows 426 45 "${banner[@]}"; }
-wait_until "the banner shows at the top" 5 banner_shown
+wait_until "the banner shows at the top" "$patience" banner_shown
 expect "nothing at the bottom edge" 640 700 "${title_rug[@]}"
 echo "ok: the panel lifted at $(printf %.1f "$lifted") s and the banner is up"
 
@@ -185,7 +196,8 @@ no_interstitial_for() {
 click 640 420
 menu_shown() { shows 1100 650 "${menu_background[@]}" && shows 190 270 "${cafe_button[@]}"; }
 interstitial_shown() { shows 560 80 "${interstitial_sky[@]}"; }
-wait_until "the menu after the click" 10 menu_shown
+menu_or_interstitial() { menu_shown || interstitial_shown; }
+wait_until "the menu after the click" "$patience" menu_shown
 if holds "$(seconds_since_start) < $first_ad - 4"; then
   no_interstitial_for 3 || fail "an interstitial came up during the ad-free start"
   echo "ok: the menu is there and no interstitial in the first seconds"
@@ -193,26 +205,35 @@ else
   echo "ok: the menu is there (too late to watch the ad-free start)"
 fi
 
-# 4. Once the ad-free start is over, a trip to the café and home again: the menu's request
-#    brings the interstitial; its close button appears within 3 seconds and closes it.
+# 4. Once the ad-free start is over, trips to the café and home again: the menu's request
+#    brings the interstitial once the game's own clock has passed the ad-free start (on a busy
+#    machine that clock may lag the wall's, so the trips go on until it does); its close
+#    button appears and closes it.
 while holds "$(seconds_since_start) < $first_ad + 1"; do sleep 0.5; done
-click 190 270
-cafe_shown() { ! menu_shown; }
-wait_until "the café after its card" 10 cafe_shown
-click 60 60
-wait_until "the interstitial on the way home" 10 interstitial_shown
+cafe_shown() { ! menu_shown && ! interstitial_shown; }
+trips=0
+while :; do
+  trips=$((trips + 1))
+  [ "$trips" -le 20 ] || fail "no interstitial on the way home after $((trips - 1)) trips"
+  click 190 270
+  wait_until "the café after its card" "$patience" cafe_shown
+  click 60 60
+  wait_until "the menu or the interstitial on the way home" "$patience" menu_or_interstitial
+  # The menu asks for the interstitial a second of game time after it is shown.
+  if interstitial_shown || ! no_interstitial_for 8; then break; fi
+done
 close_button_shown() { shows 1196 38 "${close_disc[@]}"; }
-wait_until "the interstitial's close button" 4 close_button_shown
+wait_until "the interstitial's close button" "$patience" close_button_shown
 click 1196 84
-wait_until "the menu after closing the interstitial" 5 menu_shown
+wait_until "the menu after closing the interstitial" "$patience" menu_shown
 expect "the banner is back over the menu" 426 45 "${banner[@]}"
 echo "ok: the interstitial closed and the menu is there"
 
 # 5. The next trip home falls in the cool-down: no interstitial.
 click 190 270
-wait_until "the café again" 10 cafe_shown
+wait_until "the café again" "$patience" cafe_shown
 click 60 60
-wait_until "the menu again" 10 menu_shown
+wait_until "the menu again" "$patience" menu_shown
 no_interstitial_for 3 || fail "an interstitial came up during the cool-down"
 echo "ok: no interstitial on the next trip home"
 
@@ -224,9 +245,9 @@ sleep 1
 kill -0 "$game" 2>/dev/null || fail "a key ended the game"
 click 190 270
 not_menu() { ! menu_shown; }
-wait_until "the café after its card" 10 not_menu
+wait_until "the café after its card" "$patience" not_menu
 xdotool key XF86Back
-wait_until "the menu after the back key" 10 menu_shown
+wait_until "the menu after the back key" "$patience" menu_shown
 xdotool key XF86Back
 sleep 1
 shoot

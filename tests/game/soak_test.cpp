@@ -50,7 +50,7 @@ TEST(SoakTest, AThousandSceneLoadsKeepMemoryFlat) {
   const long growth = ResidentBytes() - afterFirstCycle;
   std::printf("resident memory grew by %ld KiB over %d loads after the first cycle\n",
               growth / 1024, kLoads - static_cast<int>(names.size()));
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(TOYROOM_SANITIZED)
   // The sanitizer's quarantine holds freed memory on purpose; it checks for leaks at exit.
   GTEST_SKIP() << "memory growth is measured in the normal build";
 #else

@@ -26,14 +26,14 @@ mv "$work/stage" "$work/moved"
 root="$work/moved/opt/toyroom"
 cd "$work"
 unset TOYROOM_CONTENT
-"$root/bin/toyroom" --version | grep -q "^toyroom [0-9]"
-"$root/bin/toyroom" check
-"$root/bin/toyroom" play --headless --seconds 1
+"$root/games/toyroom" --version | grep -q "^toyroom [0-9]"
+"$root/games/toyroom" check
+"$root/games/toyroom" play --headless --seconds 1
 # The loading panel's pixels, rasterised by the build, ship beside the content.
 ls "$root/share/toyroom/pictures/"*-1280x720.pixels >/dev/null
 
 rm -rf "$root/share/toyroom/content"
-if out=$("$root/bin/toyroom" check 2>&1); then
+if out=$("$root/games/toyroom" check 2>&1); then
   echo "check passed with the installed content gone"
   exit 1
 fi

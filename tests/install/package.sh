@@ -1,28 +1,42 @@
 #!/bin/sh
-# Makes the .deb, reads its control fields, unpacks it away from the source tree and checks
-# and plays the binary it carries.
+# Makes the .debs (the game, and its architecture-independent data), reads their control
+# fields, unpacks them away from the source tree and checks and plays the binary they carry;
+# where Debian's package checker is installed, it must find nothing to report.
 set -eu
 build=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# gzip: the test wants the package, not the smallest one.
+# gzip: the test wants the packages, not the smallest ones.
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work" -D CPACK_DEBIAN_COMPRESSION_TYPE=gzip >"$work/cpack.txt" ||
   { cat "$work/cpack.txt"; exit 1; }
-deb=$(ls "$work"/*.deb)
-test "$(dpkg-deb -f "$deb" Section)" = games
-depends=$(dpkg-deb -f "$deb" Depends)
-for library in libsdl2-2.0 libsdl2-image libsdl2-mixer libbox2d; do
+game=$(ls "$work"/toyroom_*.deb)
+data=$(ls "$work"/toyroom-data_*.deb)
+test "$(dpkg-deb -f "$game" Section)" = games
+test "$(dpkg-deb -f "$data" Architecture)" = all
+depends=$(dpkg-deb -f "$game" Depends)
+for library in libsdl2-2.0 libsdl2-image libbox2d toyroom-data; do
   echo "$depends" | grep -q "$library" || { echo "Depends lacks $library: $depends"; exit 1; }
 done
-dpkg-deb -x "$deb" "$work/root"
+for deb in "$game" "$data"; do dpkg-deb -x "$deb" "$work/root"; done
 for file in usr/share/applications/com.example.toyroom.desktop \
   usr/share/metainfo/com.example.toyroom.metainfo.xml usr/share/man/man6/toyroom.6.gz \
-  usr/share/icons/hicolor/256x256/apps/com.example.toyroom.png usr/share/toyroom/content/app.json; do
-  test -s "$work/root/$file" || { echo "the package lacks $file"; exit 1; }
+  usr/share/icons/hicolor/256x256/apps/com.example.toyroom.png usr/share/toyroom/content/app.json \
+  usr/share/doc/toyroom/copyright usr/share/doc/toyroom-data/copyright; do
+  test -s "$work/root/$file" || { echo "the packages lack $file"; exit 1; }
 done
+binary="$work/root/usr/games/toyroom"
+file "$binary" | grep -q ", stripped" || { echo "the packaged binary is not stripped"; exit 1; }
+if command -v lintian >/dev/null; then
+  # Errors and warnings only; what the overrides say is wrong for this package is left out.
+  if ! lintian --fail-on error,warning --suppress-tags-from-file \
+    "$(dirname "$0")/lintian-suppressed" "$game" "$data" >"$work/lintian.txt" 2>&1; then
+    cat "$work/lintian.txt"
+    exit 1
+  fi
+fi
 cd "$work"
 unset TOYROOM_CONTENT
-"$work/root/usr/bin/toyroom" check
-"$work/root/usr/bin/toyroom" play --headless --seconds 1
-echo "packaged: $(basename "$deb"), Depends: $depends"
+"$binary" check
+"$binary" play --headless --seconds 1
+echo "packaged: $(basename "$game") and $(basename "$data"), Depends: $depends"

@@ -52,7 +52,10 @@ TEST_F(ButtonsSequenceTest, PopcornPopsSevenPortionsWithTheOwnButtonOffDuringEac
     EXPECT_EQ(PressMachine(), Popping());
     world.Step(1.5);
     EXPECT_EQ(PressMachine(), Lines{}) << "the disabled button takes no press";
-    world.Step(1.6);
+    // Each portion rests for 3 s: just before they are up it is still popping.
+    world.Step(1.45);
+    EXPECT_EQ(Effects(), Lines{}) << "ready before its 3 s are up";
+    world.Step(0.1);
     EXPECT_EQ(Effects(), Ready(portion));
     EXPECT_EQ(popper.count, portion);
   }
@@ -84,14 +87,17 @@ TEST_F(ButtonsSequenceTest, APortionPastTheEndOfItemsLeavesTheMachineUsable) {
   popper.count = 5;
   EXPECT_EQ(PressMachine(), Popping());
   world.Step(3.1);
-  EXPECT_EQ(Effects(), (Lines{"call /popcrnmachine Buttons.Popcorn6true", "hide /prop/popcorn",
-                              "button /popcrnmachine on", "hide /prop/close", "show /prop/open"}));
+  EXPECT_EQ(Effects(),
+            (Lines{"call /popcrnmachine Buttons.Popcorn6true", "hide /prop/popcorn",
+                   "button /popcrnmachine on", "hide /prop/close", "show /prop/open",
+                   "stopped /popcrnmachine Buttons: \"items\" has no entry 5 (it has 3)"}));
   EXPECT_EQ(PressMachine(), Popping()) << "the seventh press still pops";
 }
 
 TEST_F(ButtonsSequenceTest, WithoutItsOwnButtonPartThePopcornStepStopsBeforeScheduling) {
   Buttons& popper = Machine(false);
-  EXPECT_EQ(PressMachine(), Lines{"show /prop/popcorn"});
+  EXPECT_EQ(PressMachine(),
+            (Lines{"show /prop/popcorn", "stopped /machine Buttons: /machine has no button"}));
   world.Step(3.5);
   EXPECT_EQ(Effects(), Lines{});
   EXPECT_EQ(popper.count, 1);

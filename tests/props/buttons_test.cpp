@@ -170,25 +170,31 @@ TEST_F(ButtonsTest, AMissingReferenceOrShortItemsStopsThePressAtThatStep) {
       {"switch on without btn2",
        [this] { buttons->btn2 = nullptr; },
        "button1",
-       {"animator /prop/close on", "hide /prop/btn1"}},
+       {"animator /prop/close on", "hide /prop/btn1",
+        "stopped /prop Buttons: the reference \"btn2\" is empty"}},
       // The first of the two rows stops, so the second never runs.
       {"no sound for a row that stands twice",
        [this] { buttons->sound1 = nullptr; },
        "4--frame",
-       {"play /prop/Animate \"4--frame\""}},
+       {"play /prop/Animate \"4--frame\"",
+        "stopped /prop Buttons: the reference \"sound1\" is empty"}},
       {"three-way with two items",
        [this] {
          buttons->items = std::vector<scene::Object*>{items[0], items[1]};
        },
        "curtain2",
-       {"hide /prop/items0", "hide /prop/items1"}},
+       {"hide /prop/items0", "hide /prop/items1",
+        "stopped /prop Buttons: \"items\" has no entry 2 (it has 2)"}},
       {"three-way with an empty entry",
        [this] {
          buttons->items = std::vector<scene::Object*>{items[0], nullptr, items[2]};
        },
        "curtain3",
-       {"show /prop/items0"}},
-      {"animator missing on Animate", [this] { buttons->Animate = btn1; }, "clock", {}},
+       {"show /prop/items0", "stopped /prop Buttons: entry 1 of \"items\" is empty"}},
+      {"animator missing on Animate",
+       [this] { buttons->Animate = btn1; },
+       "clock",
+       {"stopped /prop Buttons: /prop/btn1 has no animator"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -205,7 +211,8 @@ TEST_F(ButtonsTest, AMissingReferenceOrShortItemsStopsThePressAtThatStep) {
 
 TEST_F(ButtonsTest, AToggleThatStopsOnItsOnActionHasStillCounted) {
   buttons->musical = nullptr;
-  EXPECT_EQ(Press("franch-horn"), Lines{});
+  EXPECT_EQ(Press("franch-horn"),
+            Lines{"stopped /prop Buttons: the reference \"musical\" is empty"});
   EXPECT_EQ(buttons->count, 1);
   buttons->musical = musical;
   EXPECT_EQ(Press("franch-horn"), (Lines{"particles /prop/musical stop", kSoundStop}))

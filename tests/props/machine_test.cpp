@@ -180,7 +180,9 @@ TEST_F(MachineTest, AShortArrayStopsThePressAtThatStep) {
   EXPECT_EQ(Shown(), 1) << "the next press is handled normally";
   world.TakeTrace();
   world.Click(*done);
-  EXPECT_EQ(world.TakeTrace(), std::vector<std::string>{"press /done"})
+  EXPECT_EQ(world.TakeTrace(),
+            (std::vector<std::string>{
+                "press /done", "stopped /machine Machine: \"food1\" has no entry 5 (it has 5)"}))
       << "kind 1's first pair lies past the end";
   EXPECT_EQ(machine->count2, 1);
 }

@@ -88,7 +88,9 @@ TEST_F(ParticlesTest, AnotherNameChangesNothing) {
 
 TEST_F(ParticlesTest, AnEmptyLookStopsThePressBeforeTheSound) {
   particles->cross = nullptr;
-  EXPECT_EQ(Press(*looks[0]), (Lines{"press /empty", "hide /empty", "show /tick"}));
+  EXPECT_EQ(Press(*looks[0]),
+            (Lines{"press /empty", "hide /empty", "show /tick",
+                   "stopped /marker Particles: the reference \"cross\" is empty"}));
   particles->cross = looks[2];
   EXPECT_EQ(Press(*looks[1]).back(), "sound /marker/sound play") << "the next press works";
   EXPECT_EQ(Shown(), "cross");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <random>
 
 namespace toyroom::testing {
@@ -23,6 +24,8 @@ TEST(ContentSearchTest, EnvironmentThenBesideTheBinaryThenTheSourceTreeForItsOwn
   fs::create_directories(installed);
   fs::create_directories(source);
   fs::create_directories(build);
+  std::ofstream(build / "CMakeCache.txt") << "# a build folder\n";
+  fs::create_directories(root / "source/elsewhere");
 
   struct Case {
     const char* what;
@@ -35,6 +38,8 @@ TEST(ContentSearchTest, EnvironmentThenBesideTheBinaryThenTheSourceTreeForItsOwn
       {"an empty variable is no answer", fs::path(""), root / "prefix/bin", installed},
       {"an install, wherever its prefix", std::nullopt, root / "prefix/bin", installed},
       {"a binary in its build folder", std::nullopt, build, source},
+      {"a folder that is no build folder", std::nullopt, root / "source/elsewhere",
+       root / "source/share/toyroom/content"},
       {"an install without content names where it looked", std::nullopt, root / "bare/bin",
        root / "bare/share/toyroom/content"},
       {"no binary folder: the package's assets", std::nullopt, std::nullopt, "content"},
@@ -45,8 +50,7 @@ TEST(ContentSearchTest, EnvironmentThenBesideTheBinaryThenTheSourceTreeForItsOwn
     search.environment = c.environment;
     search.binaryFolder = c.binary;
     search.installed = "../share/toyroom/content";
-    search.buildFolder = build;
-    search.sourceContent = source;
+    search.sourceContentFromBuild = "../content";
     EXPECT_EQ(runtime::FindContent(search), c.found);
   }
   fs::remove_all(root);

@@ -61,6 +61,47 @@ TEST(CheckedAccessTest, AnIndexPastTheEndOrAnEmptyEntryEndsTheHandler) {
   }
 }
 
+// What ends a handler is said in one trace line naming the script, its object and what was
+// missing (the field by its content name), so a content or script mistake shows in a replay.
+TEST(CheckedAccessTest, AStoppedHandlerSaysWhatItMet) {
+  struct Case {
+    const char* what;
+    std::function<void(Probed&)> breakIt;
+    std::string line;
+  };
+  const std::vector<Case> cases = {
+      {"empty reference", [](Probed& p) { p.probe->second = nullptr; },
+       "stopped /probe Probe: the reference \"second\" is empty"},
+      {"index past the end", [](Probed& p) { p.probe->index = 1; },
+       "stopped /probe Probe: \"list\" has no entry 1 (it has 1)"},
+      {"empty entry", [](Probed& p) { p.probe->list = std::vector<scene::Object*>{nullptr}; },
+       "stopped /probe Probe: entry 0 of \"list\" is empty"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestWorld world;
+    Probed p = MakeProbe(world);
+    c.breakIt(p);
+    world.TakeTrace();
+    world.Click(*p.button);
+    const std::vector<std::string> lines = world.TakeTrace();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), c.line);
+  }
+}
+
+TEST(DelayedCallTest, ACallToAHandlerTheScriptDoesNotHaveStopsTheHandlerAndSaysSo) {
+  TestWorld world;
+  Probed p = MakeProbe(world);
+  world.TakeTrace();
+  world.scene().Run(*p.probe, [&] { p.probe->Misspelt(); });
+  EXPECT_EQ(world.TakeTrace(),
+            std::vector<std::string>{"stopped /probe Probe: no handler \"Latre\" to call"});
+  EXPECT_TRUE(p.probe->events.empty() || p.probe->events.back() != "after the call");
+  world.Step(1.5);
+  EXPECT_EQ(world.TakeTrace(), std::vector<std::string>{}) << "and no call comes later";
+}
+
 TEST(DelayedCallTest, RunsOncePerRequestEvenWhenHiddenAndNeverMerged) {
   TestWorld world;
   Probed p = MakeProbe(world);

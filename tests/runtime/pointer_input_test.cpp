@@ -110,6 +110,25 @@ TEST_F(PointerInputTest, ADraggableButtonClicksOnReleaseOnlyWhenNoDragStarted) {
       << "a pointer beyond the screen is held to its edge";
 }
 
+TEST_F(PointerInputTest, ADraggableButtonReleasedOverAnotherObjectDoesNotClick) {
+  // The toy ends 36 px right of the centre, where its neighbour begins: a finger that slides
+  // off it, too little for a drag, has not tapped it.
+  scene::Object& toy = Sprite(world, "toy", 0, 0, 1);
+  auto& drag = world.Attach<DragProbe>(toy);
+  world.Bind(toy, drag, "Tap");
+  Sprite(world, "neighbour", 1, 0, 1);
+
+  world.game.PointerDown(0, 672, 360);
+  world.game.PointerUp(0, 680, 360);  // 8 px on, over the neighbour
+  world.Step(1.0 / 60);
+  EXPECT_TRUE(drag.events.empty());
+
+  world.game.PointerDown(0, 664, 360);
+  world.game.PointerUp(0, 670, 360);  // still over the toy
+  world.Step(1.0 / 60);
+  EXPECT_EQ(drag.events, std::vector<std::string>{"tap"});
+}
+
 TEST_F(PointerInputTest, EachFingerDragsItsOwnObject) {
   scene::Object& left = Sprite(world, "left", -4, 0, 1);
   scene::Object& right = Sprite(world, "right", 4, 0, 1);

@@ -20,7 +20,8 @@ class Probe : public scene::Script {
          scene::Field("list", &Probe::list, 2), scene::Field("count", &Probe::count),
          scene::Field("index", &Probe::index)},
         {scene::Handler("Touch", &Probe::Touch), scene::Handler("Later", &Probe::Later),
-         scene::Handler("Schedule", &Probe::Schedule)});
+         scene::Handler("Schedule", &Probe::Schedule),
+         scene::Handler("Misspelt", &Probe::Misspelt)});
     return type;
   }
   const scene::ScriptType& type() const override { return Type(); }
@@ -34,6 +35,10 @@ class Probe : public scene::Script {
   }
   void Later() { events.push_back("later"); }
   void Schedule() { Invoke("Later", 1.0); }
+  void Misspelt() {
+    Invoke("Latre", 1.0);
+    events.push_back("after the call");
+  }
 
   void Start() override { events.push_back("start"); }
   void OnBecameShown() override { events.push_back("shown"); }

@@ -92,11 +92,12 @@ INSTANTIATE_TEST_SUITE_P(Rows, NextTest, ::testing::ValuesIn(kCases),
                            return name;
                          });
 
-TEST_F(NextTest, NoPressedControlDoesNothing) {
+TEST_F(NextTest, NoPressedControlDoesNothingButSaySo) {
   world.trace.Clear();
   // Run as the platform runs a handler, but outside a click: there is no pressed control.
   world.scene().Run(menu(), [this] { menu().OnBtnCLick(); });
-  EXPECT_TRUE(world.trace.lines().empty());
+  EXPECT_EQ(world.TakeTrace(),
+            std::vector<std::string>{"stopped /Menu Next: no control is pressed"});
 }
 
 TEST_F(NextTest, ScreenSetUpRepeatsAtEveryStartOfAMenuScene) {

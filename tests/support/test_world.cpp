@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "runtime/simulation/scene_simulation.h"
+#include "scene/script_type.h"
 
 namespace toyroom::testing {
 
@@ -49,7 +50,16 @@ scene::Object& TestWorld::Control(std::string name, scene::Script& script,
   return control;
 }
 
+void TestWorld::NameFields() {
+  if (!game.hasScene()) return;
+  for (scene::Script* script : scene().scripts()) {
+    for (const scene::FieldInfo& field : script->type().fields())
+      field.set(*script, field.get(*script));
+  }
+}
+
 void TestWorld::Step(double seconds) {
+  NameFields();
   constexpr double kFrame = 1.0 / 60.0;
   while (seconds > 1e-9) {
     const double frame = std::min(kFrame, seconds);

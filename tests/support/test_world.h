@@ -50,11 +50,26 @@ class TestWorld {
   // An object with a button bound to `handler` of `script`, for pressing by name.
   scene::Object& Control(std::string name, scene::Script& script, std::string_view handler);
 
-  void Click(scene::Object& control) { game.Click(control); }
-  void Contact(scene::Object& a, scene::Object& b) { game.Contact(a, b); }
-  void DragStart(scene::Object& object, float x, float y) { game.DragStart(object, {x, y, 0}); }
-  void Drag(scene::Object& object, float x, float y) { game.Drag(object, {x, y, 0}); }
-  void DragEnd(scene::Object& object, float x, float y) { game.DragEnd(object, {x, y, 0}); }
+  void Click(scene::Object& control) {
+    NameFields();
+    game.Click(control);
+  }
+  void Contact(scene::Object& a, scene::Object& b) {
+    NameFields();
+    game.Contact(a, b);
+  }
+  void DragStart(scene::Object& object, float x, float y) {
+    NameFields();
+    game.DragStart(object, {x, y, 0});
+  }
+  void Drag(scene::Object& object, float x, float y) {
+    NameFields();
+    game.Drag(object, {x, y, 0});
+  }
+  void DragEnd(scene::Object& object, float x, float y) {
+    NameFields();
+    game.DragEnd(object, {x, y, 0});
+  }
   // Advances game time by `seconds` in frames of 1/60 s (the last one shorter if needed).
   void Step(double seconds);
   double now() const { return runtime::ToSeconds(game.now()); }
@@ -69,6 +84,10 @@ class TestWorld {
   runtime::Game game;
 
  private:
+  // Fixtures fill fields by hand; passing each back through its script's description, as the
+  // loader fills it, gives it the content's name, so a handler it ends says which field.
+  void NameFields();
+
   std::map<std::string, Builder, std::less<>> scenes_;
 };
 

@@ -12,6 +12,7 @@
 #include "runtime/content/content_keys.h"
 #include "runtime/content/inert_context.h"
 #include "runtime/content/json_reader.h"
+#include "runtime/content/pressed_names.h"
 #include "runtime/content/scene_builder.h"
 #include "runtime/content/scene_json.h"
 #include "runtime/core/content_words.h"
@@ -208,7 +209,9 @@ void Content::CheckScenes(const scene::ScriptRegistry& registry) {
     Scene scene(name, context, context.trace());
     scene.SetBuilding(true);
     BuildScene(def, registry, scene, problems_);
-    CheckBannerBand(scene, def.file, problems_);
+    // With ads off no banner is ever drawn, so nothing can lie under it.
+    if (settings_.ads.enabled) CheckBannerBand(scene, def.file, problems_);
+    CheckPressedNames(scene, def.file, problems_);
   }
 }
 

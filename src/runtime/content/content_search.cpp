@@ -10,9 +10,9 @@ fs::path FindContent(const ContentSearch& search) {
   const fs::path installed = (*search.binaryFolder / search.installed).lexically_normal();
   std::error_code error;
   if (fs::is_directory(installed, error)) return installed;
-  if (!search.buildFolder.empty() &&
-      fs::equivalent(*search.binaryFolder, search.buildFolder, error)) {
-    return search.sourceContent;
+  if (!search.sourceContentFromBuild.empty() &&
+      fs::is_regular_file(*search.binaryFolder / "CMakeCache.txt", error)) {
+    return (*search.binaryFolder / search.sourceContentFromBuild).lexically_normal();
   }
   return installed;
 }

@@ -183,8 +183,9 @@ void Game::DragEnd(Object& object, const scene::PointerEvent& pointer) {
 
 void Game::Invoke(Script& script, std::string_view handler, double seconds) {
   const scene::HandlerInfo* info = script.type().FindHandler(handler);
-  // Handler names are literals of the scripts; a test of each script catches a misspelling.
-  if (info == nullptr) return;
+  // A name that is no handler of the script is a mistake of the script's own: it is said, in
+  // the handler's stop line, rather than leaving a call that never comes.
+  if (info == nullptr) scene::StopHandler("no handler \"" + std::string(handler) + "\" to call");
   scene_->scheduler().Call(script, *info, now_ + ToMicros(seconds));
 }
 

@@ -96,12 +96,20 @@ void Scene::Run(Script& script, const std::function<void()>& work) {
   if (watch_ != nullptr) watch_->OnWorkStart(script);
   try {
     work();
-  } catch (const scene::HandlerStopped&) {
-    // The handler ends at the step that met an empty reference; what it did stays done.
+  } catch (const scene::HandlerStopped& stopped) {
+    // The handler ends at the step that met an empty reference; what it did stays done. One
+    // line says where, so a content mistake that ends a handler is seen in a replay's trace.
+    Stopped(script, stopped);
   }
   if (watch_ != nullptr) watch_->OnWorkEnd(script);
   --depth_;
   if (depth_ == 0) FlushShown();
+}
+
+void Scene::Stopped(const Script& script, const scene::HandlerStopped& stopped) {
+  if (!trace_->recording()) return;
+  trace_->Record("stopped " + script.object().Path() + " " + script.type().name() + ": " +
+                 stopped.why);
 }
 
 void Scene::QueueShown(Object& object) {
@@ -120,7 +128,8 @@ void Scene::FlushShown() {
       if (watch_ != nullptr) watch_->OnWorkStart(*script);
       try {
         script->OnBecameShown();
-      } catch (const scene::HandlerStopped&) {
+      } catch (const scene::HandlerStopped& stopped) {
+        Stopped(*script, stopped);
       }
       if (watch_ != nullptr) watch_->OnWorkEnd(*script);
     }
@@ -257,9 +266,12 @@ void Scene::TraceChange(Object& object, Change change) {
     case Change::kAnimatorPlay:
       trace_->Record("play " + path + " \"" + object.findAnimator()->state() + "\"");
       break;
-    case Change::kSoundPlay:
-      trace_->Record("sound " + path + " play");
+    case Change::kSoundPlay: {
+      // The clip is what a child hears: two sounds swapped in the content must show.
+      const std::string& clip = object.findSound()->clip;
+      trace_->Record("sound " + path + " play" + (clip.empty() ? "" : " " + clip));
       break;
+    }
     case Change::kSoundStop:
       trace_->Record("sound " + path + " stop");
       break;

@@ -123,6 +123,8 @@ class Scene final : public scene::ObjectHost {
 
  private:
   void TraceChange(scene::Object& object, scene::Change change);
+  // The one trace line of a handler that ended at a step that met nothing.
+  void Stopped(const scene::Script& script, const scene::HandlerStopped& stopped);
   void QueueShown(scene::Object& object);
   void FlushShown();
 
