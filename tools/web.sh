@@ -72,7 +72,7 @@ for source in "${sources[@]}"; do
 done
 key=$(echo "$versions" | sha256sum | cut -c1-16)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/toyroom-web/$key
-jobs=$(nproc)
+jobs=${TOYROOM_JOBS:-$(nproc)}
 
 build_libraries() {
   local work=$cache.work prefix=$cache.partial

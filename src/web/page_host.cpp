@@ -40,6 +40,10 @@ struct PageHost {
 
   toyroom::cli::PlaySession session;
   bool framed = false;
+  // Presses as SDL delivered them: fingers, and mouse buttons that SDL did not make from a
+  // finger (on a touch screen those would be the browser's copies of a touch).
+  int fingerDowns = 0;
+  int mouseDowns = 0;
   // The last answer handed to the page, alive until its next call.
   std::string reply;
 };
@@ -59,6 +63,15 @@ void OneFrame(void* data) {
   }
 }
 
+int CountPresses(void* data, SDL_Event* event) {
+  auto& page = *static_cast<PageHost*>(data);
+  if (event->type == SDL_FINGERDOWN) ++page.fingerDowns;
+  if (event->type == SDL_MOUSEBUTTONDOWN && event->button.which != SDL_TOUCH_MOUSEID) {
+    ++page.mouseDowns;
+  }
+  return 0;
+}
+
 const char* Reply(nlohmann::json value) {
   host->reply = value.dump();
   return host->reply.c_str();
@@ -69,8 +82,8 @@ const char* Reply(nlohmann::json value) {
 // What the page's test hook reads. Each returns JSON, valid until the next call.
 extern "C" {
 
-// The scene on screen, whether the parental gate is up and whether the game counts the
-// internet as reachable.
+// The scene on screen, whether the parental gate is up, whether the game counts the internet
+// as reachable, and the presses SDL has delivered.
 EMSCRIPTEN_KEEPALIVE const char* toyroom_state() {
   if (host == nullptr) return R"({"ready":false})";
   if (host->session.app() == nullptr) return Reply({{"ready", false}});
@@ -80,7 +93,9 @@ EMSCRIPTEN_KEEPALIVE const char* toyroom_state() {
                 {"scene", scene ? app.game().scene().name() : ""},
                 {"gate", app.device().gate().open()},
                 {"online", app.device().internetReachability() !=
-                               toyroom::scene::Reachability::kNotReachable}});
+                               toyroom::scene::Reachability::kNotReachable},
+                {"fingerDowns", host->fingerDowns},
+                {"mouseDowns", host->mouseDowns}});
 }
 
 // The named object (or the one at a path from the scene's root): its parent, whether it is
@@ -131,6 +146,7 @@ int main() {
     return true;
   });
   device.SetReachabilityReader(toyroom::web::BrowserReachability);
+  SDL_AddEventWatch(CountPresses, host);
   // Paced by the page's animation frames; main returns and the page goes on.
   emscripten_set_main_loop_arg(OneFrame, host, 0, 0);
   return 0;

@@ -29,6 +29,11 @@ describe('the game in a phone browser', () => {
     await untilLoaded(page);
     await touch.tapObject('button');
     await untilScene(page, 'Selection_Scene 1');
+    // The tap came as a finger, and the browser made no mouse press of it as well.
+    assert.deepEqual(await page.evaluate(() => {
+      const { fingerDowns, mouseDowns } = toyroomTest.state();
+      return { fingerDowns, mouseDowns };
+    }), { fingerDowns: 1, mouseDowns: 0 });
     await touch.tapObject('Cafe-scene');
     await untilScene(page, 'Cafe-scene');
     await until(page, () => toyroomTest.object('boy1').parent === 'chair3' &&
@@ -53,11 +58,7 @@ describe('the game in a phone browser', () => {
     const { page, touch } = await openGame(chromium.browser, server.url);
     await untilLoaded(page);
     await touch.tapObject('rate');
-    // Open after the tap, and still open frames later: no copy of the touch as a mouse
-    // press reached it as a second finger, which it would have refused.
     await until(page, () => toyroomTest.state().gate);
-    for (let i = 0; i < 5; ++i) await touch.frame();
-    assert.equal((await state(page)).gate, true);
     // Each of a child's taps, wherever it lands, closes the gate at once (long before the
     // gate's own time runs out), and the game goes on.
     for (const [x, y] of [[640, 360], [330, 330], [950, 420]]) {
