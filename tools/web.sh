@@ -26,7 +26,9 @@ esac
 # The libraries, by Debian source package.
 sources=(libsdl2 libsdl2-image zlib libpng1.6 box2d)
 packages=(emscripten cmake dpkg-dev nlohmann-json3-dev libcli11-dev python3 nodejs)
-[ "$mode" = --tests ] && packages+=(npm chromium)
+[ "$mode" = --tests ] && packages+=(chromium)
+# A node from elsewhere (nodesource's) brings its own npm, which Debian's would conflict with.
+[ "$mode" = --tests ] && ! command -v npm >/dev/null && packages+=(npm)
 # emcc's own tools are node programs that find their modules in Debian's node folder.
 export NODE_PATH=/usr/share/nodejs
 # Recipe: bump when the way the libraries are built changes, so old caches are not reused.
@@ -140,7 +142,11 @@ echo "the page is in $site"
 case $mode in
   --tests)
     echo "== the browser tests' node packages (tests/web)"
-    (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+    # Again only when the lock file changed since the last install.
+    if [ ! -f tests/web/node_modules/.package-lock.json ] ||
+      [ tests/web/package-lock.json -nt tests/web/node_modules/.package-lock.json ]; then
+      (cd tests/web && npm ci --prefer-offline --no-audit --no-fund --loglevel=error)
+    fi
     ;;
   --serve)
     port=${TOYROOM_WEB_PORT:-8080}
