@@ -17,7 +17,8 @@ generator seeded from its file name, so each run writes byte-identical files.
 
 Sound rules kept by every generator:
   * even: each file is normalised to one loudness, its loudest 100 ms at -16 dBFS RMS, with
-    its peaks held to -3 dBFS at most (a sharp knock stays a little quieter instead);
+    its peaks held to -3 dBFS at most (a sharp knock stays a little quieter instead); the
+    members' voices are 6 dB under that, beneath the props' sounds;
   * no clicks: every one-shot starts and ends on a raised-cosine fade; loops are made
     seamless (circular rendering, cross-faded noise) and start on a zero crossing;
   * nothing harsh: noise is band-limited and partials above about 9 kHz are dropped.
@@ -508,14 +509,15 @@ SOUNDS = []
 
 
 class Sound:
-    def __init__(self, name, length, use, fn, loop):
+    def __init__(self, name, length, use, fn, loop, level=0.0):
         self.name, self.length, self.use = name, length, use
-        self.fn, self.loop = fn, loop
+        self.fn, self.loop, self.level = fn, loop, level
 
 
-def sound(name, length, use, loop=False):
+def sound(name, length, use, loop=False, level=0.0):
+    """Registers a sound; `level` is its loudness in dB against the common target."""
     def register(fn):
-        SOUNDS.append(Sound(name, length, use, fn, loop))
+        SOUNDS.append(Sound(name, length, use, fn, loop, level))
         return fn
     return register
 
@@ -1244,6 +1246,103 @@ def teddy_squeak(rng, d):
 
 
 # ---------------------------------------------------------------------------------------------
+# Voices: what the family members say of their own (picked up, riding, falling asleep, fed).
+# A small child's voice is a buzz at a high pitch shaped by the mouth's resonances (formants);
+# the vowels glide from one mouth shape to the next.  They sit under the props' sounds.
+# ---------------------------------------------------------------------------------------------
+
+VOICE_LEVEL = -6.0
+
+# Formant frequencies (Hz) of a small child's vowels, and how wide each resonance is (Q).
+VOWELS = {
+    "ee": (420.0, 3000.0, 3900.0),
+    "ih": (520.0, 2500.0, 3600.0),
+    "ah": (1000.0, 1650.0, 3400.0),
+    "oh": (640.0, 1150.0, 3200.0),
+    "oo": (430.0, 1000.0, 3100.0),
+    "mm": (300.0, 1300.0, 2700.0),
+}
+FORMANT_Q = (5.0, 8.0, 9.0)
+FORMANT_GAIN = (1.0, 0.6, 0.25)
+
+
+def glide(points):
+    """A function of time through [(t, value)], eased between the points, held at the ends."""
+    def at(t):
+        if t <= points[0][0]:
+            return points[0][1]
+        for (t0, v0), (t1, v1) in zip(points, points[1:]):
+            if t < t1:
+                x = smoothstep((t - t0) / (t1 - t0))
+                return v0 + (v1 - v0) * x
+        return points[-1][1]
+    return at
+
+
+def voice(dur, pitch, mouth, rng, breath=0.06, nasal=None):
+    """A voiced sound: pitch(t) in Hz; mouth [(t, vowel)] the mouth shapes in time; breath the
+    share of breathy noise; nasal, a function of time from 0 to 1, closes the mouth to a hum."""
+    buzz = osc(dur, lambda t: pitch(t) * (1.0 + 0.004 * math.sin(TWO_PI * 5.5 * t)),
+               table([1.0 / k for k in range(1, 19)]))
+    air = filt(noise(dur, rng), "hp", 900)
+    src = [b + breath * a for b, a in zip(buzz, air)]
+    out = silence(dur)
+    for k in range(3):
+        fk = glide([(t, VOWELS[v][k]) for t, v in mouth])
+        mix(out, filt(src, "bp", fk, FORMANT_Q[k]), 0.0, FORMANT_GAIN[k])
+    if nasal is not None:
+        hum = filt(buzz, "lp", 450)
+        out = [o * (1.0 - nasal(i / SR)) + 0.8 * h * nasal(i / SR)
+               for i, (o, h) in enumerate(zip(out, hum))]
+    return out
+
+
+@sound("voice-giggle.wav", 0.8, "A member picked up: a little giggle, hee-hee-hee, falling.",
+       level=VOICE_LEVEL)
+def voice_giggle(rng, d):
+    out = silence(d)
+    for i in range(4):
+        dur = 0.16
+        base = 560.0 - 45.0 * i
+        pitch = lambda t, base=base: base * (1.0 + 0.12 * math.exp(-t / 0.04))
+        syl = voice(dur, pitch, [(0.0, "ih"), (0.08, "ee")], rng, breath=0.25)
+        aspirate = filt(noise(0.05, rng), "bp", 2600, 1.2)
+        mix(out, mul(aspirate, ar(0.05, 0.005, 0.03)), 0.03 + i * 0.17, 0.25)
+        mix(out, mul(syl, ar(dur, 0.015, 0.07)), 0.05 + i * 0.17, 1.0 - 0.12 * i)
+    return out
+
+
+@sound("voice-wheee.wav", 1.1, "A member on a slide or a spring rider: a gleeful rising wheee.",
+       level=VOICE_LEVEL)
+def voice_wheee(rng, d):
+    pitch = glide([(0.0, 380.0), (0.45, 640.0), (0.85, 600.0), (1.1, 520.0)])
+    out = voice(d, pitch, [(0.0, "oo"), (0.12, "ee"), (1.1, "ee")], rng, breath=0.08)
+    return mul(out, ar(d, 0.05, 0.3))
+
+
+@sound("voice-yawn.wav", 1.4, "A member falling asleep in bed: a slow yawn, aaah-oh, falling.",
+       level=VOICE_LEVEL)
+def voice_yawn(rng, d):
+    pitch = glide([(0.0, 330.0), (0.35, 390.0), (1.0, 280.0), (1.4, 240.0)])
+    out = voice(d, pitch, [(0.0, "ah"), (0.8, "ah"), (1.2, "oh"), (1.4, "oo")], rng,
+                breath=0.35)
+    return mul(out, env(d, [(0.0, 0.0), (0.25, 1.0), (0.9, 0.8), (1.4, 0.0)]))
+
+
+@sound("voice-yum.wav", 0.9, "A member fed: a happy mmm-yum, the mouth closing on the food.",
+       level=VOICE_LEVEL)
+def voice_yum(rng, d):
+    out = silence(d)
+    pitch = glide([(0.0, 360.0), (0.3, 420.0), (0.4, 470.0), (0.8, 400.0)])
+    closed = glide([(0.0, 1.0), (0.3, 1.0), (0.38, 0.0), (0.62, 0.0), (0.72, 1.0)])
+    said = voice(d, pitch, [(0.0, "mm"), (0.35, "ih"), (0.45, "ah"), (0.6, "oh"), (0.8, "mm")],
+                 rng, breath=0.05, nasal=closed)
+    mix(out, mul(said, env(d, [(0.0, 0.0), (0.06, 0.7), (0.3, 0.8), (0.45, 1.0), (0.75, 0.8),
+                                (0.9, 0.0)])))
+    return out
+
+
+# ---------------------------------------------------------------------------------------------
 # Finishing, writing, checking
 # ---------------------------------------------------------------------------------------------
 
@@ -1273,7 +1372,7 @@ def finish(s, samples):
         for j in range(nf):
             s_ = math.sin(0.5 * math.pi * j / nf)
             x[n - 1 - j] *= s_ * s_
-    return normalise(x)
+    return normalise(x, s.level)
 
 
 # One loudness target for every sound, so none stands out of the mix and the mixer's limiter
@@ -1297,10 +1396,11 @@ def loudness(x):
     return math.sqrt(max(best, 0.0) / w)
 
 
-def normalise(x):
+def normalise(x, offset=0.0):
     level = loudness(x) or 1.0
     peak = max(abs(v) for v in x) or 1.0
-    g = min(10.0 ** (LOUDNESS_DB / 20.0) / level, 10.0 ** (PEAK_CEILING_DB / 20.0) / peak)
+    g = min(10.0 ** ((LOUDNESS_DB + offset) / 20.0) / level,
+            10.0 ** (PEAK_CEILING_DB / 20.0) / peak)
     return [v * g for v in x]
 
 
@@ -1334,7 +1434,8 @@ def catalog(items):
         "Every file here is made by `tools/make_sounds.py`; change the script and run",
         "`python3 tools/make_sounds.py` rather than editing a file by hand.",
         "All files are mono, 16-bit, 22050 Hz WAV, normalised to one loudness (their loudest",
-        "100 ms at -16 dBFS RMS) with peaks at -3 dBFS at most.",
+        "100 ms at -16 dBFS RMS) with peaks at -3 dBFS at most; the members' voices",
+        "(`voice-*`) are 6 dB quieter, so they sit under the props' sounds.",
         "Files ending in `-loop` repeat seamlessly; all others are one-shots.",
         "",
         "| File | Length (s) | Use |",

@@ -3,6 +3,7 @@
 #include "app/heap_release.h"
 #include "app/keys.h"
 #include "runtime/simulation/scene_simulation.h"
+#include "scene/store_links.h"
 
 #include <SDL_image.h>
 
@@ -53,10 +54,10 @@ void PreferConsoleWithoutDesktop() {
 }
 
 // How long a loop with nothing to draw may wait for an event: until the scene's next delayed
-// call or sequence step is due, or kIdleWaitMs.
+// call, sequence step or member's look is due, or kIdleWaitMs.
 Uint32 IdleWait(runtime::Game& game) {
   if (!game.hasScene()) return kIdleWaitMs;
-  const runtime::Micros due = game.scene().scheduler().nextDue();
+  const runtime::Micros due = game.nextDue();
   if (due < 0) return kIdleWaitMs;
   const runtime::Micros left = due - game.now();
   if (left <= 0) return 1;
@@ -119,6 +120,7 @@ App::Opened App::Open(std::string& message) {
     pictures_ = std::make_unique<FolderPictureStore>(std::filesystem::path(own) / "pictures",
                                                      FolderPictureStore::kDefaultBudget,
                                                      options_.shippedPictures);
+    corner_ = ParentsCorner(std::filesystem::path(own) / ParentSettings::kFileName);
     SDL_free(own);
   }
   frame_ =
@@ -181,7 +183,7 @@ App::FrameOutcome App::Frame() {
   const OverlayLook look = Look();
   if (!redraw_.Due(*game_, look)) return {running_, IdleWait(*game_)};
   const runtime::SceneSimulation* simulation = runtime::SimulationOf(*game_);
-  frame_->Draw(game_->scene(), {&ads_, &device_.gate(),
+  frame_->Draw(game_->scene(), {&ads_, &device_.gate(), CornerEntryShown(), &corner_,
                                 simulation != nullptr ? &simulation->particles() : nullptr});
   SDL_RenderPresent(&window_->renderer());
   redraw_.Drawn(look);
@@ -196,7 +198,32 @@ OverlayLook App::Look() const {
   look.closeButton = ads_.closeButtonShown();
   if (look.interstitial) look.creative = ads_.interstitialCreative();
   look.gateOpen = device_.gate().open();
+  look.cornerEntry = CornerEntryShown();
+  look.cornerOpen = corner_.open();
+  look.music = corner_.musicOn();
   return look;
+}
+
+bool App::CornerEntryShown() const {
+  return game_->hasScene() && game_->scene().name() == options_.homeScene && !held();
+}
+
+void App::CornerAction(ParentsCorner::Action action) {
+  const scene::StoreSettings& store = content_->settings().store;
+  switch (action) {
+    case ParentsCorner::Action::kAppPage:
+      device_.OpenUrlAtOnce(AppDetailsUrl(store));
+      break;
+    case ParentsCorner::Action::kDeveloperPage:
+      device_.OpenUrlAtOnce(DeveloperPageUrl(store));
+      break;
+    case ParentsCorner::Action::kMusic:
+      trace_.Record(std::string("device music ") + (corner_.musicOn() ? "on" : "off"));
+      break;
+    case ParentsCorner::Action::kClose:
+    case ParentsCorner::Action::kNone:
+      break;
+  }
 }
 
 void App::OpenAudio() {
@@ -296,8 +323,14 @@ void App::Route(const InputMapper::Event& event) {
     Owner owner = Owner::kGame;
     if (gate.open()) {
       owner = Owner::kGate;
+    } else if (corner_.open()) {
+      owner = Owner::kCorner;
     } else if (ads_.PointerDown(event.x, event.y)) {
       owner = Owner::kAd;
+    } else if (CornerEntryShown() && ParentsCorner::kEntry.Contains(event.x, event.y)) {
+      owner = Owner::kEntry;
+      device_.BehindGate("parents' corner", [this] { corner_.Open(); });
+      if (audio_) audio_->PlayTouch(runtime::Touch::kPress, content_->settings().touchSounds.press);
     }
     owners_[event.finger] = owner;
   }
@@ -315,15 +348,22 @@ void App::Route(const InputMapper::Event& event) {
     case Owner::kGate:
       if (event.kind == Kind::kDown) {
         gate.PointerDown(event.finger, event.x, event.y);
-        // The gate is no scene: its dots answer a touch like any button would.
+        // The gate is no scene: its keys answer a touch like any button would.
         if (audio_)
           audio_->PlayTouch(runtime::Touch::kPress, content_->settings().touchSounds.press);
       }
-      if (event.kind == Kind::kMove) gate.PointerMove(event.finger, event.x, event.y);
-      if (event.kind == Kind::kUp) gate.PointerUp(event.finger, event.x, event.y);
+      if (event.kind == Kind::kUp) gate.PointerUp(event.finger);
       device_.Update();
       break;
+    case Owner::kCorner:
+      if (event.kind == Kind::kDown) {
+        CornerAction(corner_.PointerDown(event.x, event.y));
+        if (audio_)
+          audio_->PlayTouch(runtime::Touch::kPress, content_->settings().touchSounds.press);
+      }
+      break;
     case Owner::kAd:
+    case Owner::kEntry:
       break;
   }
 }

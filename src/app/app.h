@@ -10,6 +10,7 @@
 #include "app/frame_renderer.h"
 #include "app/house_ads.h"
 #include "app/input_mapper.h"
+#include "app/parents_corner.h"
 #include "app/picture_store.h"
 #include "app/redraw_watch.h"
 #include "app/scene_audio.h"
@@ -37,10 +38,11 @@ struct AppOptions {
 
 // The game on a real screen: one window, the frame loop, input, sound, house ads, the device.
 //
-// Each frame: SDL's events (pointers go to the parental gate while it is open, to an ad when
-// they land on one, otherwise to the game); then, unless the app is in the background, real
-// time goes to the ads and the gate, and to the game unless an interstitial or the gate is up
-// (game time and sound stop under them); then, when something on screen changed, the frame
+// Each frame: SDL's events (pointers go to the parental gate while it is open, then to the
+// parents' corner while it is open, to an ad or the menu's padlock when they land on one,
+// otherwise to the game); then, unless the app is in the background, real time goes to the
+// ads and the gate, and to the game unless an interstitial, the gate or the parents' corner
+// is up (game time and sound stop under them); then, when something on screen changed, the frame
 // is drawn and presented; otherwise the loop waits for the next event, or for the next timer
 // (a delayed call, or a short rest while ads and such count down). Nothing is drawn in the
 // background.
@@ -84,9 +86,11 @@ class App {
   runtime::Game& game() { return *game_; }
   HouseAds& ads() { return ads_; }
   SystemDevice& device() { return device_; }
+  const SystemDevice& device() const { return device_; }
 
  private:
-  enum class Owner : std::uint8_t { kGame, kAd, kGate };
+  // kEntry: the finger that tapped the menu's padlock, which has done its work.
+  enum class Owner : std::uint8_t { kGame, kAd, kGate, kCorner, kEntry };
 
   void Handle(const SDL_Event& event);
   void HandleWindow(const SDL_WindowEvent& event);
@@ -99,13 +103,17 @@ class App {
   // The sound player follows the scene and pauses with the game (nothing before it is open).
   void FollowAudio();
   OverlayLook Look() const;
-  bool held() const { return ads_.interstitialUp() || device_.gate().open(); }
+  bool held() const { return ads_.interstitialUp() || device_.gate().open() || corner_.open(); }
+  // The padlock to the parents' corner shows on the picture menu, when nothing covers it.
+  bool CornerEntryShown() const;
+  void CornerAction(ParentsCorner::Action action);
 
   const runtime::Content* content_;
   AppOptions options_;
   runtime::Trace trace_;
   HouseAds ads_;
   SystemDevice device_;
+  ParentsCorner corner_;
   bool sdlStarted_ = false;
   std::unique_ptr<Window> window_;
   std::unique_ptr<runtime::Game> game_;

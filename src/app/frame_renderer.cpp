@@ -9,7 +9,6 @@
 
 #include "app/heap_release.h"
 #include "app/house_ads.h"
-#include "app/parental_gate.h"
 #include "app/visible_part.h"
 #include "runtime/core/camera.h"
 
@@ -25,22 +24,10 @@ constexpr SDL_Color kBannerFallback{255, 216, 77, 255};
 constexpr SDL_Color kInterstitialFallback{110, 198, 255, 255};
 constexpr SDL_Color kCloseDisc{255, 255, 255, 255};
 constexpr SDL_Color kCloseCross{70, 70, 80, 255};
-constexpr SDL_Color kGateDim{0, 0, 0, 150};
-constexpr SDL_Color kGatePanel{250, 246, 235, 255};
-constexpr SDL_Color kSpotWaiting{80, 140, 230, 255};
-constexpr SDL_Color kSpotDone{90, 200, 120, 255};
-constexpr SDL_Color kSpotDot{255, 255, 255, 255};
 constexpr int kCircleSegments = 48;
 
 Uint8 Channel(float value) {
   return static_cast<Uint8>(std::lround(std::clamp(value, 0.0F, 1.0F) * 255.0F));
-}
-
-SDL_Color Mix(SDL_Color from, SDL_Color to, float amount) {
-  auto mix = [amount](Uint8 a, Uint8 b) {
-    return static_cast<Uint8>(std::lround(a + (b - a) * std::clamp(amount, 0.0F, 1.0F)));
-  };
-  return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a)};
 }
 
 SDL_FRect ToSdl(const ScreenRect& rect) {
@@ -72,7 +59,8 @@ std::optional<VisiblePart> Visible(SDL_Texture& texture, SDL_FPoint at, float wi
 FrameRenderer::FrameRenderer(SDL_Renderer& renderer, std::filesystem::path content,
                              PictureStore* store)
     : renderer_(&renderer),
-      textures_(renderer, std::move(content), TextureCache::kDefaultBudget, {}, store) {}
+      textures_(renderer, std::move(content), TextureCache::kDefaultBudget, {}, store),
+      parents_(renderer) {}
 
 void FrameRenderer::Draw(const runtime::Scene& scene, const Overlays& overlays) {
   textures_.BeginFrame();
@@ -105,7 +93,10 @@ void FrameRenderer::Draw(const runtime::Scene& scene, const Overlays& overlays) 
     }
   }
   if (overlays.ads != nullptr) DrawAds(*overlays.ads, box);
-  if (overlays.gate != nullptr && overlays.gate->open()) DrawGate(*overlays.gate, box);
+  if (overlays.cornerEntry) parents_.DrawEntry(box);
+  if (overlays.corner != nullptr && overlays.corner->open())
+    parents_.DrawCorner(*overlays.corner, box);
+  if (overlays.gate != nullptr && overlays.gate->open()) parents_.DrawGate(*overlays.gate, box);
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (newScene) ReturnFreePages();
 }
@@ -270,28 +261,6 @@ void FrameRenderer::DrawAds(const HouseAds& ads, const Letterbox& box) {
   for (const double degrees : {45.0, -45.0}) {
     FillRect({button.centerX() - arm / 2, button.centerY() - thickness / 2, arm, thickness},
              kCloseCross, degrees);
-  }
-}
-
-void FrameRenderer::DrawGate(const ParentalGate& gate, const Letterbox& box) {
-  FillRect(box.viewport(), kGateDim);
-  FillRect(box.ToOutput(ParentalGate::kPanel), kGatePanel);
-  const float radius = ParentalGate::kSpotRadius * box.scale();
-  for (const ParentalGate::Spot& spot : gate.spots()) {
-    SDL_Color color = kSpotWaiting;
-    if (spot.dots <= gate.stepsDone()) {
-      color = kSpotDone;
-    } else if (spot.dots == gate.stepsDone() + 1) {
-      color = Mix(kSpotWaiting, kSpotDone, gate.holdProgress());
-    }
-    const ScreenRect at = box.ToOutput({spot.x, spot.y, 0.0F, 0.0F});
-    FillCircle(at.x, at.y, radius, color);
-    // The dots sit in a row across the spot's middle.
-    const float gap = radius * 0.45F;
-    const float first = at.x - gap * static_cast<float>(spot.dots - 1) / 2;
-    for (std::int32_t dot = 0; dot < spot.dots; ++dot) {
-      FillCircle(first + gap * static_cast<float>(dot), at.y, radius * 0.14F, kSpotDot);
-    }
   }
 }
 

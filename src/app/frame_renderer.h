@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/letterbox.h"
+#include "app/parent_drawing.h"
 #include "app/texture_cache.h"
 #include "runtime/core/scene.h"
 #include "runtime/simulation/particle_simulation.h"
@@ -16,18 +17,21 @@
 namespace toyroom::app {
 
 class HouseAds;
-class ParentalGate;
 
 // What the front end draws above the game, top last.
 struct Overlays {
   const HouseAds* ads = nullptr;
   const ParentalGate* gate = nullptr;
+  // The picture menu's way to the parents' corner, and the corner when it is open.
+  bool cornerEntry = false;
+  const ParentsCorner* corner = nullptr;
   // The scene's live particles, drawn over their emitters in drawing order.
   const runtime::ParticleSimulation* particles = nullptr;
 };
 
 // Draws one frame into a renderer of any output size: the scene letterboxed into its 1280 x 720
-// logical screen, then the ad banner and interstitial, then the parental gate. It does not
+// logical screen, then the ad banner and interstitial, then the parents' corner and the
+// parental gate. It does not
 // present, so the same code serves the window and an offscreen surface.
 //
 // Objects are drawn in the scene's drawing order; an object is drawn when it is active in the
@@ -62,7 +66,6 @@ class FrameRenderer {
   void DrawParticles(const scene::Object& emitter, const runtime::ParticleSimulation& particles,
                      const Letterbox& box);
   void DrawAds(const HouseAds& ads, const Letterbox& box);
-  void DrawGate(const ParentalGate& gate, const Letterbox& box);
   // A rectangle of output pixels in `source` (plain `color` when it cannot be drawn).
   void DrawPicture(const std::string& source, const ScreenRect& rect, SDL_Color color);
   void FillRect(const ScreenRect& rect, SDL_Color color, double degrees = 0.0);
@@ -70,6 +73,7 @@ class FrameRenderer {
 
   SDL_Renderer* renderer_;
   TextureCache textures_;
+  ParentDrawing parents_;
   const runtime::Scene* scene_ = nullptr;
 };
 

@@ -1,98 +1,153 @@
 #include "app/parental_gate.h"
 
 #include <algorithm>
-#include <cmath>
+
+#include "app/number_words.h"
 
 namespace toyroom::app {
 
 namespace {
 
-// The three places in the panel's row, left to right.
-constexpr std::array<float, ParentalGate::kSteps> kSlotX{440.0F, 640.0F, 840.0F};
-constexpr float kSlotY = 380.0F;
-// A finger may wander a little off a spot while it holds it.
-constexpr float kHoldReach = 1.25F;
+// The asked numbers: two words (or one for the tens) a grown-up reads at a glance.
+constexpr std::int32_t kLowest = 20;
+constexpr std::int32_t kHighest = 99;
+
+constexpr float kKeyWidth = 150.0F;
+constexpr float kKeyHeight = 80.0F;
+constexpr float kKeyGap = 14.0F;
+constexpr float kKeysLeft = 640.0F - (3 * kKeyWidth + 2 * kKeyGap) / 2;
+constexpr float kKeysTop = 300.0F;
+
+constexpr ScreenRect KeyAt(std::int32_t column, std::int32_t row) {
+  return {kKeysLeft + static_cast<float>(column) * (kKeyWidth + kKeyGap),
+          kKeysTop + static_cast<float>(row) * (kKeyHeight + kKeyGap), kKeyWidth, kKeyHeight};
+}
+
+constexpr std::array<ParentalGate::Key, 11> kKeys{{
+    {KeyAt(0, 0), 1},
+    {KeyAt(1, 0), 2},
+    {KeyAt(2, 0), 3},
+    {KeyAt(0, 1), 4},
+    {KeyAt(1, 1), 5},
+    {KeyAt(2, 1), 6},
+    {KeyAt(0, 2), 7},
+    {KeyAt(1, 2), 8},
+    {KeyAt(2, 2), 9},
+    {KeyAt(0, 3), ParentalGate::kCloseKey},
+    {KeyAt(1, 3), 0},
+}};
+static_assert(KeyAt(2, 3).y + kKeyHeight <= ParentalGate::kPanel.y + ParentalGate::kPanel.h,
+              "the keypad fits the panel");
+
+std::int32_t Letters(const std::string& word) {
+  return static_cast<std::int32_t>(
+      std::count_if(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; }));
+}
 
 }  // namespace
 
+const std::array<ParentalGate::Key, 11>& ParentalGate::Keys() {
+  return kKeys;
+}
+
 ParentalGate::ParentalGate(std::uint32_t seed) : random_(seed) {}
 
-void ParentalGate::Open() {
-  std::array<std::int32_t, kSteps> order{1, 2, 3};
-  // Reshuffle until the order is not plain left-to-right, so the gesture is never "tap the
-  // row in turn".
+bool ParentalGate::CountingGivesAway(std::int32_t number) {
+  const std::string words = NumberInWords(number);
+  const auto hyphen = words.find('-');
+  if (hyphen == std::string::npos) return false;
+  return Letters(words.substr(0, hyphen)) == number / 10 &&
+         Letters(words.substr(hyphen + 1)) == number % 10;
+}
+
+void ParentalGate::Ask() {
+  std::uniform_int_distribution<std::int32_t> pick(kLowest, kHighest);
+  const std::int32_t last = question_;
   do {
-    std::shuffle(order.begin(), order.end(), random_);
-  } while (order == std::array<std::int32_t, kSteps>{1, 2, 3});
-  for (std::size_t i = 0; i < spots_.size(); ++i)
-    spots_[i] = {kSlotX[i], kSlotY, order[i]};
+    question_ = pick(random_);
+  } while (question_ == last || CountingGivesAway(question_));
+  typed_.clear();
+}
+
+void ParentalGate::Open() {
   open_ = true;
-  step_ = 0;
-  holding_ = kNoFinger;
-  finishedFinger_ = kNoFinger;
-  held_ = 0.0;
-  openFor_ = 0.0;
   outcome_ = Outcome::kNone;
+  openFor_ = 0.0;
+  finger_ = kNoFinger;
+  wrongLeft_ = 0.0;
+  lockShownLeft_ = locked() ? kLockShownSeconds : 0.0;
+  Ask();
 }
 
-const ParentalGate::Spot& ParentalGate::SpotWithDots(std::int32_t dots) const {
-  for (const Spot& spot : spots_) {
-    if (spot.dots == dots) return spot;
-  }
-  return spots_.front();
+std::string ParentalGate::QuestionInWords() const {
+  return NumberInWords(question_);
 }
 
-float ParentalGate::holdProgress() const {
-  if (holding_ == kNoFinger) return 0.0F;
-  return static_cast<float>(std::min(held_ / kHoldSeconds, 1.0));
-}
-
-bool ParentalGate::OnSpot(const Spot& spot, float x, float y, float reach) const {
-  return std::hypot(x - spot.x, y - spot.y) <= kSpotRadius * reach;
+float ParentalGate::lockShare() const {
+  if (lockLength_ <= 0.0) return 0.0F;
+  return static_cast<float>(std::clamp(lockLeft_ / lockLength_, 0.0, 1.0));
 }
 
 void ParentalGate::PointerDown(std::int32_t finger, float x, float y) {
   if (!open_) return;
-  if (holding_ != kNoFinger || step_ >= kSteps) {
+  if (!kPanel.Contains(x, y)) {
     Finish(Outcome::kRefused);
     return;
   }
-  if (!OnSpot(SpotWithDots(step_ + 1), x, y, 1.0F)) {
-    Finish(Outcome::kRefused);
+  if (finger_ != kNoFinger) return;
+  finger_ = finger;
+  for (const Key& key : kKeys) {
+    if (!key.rect.Contains(x, y)) continue;
+    if (key.digit == kCloseKey) {
+      Finish(Outcome::kRefused);
+    } else if (!locked()) {
+      Type(key.digit);
+    }
     return;
   }
-  holding_ = finger;
-  held_ = 0.0;
 }
 
-void ParentalGate::PointerMove(std::int32_t finger, float x, float y) {
-  if (!open_ || finger != holding_) return;
-  if (!OnSpot(SpotWithDots(step_ + 1), x, y, kHoldReach)) Finish(Outcome::kRefused);
+void ParentalGate::PointerUp(std::int32_t finger) {
+  if (finger == finger_) finger_ = kNoFinger;
 }
 
-void ParentalGate::PointerUp(std::int32_t finger, float /*x*/, float /*y*/) {
-  if (!open_) return;
-  if (finger == finishedFinger_) {
-    finishedFinger_ = kNoFinger;
+void ParentalGate::Type(std::int32_t digit) {
+  typed_.push_back(digit);
+  if (static_cast<std::int32_t>(typed_.size()) < kAnswerDigits) return;
+  std::int32_t answer = 0;
+  for (const std::int32_t typed : typed_)
+    answer = answer * 10 + typed;
+  if (answer == question_) {
+    wrongTries_ = 0;
+    Finish(Outcome::kPassed);
     return;
   }
-  // Letting go before the spot lit up.
-  if (finger == holding_) Finish(Outcome::kRefused);
+  wrongLeft_ = kWrongShownSeconds;
+  if (++wrongTries_ < kTriesBeforeLock) {
+    Ask();
+    return;
+  }
+  // The lock grows with each one, so a child who keeps at it gets ever fewer tries an hour.
+  wrongTries_ = 0;
+  lockLength_ = std::min(kFirstLockSeconds * static_cast<double>(1 << std::min(locks_, 8)),
+                         kLongestLockSeconds);
+  ++locks_;
+  lockLeft_ = lockLength_;
+  lockShownLeft_ = kLockShownSeconds;
+  typed_.clear();
 }
 
 void ParentalGate::Advance(double seconds) {
+  // The lock runs out with the app's time, open or not.
+  lockLeft_ = std::max(0.0, lockLeft_ - seconds);
   if (!open_) return;
+  wrongLeft_ = std::max(0.0, wrongLeft_ - seconds);
   openFor_ += seconds;
-  if (holding_ != kNoFinger) {
-    held_ += seconds;
-    if (held_ >= kHoldSeconds) {
-      finishedFinger_ = holding_;
-      holding_ = kNoFinger;
-      held_ = 0.0;
-      if (++step_ == kSteps) {
-        Finish(Outcome::kPassed);
-        return;
-      }
+  if (lockShownLeft_ > 0.0) {
+    lockShownLeft_ -= seconds;
+    if (lockShownLeft_ <= 0.0 && locked()) {
+      Finish(Outcome::kRefused);
+      return;
     }
   }
   if (openFor_ >= kTimeoutSeconds) Finish(Outcome::kRefused);
@@ -106,7 +161,8 @@ ParentalGate::Outcome ParentalGate::TakeOutcome() {
 
 void ParentalGate::Finish(Outcome outcome) {
   open_ = false;
-  holding_ = kNoFinger;
+  finger_ = kNoFinger;
+  typed_.clear();
   outcome_ = outcome;
 }
 

@@ -32,6 +32,7 @@ void RedrawWatch::OnChange(scene::Object& /*object*/, Change change) {
     case Change::kLocalScale:
     case Change::kImageEnabled:
     case Change::kImageColor:
+    case Change::kLook:
       due_ = true;
       break;
     default:

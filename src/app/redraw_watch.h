@@ -15,6 +15,9 @@ struct OverlayLook {
   std::string creative;
   // The gate's spots fill while a finger is held, with no event to say so.
   bool gateOpen = false;
+  bool cornerEntry = false;
+  bool cornerOpen = false;
+  bool music = true;
 
   bool operator==(const OverlayLook&) const = default;
 };

@@ -138,6 +138,16 @@ void SceneAudio::OnTouchSound(runtime::Touch touch, scene::Object& /*object*/,
   PlayTouch(touch, clip);
 }
 
+void SceneAudio::OnVoice(runtime::Voice /*voice*/, scene::Object& /*member*/,
+                         const std::string& clip) {
+  if (!open_) return;
+  Play(&voiceOwner_, clip, false);
+}
+
+bool SceneAudio::VoiceSounding() const {
+  return open_ && mixer_->Playing(&voiceOwner_);
+}
+
 void SceneAudio::PlayTouch(runtime::Touch touch, const std::string& clip) {
   if (!open_) return;
   touchClips_.insert(clip);

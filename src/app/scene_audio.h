@@ -55,6 +55,9 @@ class SceneAudio final : public runtime::SceneObserver {
 
   void OnChange(scene::Object& object, scene::Change change) override;
   void OnTouchSound(runtime::Touch touch, scene::Object& object, const std::string& clip) override;
+  void OnVoice(runtime::Voice voice, scene::Object& member, const std::string& clip) override;
+  // Whether a member's voice is sounding now.
+  bool VoiceSounding() const;
 
  private:
   Mix_Chunk* Clip(const std::string& path);
@@ -71,6 +74,9 @@ class SceneAudio final : public runtime::SceneObserver {
   runtime::Scene* scene_ = nullptr;
   // One voice owner a touch kind; their addresses are all that matters.
   std::array<char, std::size(runtime::kTouches)> touchOwners_{};
+  // One voice for all the members: a new one cuts the last, so they never talk over each
+  // other. Voices end with their scene.
+  char voiceOwner_ = 0;
   // Null entries remember clips that cannot be played.
   std::map<std::string, Mix_Chunk*> clips_;
   std::set<std::string> touchClips_;

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 #include "app/reachability.h"
 
 namespace toyroom::app {
@@ -20,26 +22,36 @@ void SystemDevice::SetResolution(std::int32_t width, std::int32_t height, bool f
 }
 
 void SystemDevice::OpenUrl(std::string_view url) {
+  BehindGate("open " + std::string(url), [this, link = std::string(url)] { Open(link); });
+}
+
+void SystemDevice::OpenUrlAtOnce(std::string_view url) {
   trace_->Record("device open " + std::string(url));
+  Open(std::string(url));
+}
+
+void SystemDevice::BehindGate(std::string_view what, std::function<void()> then) {
+  trace_->Record("device " + std::string(what));
   if (!settings_.parentalGate) {
-    Open(std::string(url));
+    then();
     return;
   }
-  // A second request while the gate is up replaces the first: only the latest link waits.
-  waiting_ = url;
+  waiting_ = std::move(then);
   gate_.Open();
 }
 
 void SystemDevice::Update() {
   switch (gate_.TakeOutcome()) {
-    case ParentalGate::Outcome::kPassed:
+    case ParentalGate::Outcome::kPassed: {
       trace_->Record("device gate passed");
-      if (!waiting_.empty()) Open(waiting_);
-      waiting_.clear();
+      // Taken first: what it runs may ask the gate again.
+      const std::function<void()> then = std::exchange(waiting_, nullptr);
+      if (then) then();
       break;
+    }
     case ParentalGate::Outcome::kRefused:
       trace_->Record("device gate refused");
-      waiting_.clear();
+      waiting_ = nullptr;
       break;
     case ParentalGate::Outcome::kNone:
       break;

@@ -32,8 +32,15 @@ class SystemDevice final : public scene::Device {
   void OpenUrl(std::string_view url) override;
   scene::Reachability internetReachability() const override;
 
-  // Settles the gate's outcome: opens the waiting link once passed, drops it once refused.
-  // Call after handing the gate its input and time.
+  // Records the request ("device " + `what`), then runs `then` once the gate is passed, at
+  // once when the setting turns the gate off; a refusal drops it. A second request while the
+  // gate is up replaces the first.
+  void BehindGate(std::string_view what, std::function<void()> then);
+  // Opens a link that a grown-up chose behind the gate already (the parents' corner).
+  void OpenUrlAtOnce(std::string_view url);
+
+  // Settles the gate's outcome: runs what waits once passed, drops it once refused. Call
+  // after handing the gate its input and time.
   void Update();
 
   ParentalGate& gate() { return gate_; }
@@ -49,7 +56,7 @@ class SystemDevice final : public scene::Device {
   DeviceSettings settings_;
   runtime::Trace* trace_;
   ParentalGate gate_;
-  std::string waiting_;
+  std::function<void()> waiting_;
   Opener opener_;
   ScreenSetter screen_;
   ReachabilityReader reachability_;

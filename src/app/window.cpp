@@ -6,6 +6,8 @@
 
 namespace toyroom::app {
 
+using runtime::Camera;
+
 namespace {
 
 constexpr const char* kTitle = "Toyroom";
@@ -15,8 +17,8 @@ constexpr float kDesktopShare = 0.9F;
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(bool stayWindowed, std::string& error) {
-  const int width = static_cast<int>(runtime::Camera::kScreenWidth);
-  const int height = static_cast<int>(runtime::Camera::kScreenHeight);
+  const int width = static_cast<int>(Camera::kScreenWidth);
+  const int height = static_cast<int>(Camera::kScreenHeight);
   SDL_Window* window =
       SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
@@ -76,18 +78,49 @@ std::pair<int, int> Window::Fitted(int width, int height) const {
           std::max(1, static_cast<int>(static_cast<float>(height) * room))};
 }
 
+void Window::EnterFullScreen() {
+  // SDL takes the display's size for the window's as soon as it asks for full screen, and
+  // draws for that size; a desktop with no window manager never answers the request, and the
+  // window would keep its old size and show only part of the drawing. Sized first by hand
+  // (which any X server honours), the window is as large as SDL believes either way.
+  SDL_Rect display{};
+  if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &display) == 0) {
+    SDL_SetWindowPosition(window_, display.x, display.y);
+    SDL_SetWindowSize(window_, display.w, display.h);
+  }
+  SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  fullScreen_ = true;
+}
+
+void Window::LeaveFullScreen(int width, int height) {
+  const bool wasFullScreen = fullScreen_;
+  if (wasFullScreen) SDL_SetWindowFullscreen(window_, 0);
+  fullScreen_ = false;
+  // The size SDL goes back to is the display's one set on the way in.
+  const auto [fitWidth, fitHeight] = Fitted(width, height);
+  SDL_SetWindowSize(window_, fitWidth, fitHeight);
+  if (wasFullScreen) SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
 void Window::SetFullScreen(bool fullScreen) {
 #if defined(__EMSCRIPTEN__)
   // The page's own full screen (the browser's, left with Escape) is the only one there.
   return;
 #endif
   if (fullScreen == fullScreen_) return;
-  SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  fullScreen_ = fullScreen;
+  if (fullScreen) {
+    EnterFullScreen();
+    return;
+  }
+  const Screen windowed =
+      asked_.value_or(Screen{static_cast<std::int32_t>(Camera::kScreenWidth),
+                             static_cast<std::int32_t>(Camera::kScreenHeight), false});
+  LeaveFullScreen(windowed.width, windowed.height);
 }
 
 void Window::SetScreen(std::int32_t width, std::int32_t height, bool fullScreen) {
 #if defined(__EMSCRIPTEN__)
+  // The page owns the screen there (see Open).
   return;
 #endif
   // Every scene with a menu asks again; a player who resized the window keeps that size.
@@ -95,14 +128,10 @@ void Window::SetScreen(std::int32_t width, std::int32_t height, bool fullScreen)
   if (asked_ && *asked_ == asked) return;
   asked_ = asked;
   if (fullScreen && !stayWindowed_) {
-    if (!fullScreen_) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
-    fullScreen_ = true;
+    if (!fullScreen_) EnterFullScreen();
     return;
   }
-  if (fullScreen_) SDL_SetWindowFullscreen(window_, 0);
-  fullScreen_ = false;
-  const auto [fitWidth, fitHeight] = Fitted(width, height);
-  SDL_SetWindowSize(window_, fitWidth, fitHeight);
+  LeaveFullScreen(width, height);
 }
 
 }  // namespace toyroom::app

@@ -38,6 +38,9 @@ class Window {
   // The largest size of the shape `width` x `height`, at most that big, that fits the
   // desktop with room for its panels.
   std::pair<int, int> Fitted(int width, int height) const;
+  void EnterFullScreen();
+  // Back in a window of the shape `width` x `height`, fitted to the desktop and centred.
+  void LeaveFullScreen(int width, int height);
 
   struct Screen {
     std::int32_t width;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include "cli/headless_game.h"
 #include "cli/systems.h"
@@ -15,6 +16,7 @@
 #include "runtime/core/recording_ads.h"
 #include "runtime/core/recording_device.h"
 #include "runtime/tools/coverage.h"
+#include "runtime/tools/endless_sounds.h"
 #include "runtime/tools/reach.h"
 
 namespace toyroom::cli {
@@ -125,14 +127,50 @@ bool PrintReach(const runtime::Content& content, const scene::ScriptRegistry& re
       std::printf(", least %s at %.0f %%", least->object->Path().c_str(), least->share() * 100);
     std::printf("\n");
     for (const runtime::Reach& reach : figures) {
+      if (reach.seenShare() < runtime::kSeenShare) {
+        allReached = false;
+        std::printf("  %s: %s: %.0f %% of its picture is covered by pictures drawn over it\n",
+                    name.c_str(), reach.object->Path().c_str(), (1 - reach.seenShare()) * 100);
+      }
       if (reach.share() >= runtime::kReachShare) continue;
       allReached = false;
+      if (reach.shown == 0) {
+        std::printf("  %s: %s: nothing of it takes a tap (no opaque picture on the screen)\n",
+                    name.c_str(), reach.object->Path().c_str());
+        continue;
+      }
       std::printf("  %s: %s: a tap reaches %.0f %% of its picture (%d of %d points)\n",
                   name.c_str(), reach.object->Path().c_str(), reach.share() * 100, reach.picked,
                   reach.shown);
     }
   }
   return allReached;
+}
+
+// Game time a scene runs before its controls are pressed for endless sounds.
+constexpr double kLoopSettle = 0.5;
+
+// One warning line a press whose looping clip nothing stops.
+void WarnOfEndlessSounds(const runtime::Content& content, const scene::ScriptRegistry& registry) {
+  for (const auto& entry : content.scenes()) {
+    // Named apart: the clang the build checks with cannot capture a structured binding.
+    const std::string& name = entry.first;
+    std::unique_ptr<HeadlessGame> headless;
+    const auto fresh = [&]() -> runtime::Game& {
+      headless = std::make_unique<HeadlessGame>(content, registry);
+      headless->game.Start(name);
+      for (int frame = 0; frame < static_cast<int>(kLoopSettle * 60); ++frame)
+        headless->game.Step(1.0 / 60);
+      return headless->game;
+    };
+    for (const runtime::EndlessSound& sound : runtime::FindEndlessSounds(fresh)) {
+      std::fprintf(stderr,
+                   "warning: %s: %s: a press starts the looping clip \"%s\" of %s, which neither "
+                   "a second press nor %.0f s of waiting stops\n",
+                   name.c_str(), sound.control.c_str(), sound.clip.c_str(), sound.sound.c_str(),
+                   runtime::kLoopPatience);
+    }
+  }
 }
 
 }  // namespace
@@ -143,6 +181,7 @@ int Check(const CheckOptions& options) {
   if (!LoadChecked(options.content, registry, content)) return 1;
   for (const std::string& warning : content.warnings())
     std::fprintf(stderr, "warning: %s\n", warning.c_str());
+  WarnOfEndlessSounds(content, registry);
   std::printf("content ok: %zu scenes\n", content.scenes().size());
   if (options.coverage) PrintCoverage(runtime::MeasureCoverage(content, registry));
   if (options.reach && !PrintReach(content, registry)) return 1;

@@ -27,6 +27,9 @@ enum class Change : std::uint8_t {
   kSoundStop,
   kParticlesPlay,
   kParticlesStop,
+  // The platform changed only how the object is drawn (a member's face, its breathing): no
+  // script asked for it, so nothing traces it, and no system but drawing acts on it.
+  kLook,
 };
 
 }  // namespace toyroom::scene

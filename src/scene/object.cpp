@@ -88,6 +88,12 @@ void Object::SetLocalScale(Vec3 scale) {
   Notify(Change::kLocalScale);
 }
 
+void Object::SetLookPose(Vec3 position, Vec3 scale) {
+  local_.position = position;
+  local_.scale = scale;
+  Notify(Change::kLook);
+}
+
 Pose Object::worldPose() const {
   return parent_ == nullptr ? local_ : parent_->worldPose().Compose(local_);
 }

@@ -81,6 +81,10 @@ class Object {
   void SetPosition(Vec3 world);
   // Platform only: the physics step writing a body's pose back, unobserved.
   void SetWorldPoseQuietly(Vec3 world, float rotation);
+  // Platform only: a picture's own pose for a look of the platform's (a member breathing),
+  // told as Change::kLook alone. Meant for objects that carry no collider or body below them,
+  // which the physics would then not follow.
+  void SetLookPose(Vec3 position, Vec3 scale);
 
   // Part accessors for scripts: a missing part ends the handler, as an empty reference does.
   Image& image() const { return Need(image_, "image"); }

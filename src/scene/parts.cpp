@@ -9,6 +9,11 @@ void Image::SetEnabled(bool enabled) {
   owner_->Notify(Change::kImageEnabled);
 }
 
+void Image::SetEnabledForLook(bool enabled) {
+  enabled_ = enabled;
+  owner_->Notify(Change::kLook);
+}
+
 void Image::SetColor(Color color) {
   color_ = color;
   owner_->Notify(Change::kImageColor);

@@ -32,6 +32,9 @@ class Image : public Part {
   using Part::Part;
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
+  // Platform only: shows or hides the picture for a look of the platform's (a member's face),
+  // told as Change::kLook alone.
+  void SetEnabledForLook(bool enabled);
   Color color() const { return color_; }
   void SetColor(Color color);
 

@@ -164,7 +164,11 @@ FieldInfo Field(const char* name, M T::*member, std::size_t minLength = 0) {
       [member, name](Script& script, const FieldValue& value) {
         M& field = static_cast<T&>(script).*member;
         Traits::Set(field, value);
-        if constexpr (requires { field.SetName(name); }) field.SetName(name);
+        if constexpr (requires { field.SetName(name); }) {
+          field.SetName(name);
+        } else {
+          static_cast<void>(name);  // a number has no name to keep
+        }
       },
       [member](const Script& script) { return Traits::Get(static_cast<const T&>(script).*member); },
   };

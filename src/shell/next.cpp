@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "scene/rows.h"
-#include "shell/store_links.h"
+#include "scene/store_links.h"
 
 namespace toyroom {
 

@@ -98,6 +98,14 @@ TEST_F(RedrawWatchTest, WhatChangesThePictureMakesOneFrameDue) {
        true},
       {"image off", [](auto& t) { t.Find("/picture").findImage()->SetEnabled(false); }, true},
       {"brought to the front", [](auto& t) { t.Find("/picture").BringToFront(); }, true},
+      // The platform's own looks (a member's face and breathing) are drawn like the rest.
+      {"a look's picture off",
+       [](auto& t) { t.Find("/picture").findImage()->SetEnabledForLook(false); }, true},
+      {"a look's pose",
+       [](auto& t) {
+         t.Find("/picture").SetLookPose({0, 0.1F, 0}, {1, 1.02F, 1});
+       },
+       true},
       {"re-parented", [](auto& t) { t.Find("/picture").SetParent(t.Find("/clock")); }, true},
       {"a button switched off", [](auto& t) { t.Find("/box").findButton()->SetEnabled(false); },
        false},

@@ -84,6 +84,20 @@ TEST_F(SceneAudioTest, TouchAnswersPlayAndOutliveASceneLoad) {
   EXPECT_FALSE(audio.Sounding(runtime::Touch::kDrop)) << "a missing clip is silence";
 }
 
+TEST_F(SceneAudioTest, MembersVoicesPlayBesideTheirSoundsAndEndWithTheirScene) {
+  SceneAudio audio(content.folder());
+  audio.Follow(world.game);
+  scene::Object& boy = Source("boy", "sounds/long.wav");
+  boy.sound().Play();
+  world.scene().PlayVoice(runtime::Voice::kPickUp, boy, "sounds/long.wav");
+  EXPECT_TRUE(audio.VoiceSounding());
+  EXPECT_TRUE(audio.Sounding(boy)) << "a voice takes nothing from the member's own sound";
+  world.Define("next", [](runtime::Scene&) {});
+  world.Load("next");
+  audio.Follow(world.game);
+  EXPECT_FALSE(audio.VoiceSounding()) << "no voice from a place left";
+}
+
 TEST_F(SceneAudioTest, ANewSceneSilencesTheOldOneAndIsHeardInTurn) {
   SceneAudio audio(content.folder());
   audio.Follow(world.game);

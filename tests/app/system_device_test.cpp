@@ -24,11 +24,13 @@ class SystemDeviceTest : public ::testing::Test {
   void SetUp() override { Make({}); }
   void PassGate() {
     ParentalGate& gate = device->gate();
-    for (std::int32_t dots = 1; dots <= ParentalGate::kSteps; ++dots) {
-      const ParentalGate::Spot& spot = gate.SpotWithDots(dots);
-      gate.PointerDown(0, spot.x, spot.y);
-      gate.Advance(ParentalGate::kHoldSeconds);
-      gate.PointerUp(0, spot.x, spot.y);
+    const std::int32_t asked = gate.question();
+    for (const std::int32_t digit : {asked / 10, asked % 10}) {
+      for (const ParentalGate::Key& key : ParentalGate::Keys()) {
+        if (key.digit != digit) continue;
+        gate.PointerDown(0, key.rect.centerX(), key.rect.centerY());
+        gate.PointerUp(0);
+      }
     }
     device->Update();
   }
@@ -60,6 +62,23 @@ TEST_F(SystemDeviceTest, ARefusedGateOpensNothingAndTheRequestIsStillRecorded) {
   device->gate().Open();
   PassGate();
   EXPECT_TRUE(opened.empty()) << "nothing was waiting";
+}
+
+TEST_F(SystemDeviceTest, WhatWaitsBehindTheGateRunsOnceItIsPassedAndTheLatestRequestWins) {
+  int corners = 0;
+  device->OpenUrl(kUrl);
+  device->BehindGate("parents' corner", [&] { ++corners; });
+  PassGate();
+  EXPECT_EQ(corners, 1);
+  EXPECT_TRUE(opened.empty()) << "the link asked first was replaced";
+  EXPECT_EQ(trace.Texts(),
+            (std::vector<std::string>{std::string("device open ") + kUrl, "device parents' corner",
+                                      "device gate passed"}));
+  // Past the gate already, a grown-up's link opens at once and is still recorded.
+  device->OpenUrlAtOnce(kUrl);
+  EXPECT_FALSE(device->gate().open());
+  EXPECT_EQ(opened, std::vector<std::string>{kUrl});
+  EXPECT_EQ(trace.Texts().back(), std::string("device open ") + kUrl);
 }
 
 TEST_F(SystemDeviceTest, WithTheGateOffALinkOpensAtOnce) {

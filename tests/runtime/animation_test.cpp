@@ -143,6 +143,28 @@ TEST(AnimatorTest, ADisabledOrHiddenAnimatorHoldsItsPoseAndResumes) {
   }
 }
 
+TEST(AnimatorTest, AControllerThatRestartsWhenShownPlaysItsDefaultStateAfreshEachTime) {
+  // A ride down a slide: 1 s from the top to the foot, then it stays there.
+  constexpr const char* kRide = R"({"defaultState": "ride", "restartWhenShown": true,
+    "states": {"ride": {"tracks": [{"target": "arm", "property": "position",
+      "keys": [{"time": 0, "value": [0, 0, 0]}, {"time": 1, "value": [2, -2, 0]}]}]},
+      "wave": {"length": 1, "tracks": []}}})";
+  Clock c(std::map<std::string, std::string>{{"anim/clock.json", kRide}});
+  c.world.Step(1.5);
+  ExpectNear(c.arm->localPosition(), {2.0F, -2.0F, 0.0F});
+  // Hidden at the foot, the next showing rides from the top again, even after another state.
+  c.clock->SetActive(false);
+  c.animator().Play("wave");
+  c.world.Step(0.5);
+  c.clock->SetActive(true);
+  c.world.Step(0.25);
+  ExpectNear(c.arm->localPosition(), {0.5F, -0.5F, 0.0F});
+  EXPECT_EQ(c.animator().state(), "ride");
+  // Shown all along, it goes on as any animator does.
+  c.world.Step(0.25);
+  ExpectNear(c.arm->localPosition(), {1.0F, -1.0F, 0.0F});
+}
+
 TEST(AnimatorTest, AStatePlayedWhileDisabledStartsWhenEnabled) {
   Clock c({{"anim/clock.json", kClock}}, false);
   c.world.Step(0.5);

@@ -12,6 +12,7 @@
 
 #include "runtime/content/content_keys.h"
 #include "runtime/content/scene_def.h"
+#include "runtime/core/life_settings.h"
 #include "runtime/core/touch_sounds.h"
 
 namespace toyroom::testing {
@@ -50,12 +51,17 @@ TEST(ContentSchemaTest, SchemasAndTheReaderAcceptTheSameKeys) {
   std::vector<Keys> touchKeys;
   for (const Touch touch : kTouches)
     touchKeys.push_back(TouchName(touch));
+  std::vector<Keys> voiceKeys;
+  for (const Voice voice : kVoices)
+    voiceKeys.push_back(VoiceName(voice));
   const Definition definitions[] = {
       {"app.schema.json", "", {kAppKeys}},
       {"app.schema.json", "/properties/store", {kStoreKeys}},
       {"app.schema.json", "/properties/ads", {kAdsKeys}},
       {"app.schema.json", "/properties/device", {kDeviceKeys}},
       {"app.schema.json", "/properties/touchSounds", {touchKeys}},
+      {"app.schema.json", "/properties/life", {kLifeKeys}},
+      {"app.schema.json", "/properties/life/properties/voices", {voiceKeys}},
       {"scene.schema.json", "", {kSceneKeys}},
       {"scene.schema.json", "/$defs/object", {kObjectKeys}},
       {"scene.schema.json", "/$defs/instance", {kObjectKeys, kInstanceKeys}},

@@ -470,6 +470,44 @@ TEST(ContentFolderTest, AdsAndDeviceSettingsAreReadAndCheckedKeyByKey) {
   fs::remove_all(folder);
 }
 
+TEST(ContentFolderTest, TheMembersLifeIsReadAndCheckedKeyByKey) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / "toyroom-life-test";
+  fs::remove_all(folder);
+  fs::create_directories(folder / "sounds");
+  std::ofstream(folder / "sounds" / "giggle.wav") << "RIFF";
+  std::ofstream(folder / "a.json") << R"({"objects": []})";
+  scene::ScriptRegistry registry;
+  registry.Add(testing::DragProbe::Type());
+  auto load = [&](const std::string& life) {
+    std::ofstream(folder / "app.json") << R"({"firstScene": "a", "scenes": {"a": "a.json"},
+      "ads": {"enabled": false}, "life": )" + life +
+                                              "}";
+    runtime::Content content = runtime::Content::Load(folder);
+    content.CheckScenes(registry);
+    content.CheckFiles({});
+    return content;
+  };
+  const runtime::Content good =
+      load(R"({"voices": {"pickUp": "sounds/giggle.wav", "sleep": ""}, "food": ["DragProbe"]})");
+  EXPECT_EQ(good.problems(), std::vector<std::string>{});
+  EXPECT_EQ(good.settings().life.Of(runtime::Voice::kPickUp), "sounds/giggle.wav");
+  EXPECT_EQ(good.settings().life.Of(runtime::Voice::kRide), "") << "left out: silent";
+  EXPECT_EQ(good.settings().life.food, std::vector<std::string>{"DragProbe"});
+
+  const runtime::Content bad = load(R"({"voices": {"ride": 3, "cough": "sounds/giggle.wav",
+      "feed": "sounds/yum.wav"}, "food": ["Eat", 7], "mood": 1})");
+  EXPECT_EQ(bad.problems(),
+            (std::vector<std::string>{
+                "app.json:3:54: -: life.mood: unknown key (did you mean \"food\"?)",
+                "app.json:2:65: -: life.voices.cough: unknown key",
+                "app.json:2:54: -: life.voices.ride: expected a sound path, or \"\" for none",
+                "app.json:3:50: -: life.food[1]: expected a script type name",
+                "app.json:3:43: -: life.food[0]: unknown script type \"Eat\"",
+                "app.json:3:7: -: life.voices.feed: missing file \"sounds/yum.wav\""}));
+  fs::remove_all(folder);
+}
+
 TEST(ContentFolderTest, TheShippedContentLoadsWithoutProblems) {
   const runtime::Content content = runtime::Content::Load(TOYROOM_CONTENT_DIR);
   EXPECT_EQ(content.problems(), std::vector<std::string>{});

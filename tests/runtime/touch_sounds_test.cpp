@@ -99,6 +99,21 @@ TEST_F(TouchSoundsTest, PickingUpAndDroppingAnswerUnlessTheDropSoundedItself) {
   EXPECT_EQ(Answers(), Lines{"touch pickUp /toy sounds/pickUp.wav"});
 }
 
+TEST_F(TouchSoundsTest, AQuickTapOnAToyWithNothingToPressAnswersAsAPickUp) {
+  // The toy takes drags and has no button: a finger down and up on it, without moving.
+  world.game.PointerDown(0, 640, 360);
+  world.game.PointerUp(0, 640, 360);
+  world.Step(1.0 / 60);
+  EXPECT_EQ(Answers(), Lines{"touch pickUp /toy sounds/pickUp.wav"});
+  // One that moves far enough is a drag, answered by its pick-up and drop, once each.
+  world.game.PointerDown(0, 640, 360);
+  world.game.PointerMove(0, 700, 360);
+  world.game.PointerUp(0, 700, 360);
+  world.Step(1.0 / 60);
+  EXPECT_EQ(Answers(),
+            (Lines{"touch pickUp /toy sounds/pickUp.wav", "touch drop /toy sounds/drop.wav"}));
+}
+
 TEST_F(TouchSoundsTest, AContactAnswersASeatARideAndAStrokeOfTheDraggedToyOnly) {
   struct Case {
     const char* other;
@@ -131,6 +146,21 @@ TEST_F(TouchSoundsTest, AContactAnswersASeatARideAndAStrokeOfTheDraggedToyOnly) 
     world.Step(1.0 / 60);
     world.TakeTrace();
   }
+}
+
+TEST_F(TouchSoundsTest, AStrokeByAPartOfTheDraggedToyIsTheToysStroke) {
+  // A brush paints with its tip, a part of its own that the finger does not hold.
+  scene::Object& tip = world.Add("tip", &toy);
+  world.Attach<Toy>(tip);
+  scene::Object& easel = world.Add("easel");
+  easel.AddImage();
+  world.game.PointerDown(0, 640, 360);
+  world.game.PointerMove(0, 700, 360);
+  world.Step(1.0 / 60);
+  world.TakeTrace();
+  world.Contact(tip, easel);
+  EXPECT_EQ(Answers(), Lines{"touch paint /toy sounds/paint.wav"});
+  world.game.PointerUp(0, 700, 360);
 }
 
 TEST_F(TouchSoundsTest, ATouchLeavesNothingBehindForTheNextScene) {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/store_links.h"
+#include "scene/store_links.h"
 #include "support/test_world.h"
 
 namespace toyroom {

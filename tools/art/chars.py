@@ -28,6 +28,74 @@ def face(cx, cy, r, skin):
     o += smile(cx, cy + r * 0.47, w=r * 0.2, d=r * 0.2, sw=max(2.2, r * 0.085))
     return o
 
+# ---- the faces the platform shows over a pose's own face, as the member's life goes on
+EXPRESSIONS = {
+ 'blink': 'eyes shut for a blink, the usual smile',
+ 'happy': 'happy: eyes curved up, a wide open smile',
+ 'lifted': 'lifted up: eyes wide with raised brows, a round open mouth of delight',
+ 'asleep': 'asleep: eyes shut, a small relaxed mouth, rosy cheeks',
+ 'chew': 'chewing, mouth open: a wide open mouth with a pink tongue',
+ 'munch': 'chewing, mouth shut: puffed cheeks, a wavy closed mouth',
+}
+
+def shut_eyes(cx, ey, sp, rx, ry, sw, up=False):
+    """two eyes drawn as short arcs: shut and calm (down) or laughing (up)"""
+    o = []
+    for s_ in (-1, 1):
+        x = cx + s_ * sp
+        bend = -ry * 1.3 if up else ry * 1.1
+        o.append(stroke('M%s,%s Q%s,%s %s,%s' % (n(x - rx * 1.4), n(ey), n(x), n(ey + bend), n(x + rx * 1.4), n(ey)), f('ink'), sw))
+    return o
+
+def open_mouth(cx, my, w, h, sw):
+    """an open mouth: dark inside, a pink tongue at the bottom"""
+    return [ell(cx, my, w, h, None, st=False, fill=f('ink')),
+            ell(cx, my + h * 0.45, w * 0.62, h * 0.42, None, st=False, fill=f('pink'))]
+
+def face_of(cx, cy, r, skin, expr):
+    """the face of `expr` (a key of EXPRESSIONS), in the same place as face()"""
+    ey = cy + r * 0.13
+    sp, rx, ry = r * 0.37, r * 0.12, r * 0.155
+    sw = max(2.2, r * 0.085)
+    my = cy + r * 0.47
+    nose = stroke('M%s,%s q%s,%s %s,0' % (n(cx - r * 0.06), n(cy + r * 0.33), n(r * 0.06), n(r * 0.07), n(r * 0.12)), l(skin), 2.2)
+    o = []
+    if expr == 'blink':
+        o += shut_eyes(cx, ey, sp, rx, ry, sw)
+        o += cheeks(cx, cy + r * 0.43, sp=r * 0.62, rx=r * 0.17, ry=r * 0.115)
+        o.append(nose)
+        o += smile(cx, my, w=r * 0.2, d=r * 0.2, sw=sw)
+    elif expr == 'happy':
+        o += shut_eyes(cx, ey, sp, rx, ry, sw, up=True)
+        o += cheeks(cx, cy + r * 0.43, sp=r * 0.62, rx=r * 0.19, ry=r * 0.13)
+        o.append(nose)
+        w, d = r * 0.27, r * 0.26
+        o.append(path('M%s,%s Q%s,%s %s,%s Z' % (n(cx - w), n(my - r * 0.02), n(cx), n(my + d * 2), n(cx + w), n(my - r * 0.02)), None, st=False, fill=f('ink')))
+        o.append(ell(cx, my + d * 0.72, w * 0.45, d * 0.28, None, st=False, fill=f('pink')))
+    elif expr == 'lifted':
+        o += eyes(cx, ey, sp=sp, ry=ry * 1.25, rx=rx * 1.2)
+        for s_ in (-1, 1):
+            x = cx + s_ * sp
+            o.append(stroke('M%s,%s Q%s,%s %s,%s' % (n(x - rx * 1.3), n(ey - ry * 2.0), n(x), n(ey - ry * 2.9), n(x + rx * 1.3), n(ey - ry * 2.0)), l(skin), sw * 0.9))
+        o += cheeks(cx, cy + r * 0.43, sp=r * 0.62, rx=r * 0.17, ry=r * 0.115)
+        o += open_mouth(cx, my + r * 0.08, r * 0.14, r * 0.17, sw)
+    elif expr == 'asleep':
+        o += shut_eyes(cx, ey + ry * 0.4, sp, rx, ry, sw)
+        o += cheeks(cx, cy + r * 0.43, sp=r * 0.62, rx=r * 0.19, ry=r * 0.13)
+        o.append(ell(cx, my + r * 0.06, r * 0.07, r * 0.06, None, st=False, fill=f('ink')))
+    elif expr == 'chew':
+        o += eyes(cx, ey, sp=sp, ry=ry, rx=rx)
+        o += cheeks(cx, cy + r * 0.43, sp=r * 0.62, rx=r * 0.17, ry=r * 0.115)
+        o += open_mouth(cx, my + r * 0.08, r * 0.2, r * 0.16, sw)
+    elif expr == 'munch':
+        o += shut_eyes(cx, ey, sp, rx, ry, sw, up=True)
+        o += cheeks(cx, cy + r * 0.45, sp=r * 0.58, rx=r * 0.23, ry=r * 0.17)
+        w = r * 0.2
+        o.append(stroke('M%s,%s q%s,%s %s,0 q%s,%s %s,0' % (n(cx - w), n(my + r * 0.08), n(w / 2), n(-r * 0.08), n(w), n(w / 2), n(r * 0.08), n(w)), f('ink'), sw))
+    else:
+        raise ValueError(expr)
+    return o
+
 def head_base(cx, cy, r, skin):
     return [circ(cx - r, cy + r * 0.12, r * 0.23, skin), circ(cx + r, cy + r * 0.12, r * 0.23, skin),
             circ(cx, cy, r, skin)]
@@ -122,6 +190,24 @@ def head(k, cx, cy, r):
     if K.get('bow'):
         o += bow_on(cx + r * 0.45, cy - r * 0.85, K['bow'], r / 27.0)
     return o
+
+def head_over(k, cx, cy, r, expr):
+    """the head of kid k with the face `expr`, to be drawn over a pose's own head: everything
+    in front of the head is drawn again, the hair behind it is left to the pose"""
+    K = KIDS[k]
+    _, front = HAIR[K['hair']](cx, cy, r, K['hc'])
+    o = head_base(cx, cy, r, K['skin']) + face_of(cx, cy, r, K['skin'], expr) + front
+    if K.get('bow'):
+        o += bow_on(cx + r * 0.45, cy - r * 0.85, K['bow'], r / 27.0)
+    return o
+
+# Where each kid's head is in its pose pictures (both poses alike): frame width, head centre,
+# radius.  A face picture is the top of the pose frame, down to just under the chin.
+HEADS = {'boy': (110, 55, 48, 30), 'girl': (110, 55, 48, 30), 'baby': (90, 45, 38, 27)}
+
+def face_frame(k):
+    w, cx, cy, r = HEADS[KIDS[k]['kind']]
+    return w, int(round(cy + r * 1.3))
 
 def emblem(K, cx, cy, x0, x1, y0, y1):
     e = K['emblem']
@@ -239,6 +325,12 @@ def build():
     for k in ('babyboy', 'babygirl'):
         save('characters/%s-stand.svg' % k, 90, 130, baby_body(k, 'stand'), NAMES[k] + '; standing')
         save('characters/%s-sit.svg' % k, 90, 110, baby_body(k, 'sit'), NAMES[k] + '; sitting, legs forward')
+    for k in KIDS:
+        w, cx, cy, r = HEADS[KIDS[k]['kind']]
+        _, h = face_frame(k)
+        for expr, what in EXPRESSIONS.items():
+            save('characters/%s-face-%s.svg' % (k, expr), w, h, head_over(k, cx, cy, r, expr),
+                 NAMES[k].split(':')[0] + ', the head only, ' + what + '; the top of either pose frame, drawn over the pose')
 
 if __name__ == '__main__':
     build()

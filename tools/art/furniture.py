@@ -113,12 +113,26 @@ def rider_duck():
     o += [rect(112, 80, 30, 9, 'coral', rx=4, sw=2)]
     return o
 
-def slide_swoosh(c):
-    # Whoever was dropped on the slide rides it, so the ride shows the slide's own swoosh and
-    # never a particular child.
-    o = [path('M14,40 Q70,44 104,92 Q128,128 160,136 Q118,146 90,112 Q62,70 14,58 Z', c, sw=3)]
-    o += [stroke('M22,72 Q58,80 82,112', '#FFFFFF', 6, op=0.7), stroke('M30,30 Q70,30 96,62', l(c), 4)]
-    o += [rstar(40, 104, 13, 'sun'), rstar(132, 88, 10, 'sun'), rstar(150, 40, 8, 'sun')]
+def slide_rider(c):
+    # Whoever was dropped on the slide rides it, so the rider is a plain child in the slide's
+    # own colour, leaning back with arms up, sliding down to the right; no particular member.
+    o = [stroke('M8,34 Q36,40 52,60', '#FFFFFF', 7, op=0.8), stroke('M4,60 Q30,64 44,84', '#FFFFFF', 6, op=0.7),
+         stroke('M14,88 Q34,94 44,110', l(c), 4, op=0.6)]
+    # legs stretched down the slide, shoes at the end
+    o += [stroke('M82,110 L128,134', l('navy'), 17), stroke('M82,110 L128,134', f('navy'), 12),
+          stroke('M76,118 L120,146', l('navy'), 17), stroke('M76,118 L120,146', f('navy'), 12),
+          ell(134, 136, 11, 8, 'coral'), ell(126, 149, 11, 8, 'coral')]
+    # body leaning back, arms thrown up
+    o += [stroke('M66,80 L46,46', l('skin2'), 11), stroke('M66,80 L46,46', f('skin2'), 7),
+          stroke('M90,82 L112,52', l('skin2'), 11), stroke('M90,82 L112,52', f('skin2'), 7),
+          circ(45, 43, 7, 'skin2', sw=2.5), circ(113, 49, 7, 'skin2', sw=2.5),
+          path('M60,82 Q78,70 96,84 L92,116 Q76,126 62,114 Z', c, sw=3)]
+    # head: hair, face, a wide open smile
+    o += [circ(76, 58, 21, 'skin2'), path('M55,56 Q58,32 80,34 Q98,36 97,54 Q86,44 70,46 Q62,48 55,56 Z', 'hbrown', sw=2.5),
+          circ(69, 60, 3, 'ink', st=False), circ(84, 60, 3, 'ink', st=False),
+          ell(63, 68, 5, 3, 'pink', st=False, op=0.6), ell(91, 68, 5, 3, 'pink', st=False, op=0.6),
+          path('M70,67 Q77,77 84,67 Z', 'coral', sw=2)]
+    o += [rstar(30, 128, 10, 'sun'), rstar(150, 96, 9, 'sun'), rstar(148, 30, 7, 'sun')]
     return o
 
 def plant_small():
@@ -197,8 +211,8 @@ def build():
     save('furniture/seesaw-seat.svg', 100, 60, seesaw_seat('coral'), 'seesaw seat with a yellow handle; one at each end of the beam')
     save('furniture/spring-rider-horse.svg', 180, 220, rider_horse(), 'first jumping toy: red horse on a spring; saddle (seat) near (88,96)')
     save('furniture/spring-rider-duck.svg', 180, 220, rider_duck(), 'second jumping toy: yellow duck on a spring; seat near (84,100)')
-    for i, c in enumerate(('coral', 'sky', 'mint'), 1):
-        save('furniture/slide-figure-%d.svg' % i, 170, 170, slide_swoosh(c), 'the swoosh of a ride down the slide, down to the right, with stars; no particular child')
+    for i, c in enumerate(('sun', 'mint', 'coral'), 1):
+        save('furniture/slide-figure-%d.svg' % i, 170, 170, slide_rider(c), 'a child riding down the slide to the right, leaning back with arms up, in a %s top; no particular member' % c)
     save('furniture/plant-small.svg', 120, 100, plant_small(), 'small green sprout in a mound of earth')
     save('furniture/plant-grown.svg', 160, 220, plant_grown(), 'grown plant with leaves and a smiling pink flower')
     save('furniture/pipe-closed.svg', 220, 200, pipe(False), 'grey water pipe from the ground with a red valve, closed with a red cap')

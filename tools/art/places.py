@@ -145,8 +145,7 @@ def cafe():
         o.append(circ(x, 230, 5, None, st=False, fill='#FFFFFF', op=0.7))
     # shelves
     o += shelf(840, 180, 380) + shelf(840, 310, 380)
-    o += jar(860, 180, 46, 70, 'coral') + jar(920, 180, 46, 60, 'sun') + jar(980, 180, 46, 76, 'mint') + jar(1040, 180, 46, 56, 'purple')
-    o += cup(1110, 180, 'blue') + cup(1160, 180, 'sun')
+    # the top shelf is the fruits' own (scene objects): nothing drawn behind them
     o += cup(860, 310, 'pink') + cup(910, 310, 'mint') + cup(960, 310, 'white')
     o += [ell(1080, 308, 60, 8, 'white', sw=2.5, line=l('stone')), path('M1030,304 V268 Q1030,256 1044,256 H1116 Q1130,256 1130,268 V304 Z', 'brown', sw=3),
           path('M1030,270 Q1046,282 1060,268 Q1078,282 1094,268 Q1112,282 1130,270 V260 H1030 Z', 'cream', sw=2.5), circ(1080, 248, 9, 'coral', sw=2)]
@@ -156,8 +155,7 @@ def cafe():
     o.append(rect(416, 388, 828, 150, 'wood', rx=8))
     for x in range(430, 1240, 136):
         o.append(rect(x, 404, 116, 116, 'woodlight', rx=10, sw=3, op=0.9))
-    o += [path('M450,360 V318 Q450,290 500,290 H560 Q610,290 610,318 V360 Z', 'skylight', sw=3, line=l('sky'), op=0.85)]
-    o += cake_slice(475, 352, 0.9, 'pink') + cake_slice(530, 352, 0.9, 'mint')
+    # the popcorn machine stands on the left of the counter, so nothing is drawn behind it
     o += plant_pot(1236, 360, 0.7, 'sun')
     o += plant_pot(40, 560, 1.1, 'coral')
     return o, defs

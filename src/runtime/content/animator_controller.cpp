@@ -179,6 +179,7 @@ namespace {
 AnimatorController ReadController(const JsonReader& in) {
   AnimatorController controller;
   controller.defaultState = in.String("defaultState");
+  controller.restartWhenShown = in.Bool("restartWhenShown", false);
   if (!in.Has("states") || !in.At("states").is_object()) {
     in.Problem("states", "expected an object of states by name");
   } else {

@@ -42,6 +42,10 @@ struct AnimatorState {
 
 struct AnimatorController {
   std::string defaultState;  // "" plays nothing until a state is played
+  // Each time the animator's object comes into the hierarchy it plays the default state from
+  // its beginning, rather than going on where it waited (a figure that rides down a slide
+  // every time it is shown).
+  bool restartWhenShown = false;
   std::vector<AnimatorState> states;
 
   const AnimatorState* Find(std::string_view name) const;

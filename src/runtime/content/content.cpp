@@ -102,6 +102,41 @@ void ReadTouchSounds(const JsonReader& in, TouchSounds& out) {
   }
 }
 
+// The "life" object of app.json: a clip path (or "" for silence) for each voice, and the script
+// types whose objects are food or drink.
+void ReadLife(const JsonReader& in, LifeSettings& out) {
+  in.AllowOnly(kLifeKeys);
+  if (in.Has("voices") && in.Child("voices").node().is_object()) {
+    const JsonReader voices = in.Member("voices");
+    for (const auto& [key, value] : voices.node().items()) {
+      const auto voice =
+          std::find_if(std::begin(kVoices), std::end(kVoices),
+                       [&name = key](Voice each) { return VoiceName(each) == name; });
+      if (voice == std::end(kVoices)) {
+        voices.Problem(key, "unknown key");
+      } else if (!value.is_string()) {
+        voices.Problem(key, "expected a sound path, or \"\" for none");
+      } else {
+        out.Of(*voice) = value.get<std::string>();
+      }
+    }
+  }
+  if (in.Has("food")) {
+    const nlohmann::json& list = in.At("food");
+    if (!list.is_array()) {
+      in.Problem("food", "expected an array of script type names");
+      return;
+    }
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      if (list[i].is_string() && !list[i].get<std::string>().empty()) {
+        out.food.push_back(list[i].get<std::string>());
+      } else {
+        in.Element("food", i).Problem("", "expected a script type name");
+      }
+    }
+  }
+}
+
 void ReadStore(const JsonReader& in, scene::StoreSettings& out) {
   in.AllowOnly(kStoreKeys);
   const std::pair<const char*, std::string*> keys[] = {
@@ -161,6 +196,9 @@ Content Content::Load(std::shared_ptr<const ContentFiles> files, bool firstScene
   if (in.Has("touchSounds") && in.Child("touchSounds").node().is_object()) {
     ReadTouchSounds(in.Member("touchSounds"), settings.touchSounds);
   }
+  if (in.Has("life") && in.Child("life").node().is_object()) {
+    ReadLife(in.Member("life"), settings.life);
+  }
   settings.firstScene = in.Required("firstScene", "the name of the first scene");
   if (!in.Has("scenes") || !in.At("scenes").is_object()) {
     in.Problem("scenes", "expected an object of scene names and their files");
@@ -204,6 +242,14 @@ const SceneDef* Content::Find(std::string_view name) const {
 }
 
 void Content::CheckScenes(const scene::ScriptRegistry& registry) {
+  // A food type that no script has would leave members never chewing, without a word.
+  for (std::size_t i = 0; i < settings_.life.food.size(); ++i) {
+    const std::string& type = settings_.life.food[i];
+    if (registry.Find(type) != nullptr) continue;
+    const TextSpot spot = app_ ? app_->SpotOf("/life/food/" + std::to_string(i)) : TextSpot{};
+    problems_.push_back(FaultLine(kAppFile, spot, "", "life.food[" + std::to_string(i) + "]",
+                                  "unknown script type \"" + type + "\""));
+  }
   InertContext context;
   for (const auto& [name, def] : scenes_) {
     Scene scene(name, context, context.trace());
@@ -275,6 +321,14 @@ void Content::CheckFiles(const FileCheck& check) {
                 FileKind::kSound, clip);
     }
   }
+  for (const Voice voice : kVoices) {
+    const std::string& clip = settings_.life.Of(voice);
+    const std::string name(VoiceName(voice));
+    if (!clip.empty()) {
+      checkFile(kAppFile, appSpot("/life/voices/" + name), "", "life.voices." + name,
+                FileKind::kSound, clip);
+    }
+  }
   // With ads off the creatives are never shown, so they need not be shipped; without a
   // readable app.json there are no settings to check.
   const bool ads = app_ != nullptr && settings_.ads.enabled;
@@ -302,6 +356,7 @@ SceneFactory Content::Factory(const scene::ScriptRegistry& registry) const {
     if (def == nullptr) return false;
     std::vector<std::string> problems;
     scene.SetTouchSounds(settings_.touchSounds);
+    scene.SetLife(settings_.life);
     BuildScene(*def, registry, scene, problems);
     // Content is checked before play; a scene that still fails to build is not entered.
     return problems.empty();

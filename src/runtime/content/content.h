@@ -13,6 +13,7 @@
 #include "runtime/content/content_files.h"
 #include "runtime/content/scene_def.h"
 #include "runtime/core/app_settings.h"
+#include "runtime/core/life_settings.h"
 #include "runtime/core/scene_factory.h"
 #include "runtime/core/touch_sounds.h"
 #include "scene/script_registry.h"
@@ -27,6 +28,7 @@ struct AppSettings {
   AdsSettings ads;
   DeviceSettings device;
   TouchSounds touchSounds;
+  LifeSettings life;
 };
 
 // A content folder: app.json and every scene it lists, read once at start-up.

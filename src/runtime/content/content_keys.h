@@ -9,8 +9,9 @@ namespace toyroom::runtime {
 // holds the JSON schemas in content/schema to these same lists.
 using Keys = std::string_view;
 
-inline constexpr std::array<Keys, 6> kAppKeys{"firstScene", "scenes", "store",
-                                              "ads",        "device", "touchSounds"};
+inline constexpr std::array<Keys, 7> kAppKeys{"firstScene", "scenes",      "store", "ads",
+                                              "device",     "touchSounds", "life"};
+inline constexpr std::array<Keys, 2> kLifeKeys{"voices", "food"};
 inline constexpr std::array<Keys, 3> kStoreKeys{"host", "appPackage", "developerId"};
 inline constexpr std::array<Keys, 8> kAdsKeys{
     "enabled",         "appOpenAds",         "loadSeconds", "firstAdSeconds",
@@ -37,7 +38,7 @@ inline constexpr std::array<Keys, 3> kSoundKeys{"clip", "loop", "whileShown"};
 inline constexpr std::array<Keys, 1> kParticlesKeys{"preset"};
 inline constexpr std::array<Keys, 2> kScriptKeys{"type", "fields"};
 
-inline constexpr std::array<Keys, 2> kControllerKeys{"defaultState", "states"};
+inline constexpr std::array<Keys, 3> kControllerKeys{"defaultState", "restartWhenShown", "states"};
 inline constexpr std::array<Keys, 4> kStateKeys{"loop", "next", "length", "tracks"};
 inline constexpr std::array<Keys, 3> kTrackKeys{"target", "property", "keys"};
 inline constexpr std::array<Keys, 2> kKeyframeKeys{"time", "value"};

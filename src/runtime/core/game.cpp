@@ -1,5 +1,7 @@
 #include "runtime/core/game.h"
 
+#include <algorithm>
+
 #include "runtime/core/camera.h"
 
 namespace toyroom::runtime {
@@ -43,6 +45,7 @@ bool Game::Replace(std::string_view name) {
   trace_->Record("scene \"" + scene_->name() + "\"");
   scene_->StartScripts();
   ShownSounds::Start(*scene_);
+  life_.Start(*scene_, now_);
   return true;
 }
 
@@ -74,12 +77,21 @@ void Game::Step(double seconds) {
 
   scene_->scheduler().RunDue(now_);
   if (sceneSystems_) sceneSystems_->Advance(seconds);
+  life_.Advance(now_);
 
   if (loadRequested_) {
     loadRequested_ = false;
     Replace(std::string(pendingLoad_));
   }
   if (frameEnd_) frameEnd_();
+}
+
+Micros Game::nextDue() const {
+  if (scene_ == nullptr) return -1;
+  const Micros calls = scene_->scheduler().nextDue();
+  const Micros look = life_.nextDue();
+  if (calls < 0) return look;
+  return look < 0 ? calls : std::min(calls, look);
 }
 
 void Game::SetWatch(WorkWatch* watch, std::function<void()> frameEnd) {
@@ -102,6 +114,13 @@ void Game::PointerUp(std::int32_t finger, float x, float y) {
 
 void Game::Click(Object& control) {
   const scene::Button* button = control.findButton();
+  if (button == nullptr && control.activeInHierarchy() && scene_->TakesDrags(control)) {
+    // A quick tap on a toy with nothing to press (a family member, a tool): no row answers it,
+    // so it answers as if taken up for a moment, and no touch goes unheard.
+    touch_.Begin(*scene_);
+    AnswerTouch(Touch::kPickUp, control);
+    return;
+  }
   if (button == nullptr || !button->enabled() || !control.activeInHierarchy()) return;
   if (trace_->recording()) trace_->Record("press " + control.Path());
   // By index, up to the count at the press and a copy of each: a handler binds nothing new, and
@@ -148,13 +167,23 @@ void Game::Contact(Object& a, Object& b) {
   ForEachScript(b, [&](Script& script) { script.OnContact(a); });
   const std::vector<Object*> dragged = pointers_.dragTargets();
   Object* stroke = nullptr;
+  // A part of the held toy counts as the toy: a brush paints with its tip.
+  const auto heldBy = [](const Object* object, const Object* held) {
+    for (; object != nullptr; object = object->parent()) {
+      if (object == held) return true;
+    }
+    return false;
+  };
   for (Object* held : dragged) {
-    if (held == &a || held == &b) stroke = held;
+    if (heldBy(&a, held) || heldBy(&b, held)) stroke = held;
   }
   Touch touch{};
   Object* subject = nullptr;
   if (touch_.ContactTouch(stroke, touch, subject)) {
+    const bool moving = touch_.startedMotion();
     AnswerTouch(touch, *subject);
+    if (touch == Touch::kSit) life_.Seated(*subject, moving, now_);
+    if (touch == Touch::kRide) life_.Rode(*subject, now_);
   } else {
     touch_.End();
   }
@@ -166,11 +195,13 @@ void Game::DragStart(Object& object, const scene::PointerEvent& pointer) {
   touch_.Begin(*scene_);
   ForEachScript(object, [&](Script& script) { script.OnDragStart(pointer); });
   AnswerTouch(Touch::kPickUp, object);
+  life_.PickedUp(object, now_);
 }
 
 void Game::Drag(Object& object, const scene::PointerEvent& pointer) {
   ForEachScript(object, [&](Script& script) { script.OnDrag(pointer); });
   if (watch_ != nullptr) watch_->OnDragMoved(object);
+  life_.Carried(object, now_);
 }
 
 void Game::DragEnd(Object& object, const scene::PointerEvent& pointer) {
@@ -179,6 +210,7 @@ void Game::DragEnd(Object& object, const scene::PointerEvent& pointer) {
   ForEachScript(object, [&](Script& script) { script.OnDragEnd(pointer); });
   if (scene::Body* body = object.findBody()) body->Release();
   AnswerTouch(Touch::kDrop, object);
+  life_.Dropped(object, now_);
 }
 
 void Game::Invoke(Script& script, std::string_view handler, double seconds) {

@@ -9,6 +9,7 @@
 
 #include "runtime/core/clock.h"
 #include "runtime/core/keep_in_view.h"
+#include "runtime/core/member_life.h"
 #include "runtime/core/pointer_input.h"
 #include "runtime/core/scene.h"
 #include "runtime/core/scene_factory.h"
@@ -93,6 +94,11 @@ class Game final : public scene::ScriptContext, public PointerReceiver {
   const std::string& pendingLoad() const { return pendingLoad_; }
   PointerInput& pointers() { return pointers_; }
   SceneSystems* systems() { return sceneSystems_.get(); }
+  // The members' faces, breathing and voices.
+  const MemberLife& life() const { return life_; }
+  // The game time at which the next thing is due that a host resting between frames must wake
+  // for (a delayed call, a sequence step, a member's look); -1 when nothing is.
+  Micros nextDue() const;
 
   // ScriptContext.
   void Invoke(scene::Script& script, std::string_view handler, double seconds) override;
@@ -123,6 +129,7 @@ class Game final : public scene::ScriptContext, public PointerReceiver {
   scene::Object* pressed_ = nullptr;
   TouchWatch touch_;
   ShownSounds shownSounds_;
+  MemberLife life_;
   bool clicking_ = false;
   WorkWatch* watch_ = nullptr;
   std::function<void()> frameEnd_;

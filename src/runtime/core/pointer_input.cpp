@@ -161,6 +161,20 @@ bool PointerInput::Seen(const Scene& scene, const Object& object, float x, float
   return false;
 }
 
+bool PointerInput::Draws(const Scene& scene, const Object& object, float x, float y,
+                         PictureMasks* masks) {
+  if (!object.activeInHierarchy()) return false;
+  const scene::Vec3 world = Camera::ScreenToWorld({x, y, 0.0F});
+  const Object* parent = object.parent();
+  const scene::Pose above = parent != nullptr ? parent->worldPose() : scene::Pose{};
+  const Object* top = TopPictureIn(object, above, world, masks);
+  for (const Object* at = top; at != nullptr; at = at->parent()) {
+    if (at == &object) return true;
+    if (Receives(scene, *at)) return false;
+  }
+  return false;
+}
+
 bool PointerInput::dragging(std::int32_t finger) const {
   const auto at = fingers_.find(finger);
   return at != fingers_.end() && at->second.dragging;

@@ -70,6 +70,10 @@ class PointerInput {
   // can see it there.
   static bool Seen(const Scene& scene, const scene::Object& object, float x, float y,
                    PictureMasks* masks);
+  // Whether the object's own picture (or one its plain children show for it) is drawn opaque
+  // at the screen point, whatever lies over it: see-through tap areas draw nothing.
+  static bool Draws(const Scene& scene, const scene::Object& object, float x, float y,
+                    PictureMasks* masks);
   bool dragging(std::int32_t finger) const;
   // The objects being dragged now, one a dragging finger.
   std::vector<scene::Object*> dragTargets() const;

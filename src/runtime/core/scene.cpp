@@ -189,7 +189,7 @@ void Scene::OnChange(Object& object, Change change) {
       scheduler_.EndHiddenSequences();
     }
   }
-  if (trace_->recording()) TraceChange(object, change);
+  if (trace_->recording() && change != Change::kLook) TraceChange(object, change);
   for (SceneObserver* observer : observers_)
     observer->OnChange(object, change);
 }
@@ -209,6 +209,11 @@ void Scene::PlayTouchSound(Touch touch, Object& object, const std::string& clip)
   }
   for (SceneObserver* observer : observers_)
     observer->OnTouchSound(touch, object, clip);
+}
+
+void Scene::PlayVoice(Voice voice, Object& member, const std::string& clip) {
+  for (SceneObserver* observer : observers_)
+    observer->OnVoice(voice, member, clip);
 }
 
 void Scene::TraceChange(Object& object, Change change) {
@@ -280,6 +285,10 @@ void Scene::TraceChange(Object& object, Change change) {
       break;
     case Change::kParticlesStop:
       trace_->Record("particles " + path + " stop");
+      break;
+    case Change::kLook:
+      // The platform's own look (faces, breathing) is no effect of a row, so the rows' trace
+      // and the stories that read it stay as they were.
       break;
   }
 }

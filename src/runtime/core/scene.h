@@ -9,6 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "runtime/core/life_settings.h"
 #include "runtime/core/scheduler.h"
 #include "runtime/core/touch_sounds.h"
 #include "runtime/core/trace.h"
@@ -38,6 +39,8 @@ class SceneObserver {
   // The platform answered a touch of `object` with `clip`, a sound no object carries.
   virtual void OnTouchSound(Touch /*touch*/, scene::Object& /*object*/,
                             const std::string& /*clip*/) {}
+  // A member says `clip`, a sound no object carries, quieter than the props' sounds.
+  virtual void OnVoice(Voice /*voice*/, scene::Object& /*member*/, const std::string& /*clip*/) {}
 
  protected:
   ~SceneObserver() = default;
@@ -120,6 +123,11 @@ class Scene final : public scene::ObjectHost {
   const std::string& PressSoundOf(const scene::Object& button) const;
   // Traced as "touch KIND PATH CLIP", then handed to the observers to play.
   void PlayTouchSound(Touch touch, scene::Object& object, const std::string& clip);
+  // How the scene's members live (content's choice).
+  void SetLife(LifeSettings life) { life_ = std::move(life); }
+  const LifeSettings& life() const { return life_; }
+  // Handed to the observers to play; not traced, as the members' life is no row's effect.
+  void PlayVoice(Voice voice, scene::Object& member, const std::string& clip);
 
  private:
   void TraceChange(scene::Object& object, scene::Change change);
@@ -142,6 +150,7 @@ class Scene final : public scene::ObjectHost {
   std::vector<scene::Object*> showWalk_;
   std::vector<SceneObserver*> observers_;
   TouchSounds touchSounds_;
+  LifeSettings life_;
   std::unordered_map<const scene::Object*, std::string> pressSounds_;
   WorkWatch* watch_ = nullptr;
   Scheduler scheduler_;

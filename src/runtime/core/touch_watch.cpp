@@ -11,6 +11,7 @@ void TouchWatch::Begin(const Scene& scene) {
   seated_ = nullptr;
   rode_ = nullptr;
   painted_ = false;
+  motion_ = false;
 }
 
 bool TouchWatch::ContactTouch(Object* dragged, Touch& touch, Object*& subject) const {
@@ -47,6 +48,12 @@ void TouchWatch::OnChange(Object& object, Change change) {
       break;
     case Change::kImageColor:
       painted_ = true;
+      break;
+    case Change::kAnimatorPlay:
+      motion_ = true;
+      break;
+    case Change::kAnimatorEnabled:
+      if (object.findAnimator() != nullptr && object.findAnimator()->enabled()) motion_ = true;
       break;
     default:
       break;

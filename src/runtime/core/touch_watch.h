@@ -18,6 +18,9 @@ class TouchWatch final : public SceneObserver {
   // a finger drags, or null). False when it was none of them. `subject` is the object that
   // sat or rode, or `dragged` for a stroke.
   bool ContactTouch(scene::Object* dragged, Touch& touch, scene::Object*& subject) const;
+  // Whether the work set an animation going (played a state or enabled an animator): a seat
+  // on a spring rider or a seesaw that starts to rock.
+  bool startedMotion() const { return motion_; }
 
   void OnChange(scene::Object& object, scene::Change change) override;
 
@@ -27,6 +30,7 @@ class TouchWatch final : public SceneObserver {
   scene::Object* seated_ = nullptr;
   scene::Object* rode_ = nullptr;
   bool painted_ = false;
+  bool motion_ = false;
 };
 
 }  // namespace toyroom::runtime

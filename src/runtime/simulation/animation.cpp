@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <utility>
 
 namespace toyroom::runtime {
 
@@ -49,6 +50,7 @@ struct Animation::Player {
   const AnimatorState* state = nullptr;
   double time = 0.0;
   bool holding = false;  // ended with no next state: the last pose stays, nothing is written
+  bool waited = false;   // its object was out of the hierarchy at the last advance
   std::vector<Bound> bound;
   // The targets of the tracks of each state entered, found by name for the tree's shape at
   // `shape`: a state played again (at every press of a button) looks up no names, and one
@@ -131,10 +133,16 @@ void Animation::Advance(double seconds) {
     const QuietWrites quiet(*scene_);
     for (const auto& entry : players_) {
       Player& player = *entry;
-      if (player.state == nullptr || player.holding || !player.animator->enabled() ||
-          !player.object->activeInHierarchy()) {
+      if (!player.object->activeInHierarchy()) {
+        player.waited = true;
         continue;
       }
+      if (std::exchange(player.waited, false) && player.controller != nullptr &&
+          player.controller->restartWhenShown) {
+        player.animator->EnterState(player.controller->defaultState);
+        Enter(player, player.controller->Find(player.controller->defaultState), 0.0);
+      }
+      if (player.state == nullptr || player.holding || !player.animator->enabled()) continue;
       player.time += seconds;
       // A chain of states shorter than one frame moves on at most once a state a frame.
       for (std::size_t hops = 0; hops <= player.controller->states.size(); ++hops) {

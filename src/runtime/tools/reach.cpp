@@ -42,7 +42,7 @@ void Grow(const Object& object, const scene::Pose& pose, Box& box) {
 // picks there, until `visit` returns false.
 void ForEachShownPoint(const Scene& scene, Object& object, PictureMasks* masks, float step,
                        decltype(&PointerInput::Shows) shows,
-                       const std::function<bool(const Object* picked)>& visit) {
+                       const std::function<bool(const Object* picked, float x, float y)>& visit) {
   Box box;
   Grow(object, object.worldPose(), box);
   const float left = std::max(box.left, 0.0F);
@@ -53,31 +53,54 @@ void ForEachShownPoint(const Scene& scene, Object& object, PictureMasks* masks, 
   for (float y = top + step / 2; y < bottom; y += step) {
     for (float x = left + step / 2; x < right; x += step) {
       if (!shows(scene, object, x, y, masks)) continue;
-      if (!visit(PointerInput::Pick(scene, x, y, masks))) return;
+      if (!visit(PointerInput::Pick(scene, x, y, masks), x, y)) return;
     }
   }
+}
+
+bool HasPicture(const Object& object) {
+  if (object.findImage() != nullptr) return true;
+  return std::any_of(object.children().begin(), object.children().end(),
+                     [](const Object* child) { return HasPicture(*child); });
+}
+
+// A part of a toy with a drag script of its own, no button and no picture (a brush's painting
+// tip): nothing of it can be seen or taken, the finger takes the toy, and the part goes where
+// the toy goes.
+bool RidesWithAToy(const Scene& scene, const Object& object) {
+  const scene::Button* button = object.findButton();
+  if ((button != nullptr && button->enabled()) || HasPicture(object)) return false;
+  for (const Object* at = object.parent(); at != nullptr; at = at->parent()) {
+    if (scene.TakesDrags(*at)) return true;
+  }
+  return false;
 }
 
 }  // namespace
 
 Reach MeasureReach(const Scene& scene, Object& object, PictureMasks* masks, float step) {
   Reach reach{&object};
-  ForEachShownPoint(scene, object, masks, step, PointerInput::Shows, [&](const Object* picked) {
-    ++reach.shown;
-    if (picked == &object) ++reach.picked;
-    return true;
-  });
+  ForEachShownPoint(scene, object, masks, step, PointerInput::Shows,
+                    [&](const Object* picked, float x, float y) {
+                      ++reach.shown;
+                      if (picked == &object) ++reach.picked;
+                      if (!PointerInput::Draws(scene, object, x, y, masks)) return true;
+                      ++reach.drawn;
+                      if (PointerInput::Seen(scene, object, x, y, masks)) ++reach.seen;
+                      return true;
+                    });
   return reach;
 }
 
 bool TakenAtItsPicture(const Scene& scene, Object& object, PictureMasks* masks, float step) {
   bool shown = false;
   bool taken = false;
-  ForEachShownPoint(scene, object, masks, step, PointerInput::Seen, [&](const Object* picked) {
-    shown = true;
-    taken = picked == &object || (picked != nullptr && scene.TakesDrags(*picked));
-    return !taken;
-  });
+  ForEachShownPoint(scene, object, masks, step, PointerInput::Seen,
+                    [&](const Object* picked, float, float) {
+                      shown = true;
+                      taken = picked == &object || (picked != nullptr && scene.TakesDrags(*picked));
+                      return !taken;
+                    });
   return taken || !shown;
 }
 
@@ -87,8 +110,10 @@ std::vector<Reach> MeasureSceneReach(const Scene& scene, PictureMasks* masks, fl
     if (!object->activeInHierarchy()) continue;
     const scene::Button* button = object->findButton();
     if ((button == nullptr || !button->enabled()) && !scene.TakesDrags(*object)) continue;
-    Reach reach = MeasureReach(scene, *object, masks, step);
-    if (reach.shown > 0) figures.push_back(reach);
+    if (RidesWithAToy(scene, *object)) continue;
+    // One that no point takes is the worst case, not one to leave out: a see-through picture
+    // whose children are hidden, or a control with no picture at all, answers no tap.
+    figures.push_back(MeasureReach(scene, *object, masks, step));
   }
   return figures;
 }

@@ -12,6 +12,9 @@ namespace toyroom::runtime {
 
 // The share of its picture at which a tap must reach an object at its starting place.
 inline constexpr double kReachShare = 0.6;
+// The share of its picture that must show at rest: a control mostly hidden under pictures
+// drawn after it (a jar behind the fruit bowl) looks as if it were not there.
+inline constexpr double kSeenShare = 0.4;
 
 // How much of what a child sees of an object a tap would take: taps on a grid of screen points
 // over its pictures, counting those where its own picture (as the pointer sees it) is, and of
@@ -20,7 +23,11 @@ struct Reach {
   scene::Object* object = nullptr;
   std::int32_t shown = 0;   // grid points on its opaque picture, inside the screen
   std::int32_t picked = 0;  // of those, the points where a tap picks it
+  std::int32_t drawn = 0;   // of those, the points where its picture is drawn opaque
+  std::int32_t seen = 0;    // of those, the points where no other picture is drawn over it
   double share() const { return shown == 0 ? 0.0 : static_cast<double>(picked) / shown; }
+  // 1 for an object that draws nothing itself (a see-through tap area over a backdrop).
+  double seenShare() const { return drawn == 0 ? 1.0 : static_cast<double>(seen) / drawn; }
 };
 
 // Grid points `step` screen pixels apart.

@@ -458,6 +458,13 @@ void ReplayRunner::Expect(const ReplayLine& line) {
     }
   } else if (what == "sound" || what == "particles") {
     needWords(4);
+    if (what == "sound" && (w[3] == "once" || w[3] == "looping")) {
+      const scene::Sound* sound = object.findSound();
+      if (sound == nullptr) Fail(name + " has no sound");
+      if (sound->loop != (w[3] == "looping"))
+        Fail(name + " sound " + (sound->loop ? "loops" : "plays once"));
+      return;
+    }
     if (w[3] != "playing" && w[3] != "stopped") Fail("expected playing or stopped for the " + what);
     bool playing = false;
     if (what == "sound") {

@@ -7,8 +7,8 @@
 
 namespace toyroom {
 
-// The two store pages that the menu opens. Query values are percent-encoded, so a setting can
-// never add a parameter or change the path.
+// The two store pages that the menu and the parents' corner open. Query values are percent-encoded,
+// so a setting can never add a parameter or change the path.
 std::string AppDetailsUrl(const scene::StoreSettings& settings);
 std::string DeveloperPageUrl(const scene::StoreSettings& settings);
 

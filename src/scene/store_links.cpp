@@ -1,4 +1,4 @@
-#include "shell/store_links.h"
+#include "scene/store_links.h"
 
 #include <cctype>
 
