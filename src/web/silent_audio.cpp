@@ -23,5 +23,9 @@ std::size_t SceneAudio::clipsKept() const {
 }
 void SceneAudio::OnChange(scene::Object&, scene::Change) {}
 void SceneAudio::OnTouchSound(runtime::Touch, scene::Object&, const std::string&) {}
+void SceneAudio::OnVoice(runtime::Voice, scene::Object&, const std::string&) {}
+bool SceneAudio::VoiceSounding() const {
+  return false;
+}
 
 }  // namespace toyroom::app

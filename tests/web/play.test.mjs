@@ -57,17 +57,21 @@ describe('the game in a phone browser', () => {
   test('the parental gate refuses a child\'s taps and opens no link', async () => {
     const { page, touch } = await openGame(chromium.browser, server.url);
     await untilLoaded(page);
+    // A tap beside the gate's panel closes it at once, and the game goes on.
     await touch.tapObject('rate');
     await until(page, () => toyroomTest.state().gate);
-    // Each of a child's taps, wherever it lands, closes the gate at once (long before the
-    // gate's own time runs out), and the game goes on.
-    for (const [x, y] of [[640, 360], [330, 330], [950, 420]]) {
-      if (!(await state(page)).gate) await touch.tapObject('rate');
-      await until(page, () => toyroomTest.state().gate);
-      await touch.tap(x, y);
-      for (let i = 0; i < 3; ++i) await touch.frame();
-      assert.equal((await state(page)).gate, false, `a tap at ${x}, ${y} left the gate open`);
+    await touch.tap(150, 360);
+    for (let i = 0; i < 3; ++i) await touch.frame();
+    assert.equal((await state(page)).gate, false, 'a tap beside the panel left the gate open');
+    // A child hammering the keypad's 0 (no answer starts with it) gets wrong tries until the
+    // gate locks and closes itself.
+    await touch.tapObject('rate');
+    await until(page, () => toyroomTest.state().gate);
+    for (let tap = 0; tap < 40 && (await state(page)).gate; ++tap) {
+      await touch.tap(640, 622);
+      for (let i = 0; i < 6; ++i) await touch.frame();
     }
+    await until(page, () => !toyroomTest.state().gate);
     assert.deepEqual(await page.evaluate(() => toyroomTest.links), []);
     assert.equal((await state(page)).scene, 'Title-scene');
   });
