@@ -1,6 +1,7 @@
 // The web build played in Chromium with real touch events: the title, the menu, a place, a
-// family member carried to a seat by one finger and two carried at once by two, the parental
-// gate against a child's taps, sound after the first tap, and a rotation mid-game.
+// family member carried to a seat by one finger and two carried at once by two, the back
+// button, the parental gate against a child's taps, sound after the first tap, a rotation
+// mid-game, and a second visit offline.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { launch, line, object, openGame, phone, serve, site, state, until, untilLoaded,
@@ -18,7 +19,7 @@ describe('the game in a phone browser', () => {
     server?.close();
   });
 
-  test('a child taps Play, a place, and moves the family about with one and two fingers', async () => {
+  test('a child taps Play, a place, moves the family about with one and two fingers, and goes back home', async () => {
     const { page, errors, touch } = await openGame(chromium.browser, server.url);
     assert.equal((await state(page)).scene, 'Title-scene');
     // The canvas has a pixel for every pixel of the screen, so the picture is crisp.
@@ -51,6 +52,11 @@ describe('the game in a phone browser', () => {
     const chair = await object(page, 'chair3');
     await touch.drag(line([baby.x, baby.y], [chair.x, chair.y - 20]));
     await until(page, () => toyroomTest.object('babyboy').parent === 'chair3');
+
+    // The phone's back button (a step back in the page's history) leads home to the menu, and
+    // the page stays.
+    await page.goBack();
+    await untilScene(page, 'Selection_Scene 1');
     assert.deepEqual(errors, []);
   });
 
