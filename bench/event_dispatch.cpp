@@ -2,11 +2,21 @@
 //
 //   valgrind --tool=callgrind --collect-atstart=no event_dispatch [--content DIR]
 //
-// In every scene, each event kind runs kEvents times and 2 x kEvents times, and
+// The game is the one `toyroom play` builds in a window: the pointer picks by the pictures'
+// masks, which the renderer makes from the pixels it draws (each scene is drawn offscreen, as a
+// frame would, before its events), and keeps no trace.
+//
+// Steady state: in every scene, each event kind runs kEvents times and 2 x kEvents times, and
 // tools/bench.sh takes the difference over kEvents: the instructions of one event, without
 // whatever the first event pays once; it reports each scene and the worst. Beside each, the same
 // counts of the cheapest dispatch there is: an empty std::function for a press and a drag move, an
 // empty Box2D contact listener called through its base for a contact.
+//
+// First touch: what a child meets first in a run, each counted once, in a fresh run (new masks,
+// an empty picture cache), the scene drawn before each event as the frames between them would:
+// the first kFirstPresses presses of the press's button (each press may show another state's
+// picture, met for the first time by the next), the first drag start of the drag move's object
+// (the finger down and the move that starts the drag) and its drop (the finger up).
 //
 // - A press is a finger down and up on a button that clicks as the finger goes down,
 //   preferring one that does not leave the scene; both pointer events are queued and
@@ -18,6 +28,7 @@
 //   step hands it out (Game::Contact): both objects' contact handlers.
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -25,8 +36,12 @@
 #include <string>
 #include <vector>
 
+#include "app/frame_renderer.h"
+#include "app/mask_decoding.h"
+#include "app/surface.h"
 #include "bench_support.h"
 #include "runtime/core/camera.h"
+#include "runtime/core/picture_masks.h"
 #include "runtime/core/pointer_input.h"
 
 namespace {
@@ -39,6 +54,52 @@ using toyroom::scene::Object;
 constexpr std::int64_t kEvents = 200;
 // Fewer: each contact gets a fresh scene, built outside the count.
 constexpr std::int64_t kContacts = 20;
+constexpr int kFirstPresses = 3;
+
+// The window's drawing and the masks it makes, as in a run of `toyroom play`: an offscreen
+// 1280 x 720 software renderer whose pictures feed the pointer's masks.
+class Drawing {
+ public:
+  Drawing(Game& game, const toyroom::runtime::Content& content) : game_(&game), content_(&content) {
+    surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888));
+    renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_.get()) : nullptr;
+    if (renderer_ == nullptr) {
+      std::fprintf(stderr, "event_dispatch: no offscreen renderer: %s\n", SDL_GetError());
+      std::exit(1);
+    }
+    Fresh();
+  }
+  ~Drawing() {
+    frame_.reset();
+    SDL_DestroyRenderer(renderer_);
+  }
+  Drawing(const Drawing&) = delete;
+  Drawing& operator=(const Drawing&) = delete;
+
+  // As a new run: no masks, no pictures.
+  void Fresh() {
+    frame_.reset();
+    masks_ = std::make_shared<toyroom::runtime::PictureMasks>(
+        std::make_shared<toyroom::app::PictureMaskSource>(content_->files()));
+    game_->SetMasks(masks_);
+    frame_ = std::make_unique<toyroom::app::FrameRenderer>(*renderer_, content_->folder());
+    toyroom::runtime::PictureMasks* masks = masks_.get();
+    frame_->textures().WatchPixels(
+        [masks](const std::string& source, SDL_Surface& pixels, bool opaque) {
+          toyroom::app::OfferDrawnMask(*masks, source, pixels, opaque);
+        });
+  }
+  void Draw() { frame_->Draw(game_->scene()); }
+  const toyroom::runtime::PictureMasks& masks() const { return *masks_; }
+
+ private:
+  Game* game_;
+  const toyroom::runtime::Content* content_;
+  toyroom::app::SurfacePtr surface_;
+  SDL_Renderer* renderer_ = nullptr;
+  std::shared_ptr<toyroom::runtime::PictureMasks> masks_;
+  std::unique_ptr<toyroom::app::FrameRenderer> frame_;
+};
 
 struct ScreenPoint {
   float x = 0.0F;
@@ -53,7 +114,7 @@ ScreenPoint ScreenOf(const Object& object) {
 
 bool PicksItself(Game& game, const Object& object) {
   const ScreenPoint at = ScreenOf(object);
-  return toyroom::runtime::PointerInput::Pick(game.scene(), at.x, at.y) == &object;
+  return toyroom::runtime::PointerInput::Pick(game.scene(), at.x, at.y, game.masks()) == &object;
 }
 
 void Press(Game& game, ScreenPoint at) {
@@ -144,19 +205,81 @@ void Baselines(const std::string& figure, const std::string& subject, std::int64
   }
 }
 
+// The first presses of `button`, and the first drag start and drop of `dragged`, each in a
+// fresh run of `scene`, drawn before each event.
+void MeasureFirstTouches(HeadlessGame& headless, Drawing& drawing, const std::string& scene,
+                         const std::optional<std::string>& button,
+                         const std::optional<std::string>& dragged) {
+  Game& game = headless.game();
+  // A load that the presses before asked for would otherwise take effect in the first frame.
+  game.Step(0.0);
+  if (button) {
+    headless.ForgetAssets();
+    drawing.Fresh();
+    toyroom::bench::StartScene(game, scene);
+    const std::string subject = scene + " " + *button;
+    // The child taps the same spot again and again: what takes the tap may change with each.
+    const ScreenPoint at = ScreenOf(*game.scene().FindPath(*button));
+    std::printf("# first presses in %s at (%.0f, %.0f) on the 1280 x 720 screen\n", scene.c_str(),
+                static_cast<double>(at.x), static_cast<double>(at.y));
+    for (int press = 1; press <= kFirstPresses; ++press) {
+      // A fifth of a second of play between presses: what the press started runs on and is drawn.
+      for (int frame = 0; press > 1 && frame < 12 && game.scene().name() == scene; ++frame)
+        game.Step(1.0 / 60);
+      if (game.scene().name() != scene) break;
+      drawing.Draw();
+      toyroom::bench::CountInstructions("first press", subject + " #" + std::to_string(press),
+                                        "game", 1, [&] { Press(game, at); });
+    }
+    std::printf("# first presses in %s: %zu masks made from drawn pixels, %zu decoded from files\n",
+                scene.c_str(), drawing.masks().offered(), drawing.masks().decoded());
+    game.Step(0.0);
+  }
+  if (dragged) {
+    headless.ForgetAssets();
+    drawing.Fresh();
+    toyroom::bench::StartScene(game, scene);
+    drawing.Draw();
+    const std::string subject = scene + " " + *dragged;
+    const ScreenPoint at = ScreenOf(*game.scene().FindPath(*dragged));
+    toyroom::bench::CountInstructions("first drag-start", subject, "game", 1, [&] {
+      game.PointerDown(0, at.x, at.y);
+      game.PointerMove(0, at.x + 2 * toyroom::runtime::PointerInput::kDragThreshold, at.y);
+      game.pointers().Dispatch(game);
+    });
+    drawing.Draw();
+    toyroom::bench::CountInstructions("first drop", subject, "game", 1, [&] {
+      game.PointerUp(0, at.x + 2 * toyroom::runtime::PointerInput::kDragThreshold, at.y);
+      game.pointers().Dispatch(game);
+    });
+    std::printf("# first drag in %s: %zu masks made from drawn pixels, %zu decoded from files\n",
+                scene.c_str(), drawing.masks().offered(), drawing.masks().decoded());
+  }
+}
+
 // Every event kind in `scene`.
-void Measure(HeadlessGame& headless, const std::string& scene) {
+void Measure(HeadlessGame& headless, Drawing& drawing, const std::string& scene) {
   Game& game = headless.game();
   // Press.
-  if (const std::optional<std::string> button = ChooseButton(headless, scene)) {
+  const std::optional<std::string> button = ChooseButton(headless, scene);
+  std::optional<std::string> draggedPath;
+  if (button) {
     const std::string subject = scene + " " + *button;
-    for (const std::int64_t count : {kEvents, 2 * kEvents}) {
+    // The first round, not counted, meets every picture the presses show; in play a frame
+    // draws each, and so makes its mask, before the next press.
+    for (const std::int64_t count : {std::int64_t{0}, kEvents, 2 * kEvents}) {
       toyroom::bench::StartScene(game, scene);
+      drawing.Draw();
       const ScreenPoint at = ScreenOf(*game.scene().FindPath(*button));
-      toyroom::bench::CountInstructions("press", subject, "game", count, [&] {
-        for (std::int64_t i = 0; i < count; ++i)
+      auto presses = [&] {
+        for (std::int64_t i = 0; i < std::max(count, kEvents); ++i)
           Press(game, at);
-      });
+      };
+      if (count == 0) {
+        presses();
+      } else {
+        toyroom::bench::CountInstructions("press", subject, "game", count, presses);
+      }
     }
     Baselines("press", subject, kEvents);
     std::printf("# press: %s, in a scene of %zu objects\n", subject.c_str(),
@@ -167,11 +290,14 @@ void Measure(HeadlessGame& headless, const std::string& scene) {
 
   // Drag move.
   toyroom::bench::StartScene(game, scene);
+  drawing.Draw();
   if (Object* dragged = ChooseDraggable(game)) {
     const std::string path = dragged->Path();
+    draggedPath = path;
     const std::string subject = scene + " " + path;
     for (const std::int64_t count : {kEvents, 2 * kEvents}) {
       toyroom::bench::StartScene(game, scene);
+      drawing.Draw();
       const ScreenPoint at = ScreenOf(*game.scene().FindPath(path));
       game.PointerDown(0, at.x, at.y);
       // Past the threshold: the drag starts, and every later move is a drag move.
@@ -219,6 +345,7 @@ void Measure(HeadlessGame& headless, const std::string& scene) {
   } else {
     std::printf("# contact: no pair in %s\n", scene.c_str());
   }
+  MeasureFirstTouches(headless, drawing, scene, button, draggedPath);
 }
 
 }  // namespace
@@ -226,13 +353,15 @@ void Measure(HeadlessGame& headless, const std::string& scene) {
 int main(int argc, char** argv) {
   const std::filesystem::path folder = toyroom::bench::TakeContentFolder(argc, argv);
   const std::unique_ptr<CheckedContent> checked = toyroom::bench::LoadContent(folder);
+  toyroom::bench::StartOffscreenVideo();
   HeadlessGame headless(*checked);
+  Drawing drawing(headless.game(), checked->content);
   std::function<void()> empty = [] {};
   EmptyListener listener;
   gEmpty = &empty;
   gListener = &listener;
   for (const std::string& scene : toyroom::bench::SceneNames(checked->content))
-    Measure(headless, scene);
+    Measure(headless, drawing, scene);
   if (!toyroom::bench::UnderCallgrind()) {
     std::printf("# counts need callgrind: valgrind --tool=callgrind --collect-atstart=no %s\n",
                 argv[0]);

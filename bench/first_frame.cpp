@@ -1,5 +1,5 @@
-// Time from process start to the first presented frame: `toyroom play --windowed` beside
-// bare_window (SDL alone opening the same window and presenting one cleared frame), on the
+// Time from process start to the first presented frame: `toyroom play` beside bare_window
+// (SDL alone opening the same full-screen window and presenting one cleared frame), on the
 // same display, in the same run.
 //
 //   first_frame [--content DIR] [RUNS]
@@ -8,8 +8,9 @@
 // from just before the process is spawned to the return of its first SDL_RenderPresent (with
 // vsync, the buffer swap): present_probe, preloaded into both programs, reads the clock there,
 // reports it with the peak resident memory so far, and ends the process. So the game measured
-// is the shipped binary, start-up path unchanged: content read and checked (every picture and
-// sound decoded once), window, audio, first scene started, first frame drawn.
+// is the shipped binary, start-up path unchanged: app.json and the first scene read and
+// checked, window made full screen as the first scene asks, first scene started, first frame
+// drawn.
 //
 // Prints the medians, their ratio and the peak memory of both as rows for tools/bench.sh.
 // Needs a display: a real one, Xvfb (`xvfb-run -a first_frame`), or SDL's offscreen driver
@@ -108,7 +109,7 @@ int main(int argc, char** argv) {
     }
   }
   const std::vector<std::string> bare{BARE_WINDOW_BINARY};
-  const std::vector<std::string> game{TOYROOM_BINARY, "play", "--windowed", "--content", content};
+  const std::vector<std::string> game{TOYROOM_BINARY, "play", "--content", content};
 
   std::vector<long long> bareTimes;
   std::vector<long long> gameTimes;

@@ -18,6 +18,10 @@
 // the pairs that the game's scripts stop as they meet (members and items passing through each
 // other) are recorded in a run of the game's side beforehand, and the bare world's filter
 // lets none of them touch from the start. No listener.
+//
+// "frame settled" is the same scene as a child leaves it: started, nothing lifted, played for
+// kSettle frames until it lies still, then kFrames frames counted; its like-for-like baseline
+// is, again, Box2D's own step inside those frames.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -44,6 +48,8 @@ using toyroom::bench::HeadlessGame;
 using toyroom::scene::Object;
 
 constexpr int kFrames = 60;
+// Frames of play before a settled frame is counted: five seconds, long past the first falls.
+constexpr int kSettle = 250;
 constexpr float kStep = static_cast<float>(toyroom::runtime::Game::kFixedStep);
 constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180.0F;
 
@@ -293,6 +299,12 @@ int main(int argc, char** argv) {
       toyroom::bench::CountInstructions("frame", scene, "baseline", kFrames, baseline);
       toyroom::bench::CountInstructions("frame", scene, "game", kFrames, game);
     }
+    // The place as a child leaves it: started, nothing lifted, played until it lies still.
+    toyroom::bench::StartScene(headless.game(), scene);
+    for (int i = 0; i < kSettle; ++i)
+      headless.game().Step(toyroom::runtime::Game::kFixedStep);
+    toyroom::bench::CountInstructions("frame settled", scene, "game", kFrames,
+                                      [&] { GameFrames(headless); });
     return 0;
   }
 

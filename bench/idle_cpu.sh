@@ -62,7 +62,7 @@ game=("$toyroom" play --windowed)
 for renderer in default software; do
   if [ "$renderer" = software ]; then export SDL_RENDER_DRIVER=software; fi
   g=$(measure "${game[@]}")
-  b=$(measure "$bare" --idle)
+  b=$(measure "$bare" --windowed --idle)
   echo "ROW;idle cpu;still first scene, $renderer renderer;game;$g;cpu-s/s"
   echo "ROW;idle cpu;still first scene, $renderer renderer;baseline;$b;cpu-s/s"
 done

@@ -3,33 +3,16 @@
 // named by TOYROOM_PRESENT_FD (CLOCK_MONOTONIC, so the spawning process can subtract its own
 // reading; the peak resident set in kilobytes) and ends the process at once. Without the
 // variable it only ends the process, which is what a count of the instructions to the first
-// present needs. It also gives the offscreen driver a desktop that holds a 1280 x 720 window.
+// present needs. Both programs open their window full screen, so each draws at the size of
+// the display it is given.
 #include <SDL.h>
 #include <dlfcn.h>
 #include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-
-// SDL's offscreen driver has a desktop of 1024 x 768, where the game's window shrinks to fit
-// while the bare window keeps 1280 x 720. Both are to open at 1280 x 720, so the probe gives
-// that driver a desktop large enough for it.
-extern "C" int SDL_GetDisplayUsableBounds(int display, SDL_Rect* rect) {
-  using Bounds = int (*)(int, SDL_Rect*);
-  const auto next = reinterpret_cast<Bounds>(dlsym(RTLD_NEXT, "SDL_GetDisplayUsableBounds"));
-  const int result = next != nullptr ? next(display, rect) : -1;
-  const char* driver = SDL_GetCurrentVideoDriver();
-  if (result == 0 && rect != nullptr && driver != nullptr &&
-      std::strcmp(driver, "offscreen") == 0) {
-    rect->w = std::max(rect->w, 1920);
-    rect->h = std::max(rect->h, 1080);
-  }
-  return result;
-}
 
 extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
   using Present = void (*)(SDL_Renderer*);

@@ -22,7 +22,7 @@ while [ $# -gt 0 ]; do
     *) echo "usage: tools/bench.sh [--content DIR] [--runs N]" >&2; exit 2 ;;
   esac
 done
-for tool in valgrind python3 strip xvfb-run Xvfb; do
+for tool in valgrind python3 strip xvfb-run Xvfb cpack dpkg-deb; do
   command -v "$tool" >/dev/null || { echo "tools/bench.sh needs $tool" >&2; exit 1; }
 done
 
@@ -93,21 +93,47 @@ gbench() {
 }
 
 echo "start-up ..." >&2
-# The game keeps rasterised pictures between runs in the app's folder under XDG_DATA_HOME:
+# The game keeps rasterised pictures between runs in the user's cache folder under XDG_CACHE_HOME:
 # each figure gets a folder of its own. The timed start-ups run with the pictures of an earlier
-# run kept (the first of their runs keeps them); the instruction counts are taken both with an
-# empty folder and with the pictures kept. Both read the first frame's pictures that the build
-# rasterised and ships (build/bench/pictures), as an installed game does; `--content` with
-# other pictures finds none of them there.
-export XDG_DATA_HOME="$out/data/timed"
+# run kept (the first of their runs keeps them). Both read the first frame's pictures that the
+# build rasterised and ships (build/bench/pictures), as an installed game does; `--content`
+# with other pictures finds none of them there.
+export XDG_CACHE_HOME="$out/data/timed"
 windowed "$bin/first_frame" --content "$content" "$runs" >"$out/startup-display.rows" \
   2>"$out/startup-display.log"
 headless "$bin/first_frame" --content "$content" "$runs" >"$out/startup-headless.rows" 2>"$out/startup-headless.log"
-XDG_DATA_HOME="$out/data/cold" to_first_present startup-game-cold "$build/toyroom" play \
-  --windowed --content "$content"
-XDG_DATA_HOME="$out/data/cold" to_first_present startup-game-warm "$build/toyroom" play \
-  --windowed --content "$content"
-to_first_present startup-bare "$bin/bare_window"
+# The instruction counts to the first present at each screen size, the game full screen as
+# `toyroom play` opens it: with an empty folder of kept pictures (a machine's first run), and
+# again after a run that played on long enough to rasterise the exact sizes and keep them.
+# Software drawing straight to the X server, so that both sides count the drawing and neither
+# counts a GL driver's start.
+on_screen() {
+  local size=$1
+  shift
+  env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 \
+    SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 ${size}x24" "$@"
+}
+# Only the dump of the process started here counts: SDL forks a session-bus helper under a
+# display, whose dump names the same command.
+present_on_screen() {
+  local name=$1 size=$2
+  shift 2
+  mkdir -p "$out/$name"
+  on_screen "$size" sh -c 'folder=$1 probe=$2; shift 2; echo $$ >"$folder/pid"
+    exec env LD_PRELOAD="$probe" valgrind --tool=callgrind --callgrind-out-file="$folder/callgrind.%p" "$@"' \
+    sh "$out/$name" "$bin/libpresent_probe.so" "$@" >"$out/$name.log" 2>&1
+  find "$out/$name" -name 'callgrind.*' ! -name "callgrind.$(cat "$out/$name/pid")" -delete
+}
+for size in 1280x720 1024x768 1920x1080 2400x1080; do
+  data="$out/data/$size"
+  XDG_CACHE_HOME="$data" present_on_screen "startup-game-first-$size" "$size" "$build/toyroom" play \
+    --content "$content"
+  XDG_CACHE_HOME="$data" on_screen "$size" timeout -s INT 8 "$build/toyroom" play --content "$content" \
+    >"$out/startup-settle-$size.log" 2>&1 || true
+  XDG_CACHE_HOME="$data" present_on_screen "startup-game-later-$size" "$size" "$build/toyroom" play \
+    --content "$content"
+  present_on_screen "startup-bare-$size" "$size" "$bin/bare_window"
+done
 
 echo "scene switches ..." >&2
 gbench switch "$bin/scene_switch" --content "$content"
@@ -125,15 +151,27 @@ windowed bench/idle_cpu.sh "$build/toyroom" "$bin/bare_window" --content "$conte
   >"$out/idle.rows" 2>"$out/idle.log"
 
 echo "memory and size ..." >&2
-XDG_DATA_HOME="$out/data/memory" headless "$bin/memory_peak" --content "$content" \
+XDG_CACHE_HOME="$out/data/memory" headless "$bin/memory_peak" --content "$content" \
   --tag headless >"$out/memory.rows" \
   2>"$out/memory.log"
-XDG_DATA_HOME="$out/data/memory-gl" windowed "$bin/memory_peak" --content "$content" \
+XDG_CACHE_HOME="$out/data/memory-gl" windowed "$bin/memory_peak" --content "$content" \
   --tag "GL window" >"$out/memory-gl.rows" \
   2>"$out/memory-gl.log"
 strip -o "$out/toyroom.stripped" "$build/toyroom"
 strip -o "$out/bare_window.stripped" "$bin/bare_window"
+# The .debs as they ship (the game and its data), unpacked: what they install beside the
+# content and the stripped binary is the first frame's pictures, the icons, the manual page,
+# the desktop and licence files.
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$out/package" >"$out/package.log" 2>&1
+for deb in "$out/package"/*.deb; do dpkg-deb -x "$deb" "$out/package/root"; done
+files_bytes() { find "$@" -type f -printf '%s\n' | awk '{ total += $1 } END { print total + 0 }'; }
+installed="$out/package/root/usr"
 {
+  echo "ROW;size;installed packages;game;$(files_bytes "$out/package/root");bytes"
+  # Its baseline: the content and the stripped binary alone, as installed.
+  echo "ROW;size;installed packages;baseline;$(files_bytes "$installed/share/toyroom/content" "$installed/games/toyroom");bytes"
+  echo "ROW;size;shipped pictures;game;$(files_bytes "$installed/share/toyroom/pictures");bytes"
+  echo "ROW;size;binary in the package;game;$(stat -c %s "$installed/games/toyroom");bytes"
   echo "ROW;size;stripped binary;game;$(stat -c %s "$out/toyroom.stripped");bytes"
   echo "ROW;size;stripped binary;baseline;$(stat -c %s "$out/bare_window.stripped");bytes"
   echo "ROW;size;content on disk;game;$(du -sb "$content" | cut -f1);bytes"
@@ -210,23 +248,24 @@ for (figure, subject, side), samples in regions.items():
 
 # The game's frame against Box2D's own step inside it: the same bodies, the same filter, the
 # same contacts, so what the game adds around the step is the difference.
-for label, path in ((l, p) for l, p in dumps("frame") if l and l.startswith("frame;")):
+for label, path in ((l, p) for l, p in dumps("frame") if l and l.startswith("frame")):
     figure, subject, side, count = label.rsplit(";", 3)
     if side != "game":
         continue
+    like = figure + " instr, like for like"
     report = subprocess.run(["callgrind_annotate", "--inclusive=yes", path], capture_output=True,
                             text=True).stdout
     for line in report.splitlines():
         if "b2World::Step(" in line:
-            put("frame instr, like for like", subject, "baseline",
+            put(like, subject, "baseline",
                 int(line.split()[0].replace(",", "")) / int(count), "instructions")
             break
 for (figure, subject, side), value in list(rows.items()):
-    if figure == "frame instr" and side == "game":
-        put("frame instr, like for like", subject, "game", *value)
+    if figure in ("frame instr", "frame settled instr") and side == "game":
+        put(figure.replace(" instr", " instr, like for like"), subject, "game", *value)
 
 # The worst scene of each event kind.
-for kind in ("press", "drag-move", "contact"):
+for kind in ("press", "drag-move", "contact", "first press", "first drag-start", "first drop"):
     figure = kind + " instr"
     games = [(v[0], subj) for (f, subj, side), v in rows.items() if f == figure and side == "game"]
     if games:
@@ -236,12 +275,13 @@ for kind in ("press", "drag-move", "contact"):
         if base:
             put(figure + ", worst scene", subject, "baseline", *base)
 
-for subject, folder in (("first run: no pictures kept", "startup-game-cold"),
-                        ("later run: pictures kept", "startup-game-warm")):
-    for label, total in totals(folder):
-        put("startup instr", subject, "game", total, "instructions")
-    for label, total in totals("startup-bare"):
-        put("startup instr", subject, "baseline", total, "instructions")
+for size in ("1280x720", "1024x768", "1920x1080", "2400x1080"):
+    for run in ("first", "later"):
+        subject = f"{size}, {run} run"
+        for label, total in totals(f"startup-game-{run}-{size}"):
+            put("startup instr", subject, "game", total, "instructions")
+        for label, total in totals(f"startup-bare-{size}"):
+            put("startup instr", subject, "baseline", total, "instructions")
 
 def medians(name, figure):
     path = os.path.join(out, name + ".json")
@@ -260,14 +300,20 @@ medians("frame", "frame time")
 # Targets: a ratio at most, or an absolute bound.
 def target(figure, subject, game, base):
     if figure == "startup instr":
-        return 5.0 * base, "<= 5x"
+        return 4.0 * base, "<= 4x"
+    if figure == "size" and subject == "installed packages":
+        return base + 1e6, "<= baseline + 1 MB"
     if figure in ("switch time", "switch instr"):
         return 1.5 * base, "<= 1.5x"
     if figure == "return instr":
         return 0.3 * base, "<= 0.3x"
-    if figure == "frame instr, like for like":
-        return 1.5 * base, "<= 1.5x"
-    if figure.split()[0] in ("press", "drag-move", "contact") and "instr" in figure:
+    if figure in ("frame instr, like for like", "frame settled instr, like for like"):
+        return 1.3 * base, "<= 1.3x"
+    if figure.startswith("first ") and "instr" in figure:
+        return 100000, "< 100,000"
+    if figure.split()[0] == "press" and "instr" in figure:
+        return 10000, "< 10,000"
+    if figure.split()[0] in ("drag-move", "contact") and "instr" in figure:
         return 20000, "< 20,000"
     if figure == "memory GL window":
         return 100 * 1024, "< 100 MB"
@@ -292,9 +338,12 @@ def fmt(value, unit):
 
 order = ["startup (display)", "startup (headless)", "startup instr", "idle cpu", "switch time",
          "switch instr", "return instr", "switch-build instr", "switch-draw instr", "frame time",
-         "frame instr", "frame instr, like for like", "press instr, worst scene",
-         "drag-move instr, worst scene", "contact instr, worst scene", "press instr",
-         "drag-move instr", "contact instr", "memory GL window", "memory headless",
+         "frame instr", "frame instr, like for like", "frame settled instr",
+         "frame settled instr, like for like", "press instr, worst scene",
+         "drag-move instr, worst scene", "contact instr, worst scene",
+         "first press instr, worst scene", "first drag-start instr, worst scene",
+         "first drop instr, worst scene", "press instr", "drag-move instr", "contact instr",
+         "first press instr", "first drag-start instr", "first drop instr", "memory GL window", "memory headless",
          "startup-memory (display)", "startup-memory (headless)", "size", "content"]
 def rank(key):
     figure = key[0]

@@ -2,6 +2,7 @@
 
 #include "app/heap_release.h"
 #include "app/keys.h"
+#include "app/mask_decoding.h"
 #include "runtime/simulation/scene_simulation.h"
 #include "scene/store_links.h"
 
@@ -115,22 +116,34 @@ App::Opened App::Open(std::string& message) {
   device_.SetScreenSetter([this](std::int32_t width, std::int32_t height, bool full) {
     window_->SetScreen(width, height, full);
   });
-  // Pictures rasterised in earlier runs, in the app's own folder (where the system gives one).
+  // Pictures rasterised in earlier runs, in the user's cache folder (where there is one).
+  if (const std::filesystem::path cache = PictureCacheFolder(); !cache.empty()) {
+    pictures_ = std::make_unique<FolderPictureStore>(cache);
+  }
+  // The parent's choices, the one thing the game keeps besides its pictures, in its own folder.
   if (char* own = SDL_GetPrefPath("", "toyroom")) {
-    pictures_ = std::make_unique<FolderPictureStore>(std::filesystem::path(own) / "pictures",
-                                                     FolderPictureStore::kDefaultBudget,
-                                                     options_.shippedPictures);
     corner_ = ParentsCorner(std::filesystem::path(own) / ParentSettings::kFileName);
     SDL_free(own);
   }
-  frame_ =
-      std::make_unique<FrameRenderer>(window_->renderer(), content_->folder(), pictures_.get());
+  if (!options_.shippedPictures.empty()) {
+    shipped_ = std::make_unique<ShippedPictures>(options_.shippedPictures);
+  }
+  frame_ = std::make_unique<FrameRenderer>(window_->renderer(), content_->folder(), pictures_.get(),
+                                           shipped_.get());
+  // The pointer's masks come from the pixels drawn, so a first touch decodes nothing.
+  if (runtime::PictureMasks* masks = game_->masks()) {
+    frame_->textures().WatchPixels(
+        [masks](const std::string& source, SDL_Surface& pixels, bool opaque) {
+          OfferDrawnMask(*masks, source, pixels, opaque);
+        });
+  }
   const std::string& first =
       options_.firstScene.empty() ? content_->settings().firstScene : options_.firstScene;
   if (!game_->Start(first)) {
     message = "scene \"" + first + "\" cannot be started";
     return Opened::kFailed;
   }
+  window_->Show();
   return Opened::kOk;
 }
 
@@ -180,6 +193,9 @@ App::FrameOutcome App::Frame() {
     redraw_.Invalidate();
     return {running_, kBackgroundWaitMs};
   }
+  // A picture first drawn from a stand-in is rasterised at its size between frames, one a
+  // frame, and shown at once.
+  if (frame_->textures().Refine()) redraw_.Invalidate();
   const OverlayLook look = Look();
   if (!redraw_.Due(*game_, look)) return {running_, IdleWait(*game_)};
   const runtime::SceneSimulation* simulation = runtime::SimulationOf(*game_);

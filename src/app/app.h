@@ -32,7 +32,7 @@ struct AppOptions {
   std::string firstScene;
   // The picture menu of places, where the back key leads.
   std::string homeScene = "Selection_Scene 1";
-  // Pictures that came with the game, read before rasterising; empty: none.
+  // The first frame's pictures as the game shipped them (ShippedPictures); empty: none.
   std::filesystem::path shippedPictures;
 };
 
@@ -118,6 +118,7 @@ class App {
   std::unique_ptr<Window> window_;
   std::unique_ptr<runtime::Game> game_;
   std::unique_ptr<FolderPictureStore> pictures_;
+  std::unique_ptr<ShippedPictures> shipped_;
   std::unique_ptr<FrameRenderer> frame_;
   // Observes the game's scene, so it goes before the game. Null until the first present.
   std::unique_ptr<SceneAudio> audio_;

@@ -5,10 +5,15 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <set>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/heap_release.h"
 #include "app/house_ads.h"
+#include "app/parental_gate.h"
+#include "app/svg_header.h"
 #include "app/visible_part.h"
 #include "runtime/core/camera.h"
 
@@ -57,9 +62,9 @@ std::optional<VisiblePart> Visible(SDL_Texture& texture, SDL_FPoint at, float wi
 }  // namespace
 
 FrameRenderer::FrameRenderer(SDL_Renderer& renderer, std::filesystem::path content,
-                             PictureStore* store)
+                             PictureStore* store, const ShippedPictures* shipped)
     : renderer_(&renderer),
-      textures_(renderer, std::move(content), TextureCache::kDefaultBudget, {}, store),
+      textures_(renderer, std::move(content), TextureCache::kDefaultBudget, {}, store, shipped),
       parents_(renderer) {}
 
 void FrameRenderer::Draw(const runtime::Scene& scene, const Overlays& overlays) {
@@ -102,7 +107,7 @@ void FrameRenderer::Draw(const runtime::Scene& scene, const Overlays& overlays) 
 }
 
 std::optional<FrameRenderer::Placed> FrameRenderer::Place(const scene::Object& object,
-                                                          const Letterbox& box) const {
+                                                          const Letterbox& box) {
   const scene::Image* image = object.findImage();
   if (image == nullptr || !image->enabled() || !object.activeInHierarchy()) return std::nullopt;
   const scene::Pose pose = object.worldPose();
@@ -114,6 +119,24 @@ std::optional<FrameRenderer::Placed> FrameRenderer::Place(const scene::Object& o
   const ScreenRect rect{box.viewport().x + centre.x * box.scale() - width / 2,
                         box.viewport().y + centre.y * box.scale() - height / 2, width, height};
   return Placed{image, pose, rect};
+}
+
+std::size_t FrameRenderer::RasterBytes(const runtime::Scene& scene) {
+  const Letterbox box(1280.0F, 720.0F);
+  std::set<std::tuple<std::string, int, int>> sizes;
+  std::size_t bytes = 0;
+  for (const scene::Object* object : scene.DrawOrder()) {
+    const std::optional<Placed> placed = Place(*object, box);
+    if (!placed || !IsSvgPath(placed->image->source)) continue;
+    const ScreenRect& rect = placed->rect;
+    const SDL_FPoint at{rect.x + rect.w / 2, rect.y + rect.h / 2};
+    if (!MeetsScreen(at, rect.w, rect.h, -placed->pose.rotation, box.viewport())) continue;
+    const auto [width, height] = TextureCache::RasterSize(TextureSide(rect.w), TextureSide(rect.h));
+    if (sizes.emplace(placed->image->source, width, height).second) {
+      bytes += static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    }
+  }
+  return bytes;
 }
 
 SDL_Texture* FrameRenderer::PictureOf(const Placed& placed) {
@@ -146,13 +169,6 @@ std::size_t FrameRenderer::FirstSeen(const std::vector<scene::Object*>& order,
 }
 
 void FrameRenderer::Blit(const Placed& placed, const Letterbox& box) {
-  SDL_Texture* texture = placed.image->source.empty() ? textures_.white() : PictureOf(placed);
-  // A picture that cannot be drawn draws nothing (the cache has said so once).
-  if (texture == nullptr) return;
-
-  const scene::Color color = placed.image->color();
-  SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
-  SDL_SetTextureAlphaMod(texture, Channel(color.a));
   int flip = SDL_FLIP_NONE;
   if (placed.pose.scale.x < 0.0F) flip |= SDL_FLIP_HORIZONTAL;
   if (placed.pose.scale.y < 0.0F) flip |= SDL_FLIP_VERTICAL;
@@ -161,6 +177,17 @@ void FrameRenderer::Blit(const Placed& placed, const Letterbox& box) {
   const double degrees = -static_cast<double>(placed.pose.rotation);
   const auto flipped = static_cast<SDL_RendererFlip>(flip);
   const ScreenRect& rect = placed.rect;
+  const SDL_FPoint at{rect.x + rect.w / 2, rect.y + rect.h / 2};
+  // A picture wholly off the screen is not rasterised at all: content can place any number
+  // of sizes of one picture out of sight.
+  if (!MeetsScreen(at, rect.w, rect.h, degrees, box.viewport())) return;
+  SDL_Texture* texture = placed.image->source.empty() ? textures_.white() : PictureOf(placed);
+  // A picture that cannot be drawn draws nothing (the cache has said so once).
+  if (texture == nullptr) return;
+
+  const scene::Color color = placed.image->color();
+  SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
+  SDL_SetTextureAlphaMod(texture, Channel(color.a));
   // An opaque picture at full strength is copied rather than blended: the same pixels for a
   // fraction of the work (a full-screen panel or backdrop on a software renderer). Turned, it
   // still leaves the corners of its box alone: the renderer copies only the turned picture.
@@ -168,7 +195,6 @@ void FrameRenderer::Blit(const Placed& placed, const Letterbox& box) {
       Channel(color.a) == 255 && !placed.image->source.empty() &&
       textures_.Opaque(placed.image->source, TextureSide(rect.w), TextureSide(rect.h));
   SDL_SetTextureBlendMode(texture, copied ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  const SDL_FPoint at{rect.x + rect.w / 2, rect.y + rect.h / 2};
   const std::optional<VisiblePart> part =
       Visible(*texture, at, rect.w, rect.h, degrees, flipped, box);
   if (!part) return;
@@ -185,6 +211,9 @@ void FrameRenderer::DrawParticles(const scene::Object& emitter,
     const float side = sprite.size * scale;
     if (!Drawable(side)) continue;
     const scene::Vec3 centre = Camera::WorldToScreen(sprite.position);
+    const SDL_FPoint at{box.viewport().x + centre.x * box.scale(),
+                        box.viewport().y + centre.y * box.scale()};
+    if (!MeetsScreen(at, side, side, 0.0, box.viewport())) continue;
     SDL_Texture* texture = preset->image.empty()
                                ? textures_.white()
                                : textures_.Get(preset->image, TextureSide(side), TextureSide(side));
@@ -192,8 +221,6 @@ void FrameRenderer::DrawParticles(const scene::Object& emitter,
     SDL_SetTextureColorMod(texture, Channel(sprite.color.r), Channel(sprite.color.g),
                            Channel(sprite.color.b));
     SDL_SetTextureAlphaMod(texture, Channel(sprite.color.a));
-    const SDL_FPoint at{box.viewport().x + centre.x * box.scale(),
-                        box.viewport().y + centre.y * box.scale()};
     const std::optional<VisiblePart> part =
         Visible(*texture, at, side, side, 0.0, SDL_FLIP_NONE, box);
     if (part) SDL_RenderCopyF(renderer_, texture, &part->source, &part->target);

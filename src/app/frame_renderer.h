@@ -41,11 +41,16 @@ struct Overlays {
 // whole screen is not drawn at all (nor rasterised), as it could not be seen.
 class FrameRenderer {
  public:
-  // `store`, when given, keeps rasterised pictures between runs; it must outlive the renderer.
+  // `store`, when given, keeps rasterised pictures between runs; `shipped` holds the pictures
+  // the game came with (TextureCache). Both must outlive the renderer.
   FrameRenderer(SDL_Renderer& renderer, std::filesystem::path content,
-                PictureStore* store = nullptr);
+                PictureStore* store = nullptr, const ShippedPictures* shipped = nullptr);
 
   void Draw(const runtime::Scene& scene, const Overlays& overlays = {});
+  // Bytes of the SVG rasters that a 1280 x 720 frame of `scene` would ask for, each size of a
+  // picture once, nothing off the screen counted (and nothing rasterised to find out). Past
+  // TextureCache::kFrameBudget some are drawn from smaller rasters.
+  static std::size_t RasterBytes(const runtime::Scene& scene);
   // Pictures are kept across scenes within the cache's budget; a lost render device or a new
   // window size drops them.
   void ForgetPictures() { textures_.Clear(); }
@@ -58,7 +63,7 @@ class FrameRenderer {
     scene::Pose pose;
     ScreenRect rect;
   };
-  std::optional<Placed> Place(const scene::Object& object, const Letterbox& box) const;
+  static std::optional<Placed> Place(const scene::Object& object, const Letterbox& box);
   SDL_Texture* PictureOf(const Placed& placed);
   // The index in `order` of the topmost object that hides the whole screen, or 0.
   std::size_t FirstSeen(const std::vector<scene::Object*>& order, const Letterbox& box);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL.h>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,5 +27,12 @@ class PictureMaskSource final : public runtime::MaskSource {
  private:
   std::shared_ptr<const runtime::ContentFiles> files_;
 };
+
+// Hands `masks` the mask of `source` made from `pixels`, the picture as the front end drew it
+// (`opaque` when no pixel shows through), in the same cells as a decoded mask: picking by it
+// takes what the child sees, with no second decode of the file. Nothing is made when what is
+// kept is as fine.
+void OfferDrawnMask(runtime::PictureMasks& masks, const std::string& source, SDL_Surface& pixels,
+                    bool opaque);
 
 }  // namespace toyroom::app

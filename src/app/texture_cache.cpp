@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 
 #include "app/picture.h"
@@ -15,6 +16,9 @@ namespace {
 // Sizes are rounded up to a multiple of this, and kept within what any GPU takes.
 constexpr int kSizeStep = 8;
 constexpr int kLargest = 4096;
+// Rows of a picture rasterised between two frames: SVG art costs a few hundred instructions a
+// pixel, so a band is a few milliseconds of a phone's frame.
+constexpr std::size_t kRefinePixels = std::size_t{1} << 16;
 
 int Rounded(int pixels) {
   const int clamped = std::clamp(pixels, 1, kLargest);
@@ -46,12 +50,14 @@ bool AllOpaque(SDL_Surface& surface) {
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer& renderer, std::filesystem::path content,
-                           std::size_t budgetBytes, Complaint complain, PictureStore* store)
+                           std::size_t budgetBytes, Complaint complain, PictureStore* store,
+                           const ShippedPictures* shipped)
     : renderer_(&renderer),
       pictures_(std::move(content)),
       budget_(budgetBytes),
       complain_(std::move(complain)),
-      store_(store) {
+      store_(store),
+      shipped_(shipped) {
   white_.reset(
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1));
   if (white_) {
@@ -64,20 +70,47 @@ TextureCache::TextureCache(SDL_Renderer& renderer, std::filesystem::path content
 TextureCache::~TextureCache() = default;
 
 void TextureCache::Clear() {
+  refinement_.reset();
+  keeping_.clear();
   recency_.clear();
   entries_.clear();
   files_.clear();
   bytes_ = 0;
 }
 
+std::pair<int, int> TextureCache::RasterSize(int width, int height) {
+  return {Rounded(width), Rounded(height)};
+}
+
 TextureCache::Key TextureCache::KeyOf(const std::string& source, int width, int height) {
   // A raster picture is one texture at its own size, whatever size it is drawn at.
-  return {source, IsSvgPath(source) ? std::pair{Rounded(width), Rounded(height)} : std::pair{0, 0}};
+  return {source, IsSvgPath(source) ? RasterSize(width, height) : std::pair{0, 0}};
 }
 
 SDL_Texture* TextureCache::Get(const std::string& source, int width, int height) {
   Key key = KeyOf(source, width, height);
   auto at = entries_.find(key);
+  const bool newInFrame = at == entries_.end() || at->second.usedInFrame != frame_;
+  if (newInFrame && IsSvgPath(source)) {
+    const auto [rasterWidth, rasterHeight] = key.second;
+    const double asked = static_cast<double>(rasterWidth) * static_cast<double>(rasterHeight) * 4.0;
+    if (static_cast<double>(frameHeld_) + asked > static_cast<double>(frameBudget_)) {
+      // As large as the room left allows, same shape; at the smallest step it is taken
+      // anyway, and costs next to nothing.
+      const double room =
+          frameBudget_ > frameHeld_ ? static_cast<double>(frameBudget_ - frameHeld_) : 0.0;
+      const double shrink = std::sqrt(room / asked);
+      auto smaller = [shrink](int side) {
+        const int shrunk = static_cast<int>(side * shrink) / kSizeStep * kSizeStep;
+        return std::max(kSizeStep, shrunk);
+      };
+      const std::pair<int, int> size{smaller(rasterWidth), smaller(rasterHeight)};
+      if (size != key.second) {
+        shrank_ = true;
+        return Get(source, size.first, size.second);
+      }
+    }
+  }
   if (at == entries_.end()) {
     const auto [rasterWidth, rasterHeight] = key.second;
     // An SVG's size is known before it is rasterised, so the pictures it puts out go first:
@@ -91,6 +124,7 @@ SDL_Texture* TextureCache::Get(const std::string& source, int width, int height)
   } else {
     recency_.splice(recency_.end(), recency_, at->second.recency);
   }
+  if (newInFrame) frameHeld_ += at->second.bytes;
   at->second.usedInFrame = frame_;
   return at->second.texture.get();
 }
@@ -153,6 +187,15 @@ TextureCache::Entry TextureCache::Load(const std::string& source, int width, int
   PictureStore::Picture kept = key.empty() ? PictureStore::Picture{} : store_->Find(key);
   SurfacePtr surface = std::move(kept.pixels);
   bool opaque = kept.opaque;
+  bool standIn = false;
+  bool shippedExact = false;
+  if (!surface && vector && shipped_ != nullptr) {
+    ShippedPictures::Found found = shipped_->Find(PictureName(*bytes), width, height);
+    surface = std::move(found.pixels);
+    opaque = found.opaque;
+    standIn = surface && !found.exact;
+    shippedExact = surface && found.exact;
+  }
   if (!surface) {
     DecodedPicture picture =
         DecodePicture(*bytes, vector, width, height, runtime::ContentLimits{}.pictureSide);
@@ -165,12 +208,92 @@ TextureCache::Entry TextureCache::Load(const std::string& source, int width, int
     opaque = AllOpaque(*surface);
     if (!key.empty()) store_->Keep(key, *surface, opaque);
   }
-  entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+  if (watch_) watch_(source, *surface, opaque);
+  entry = Upload(*surface, opaque);
+  entry.standIn = standIn && entry.texture;
+  if (shippedExact && !key.empty()) keeping_.push_back({key, std::move(surface), opaque});
+  return entry;
+}
+
+TextureCache::Entry TextureCache::Upload(SDL_Surface& surface, bool opaque) const {
+  Entry entry;
+  entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, &surface));
   if (!entry.texture) return entry;
   SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
-  entry.bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
+  entry.bytes = static_cast<std::size_t>(surface.w) * static_cast<std::size_t>(surface.h) * 4;
   entry.opaque = opaque;
   return entry;
+}
+
+bool TextureCache::refining() const {
+  return std::any_of(entries_.begin(), entries_.end(),
+                     [](const auto& entry) { return entry.second.standIn; });
+}
+
+bool TextureCache::Refine() {
+  if (!keeping_.empty()) {
+    const Keeping& next = keeping_.front();
+    store_->Keep(next.key, *next.pixels, next.opaque);
+    keeping_.erase(keeping_.begin());
+    return false;
+  }
+  if (!refinement_) {
+    // Most recently used last: what the frame just drawn shows comes first.
+    const auto next = std::find_if(recency_.rbegin(), recency_.rend(),
+                                   [this](const Key* key) { return entries_.at(*key).standIn; });
+    if (next == recency_.rend()) return false;
+    const Key key = **next;
+    const auto [width, height] = key.second;
+    const std::optional<std::string>& bytes = Bytes(key.first);
+    // With no exact raster to be had, the stand-in is what there is.
+    if (!bytes) {
+      entries_.at(key).standIn = false;
+      return false;
+    }
+    const int maxSide = runtime::ContentLimits{}.pictureSide;
+    std::optional<SvgInBands> bands = SvgInBands::Start(*bytes, width, height, maxSide);
+    if (!bands) {
+      DecodedPicture whole = DecodePicture(*bytes, true, width, height, maxSide);
+      if (!whole.surface) {
+        entries_.at(key).standIn = false;
+        return false;
+      }
+      return Replace(key, PictureKey(*bytes, width, height), std::move(whole.surface));
+    }
+    refinement_.emplace(Refinement{key, PictureKey(*bytes, width, height), std::move(*bands)});
+  }
+  SvgInBands& bands = refinement_->bands;
+  if (!bands.Next(kRefinePixels)) {
+    if (!bands.failed()) return false;
+    const auto at = entries_.find(refinement_->key);
+    if (at != entries_.end()) at->second.standIn = false;
+    refinement_.reset();
+    return false;
+  }
+  SurfacePtr exact = bands.Take();
+  Refinement done = std::move(*refinement_);
+  refinement_.reset();
+  return Replace(done.key, std::move(done.storeKey), std::move(exact));
+}
+
+bool TextureCache::Replace(const Key& key, std::string storeKey, SurfacePtr exact) {
+  const bool opaque = AllOpaque(*exact);
+  const auto at = entries_.find(key);
+  const bool shown = at != entries_.end() && at->second.standIn;
+  // The exact pixels make a finer mask than the stand-in's.
+  if (shown && watch_) watch_(key.first, *exact, opaque);
+  Entry replaced = shown ? Upload(*exact, opaque) : Entry{};
+  if (store_ != nullptr) keeping_.push_back({std::move(storeKey), std::move(exact), opaque});
+  if (!shown) return false;
+  Entry& entry = at->second;
+  entry.standIn = false;
+  if (!replaced.texture) return false;
+  bytes_ = bytes_ - entry.bytes + replaced.bytes;
+  replaced.usedInFrame = entry.usedInFrame;
+  replaced.recency = entry.recency;
+  entry = std::move(replaced);
+  MakeRoom(0);
+  return true;
 }
 
 }  // namespace toyroom::app

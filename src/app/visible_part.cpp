@@ -100,4 +100,16 @@ std::optional<VisiblePart> VisibleOf(SDL_FPoint centre, float width, float heigh
        static_cast<float>(pieceWidth), static_cast<float>(pieceHeight)}};
 }
 
+bool MeetsScreen(SDL_FPoint centre, float width, float height, double degrees,
+                 const ScreenRect& shown) {
+  const double turn = degrees * std::numbers::pi / 180.0;
+  const double cos = std::abs(std::cos(turn));
+  const double sin = std::abs(std::sin(turn));
+  const double halfWidth = (width * cos + height * sin) / 2;
+  const double halfHeight = (width * sin + height * cos) / 2;
+  // Written so that a number that is not finite meets nothing.
+  return centre.x + halfWidth > shown.x && centre.x - halfWidth < shown.x + shown.w &&
+         centre.y + halfHeight > shown.y && centre.y - halfHeight < shown.y + shown.h;
+}
+
 }  // namespace toyroom::app

@@ -25,4 +25,9 @@ std::optional<VisiblePart> VisibleOf(SDL_FPoint centre, float width, float heigh
                                      SDL_RendererFlip flip, int textureWidth, int textureHeight,
                                      const ScreenRect& shown);
 
+// Whether any of a `width` x `height` picture turned `degrees` about `centre` can fall inside
+// `shown` (its turned outline's bounding box meets it): what cannot is not worth rasterising.
+bool MeetsScreen(SDL_FPoint centre, float width, float height, double degrees,
+                 const ScreenRect& shown);
+
 }  // namespace toyroom::app

@@ -36,22 +36,30 @@ std::unique_ptr<Window> Window::Open(bool stayWindowed, std::string& error) {
     return nullptr;
   }
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-  std::unique_ptr<Window> opened(new Window(window, renderer, stayWindowed));
-#if defined(__EMSCRIPTEN__)
-  // In a browser the page sizes the canvas (the whole viewport, in device pixels) and asks
-  // for full screen itself: a size from here would stretch its picture.
-  SDL_ShowWindow(window);
-  return opened;
-#endif
-  const auto [fitWidth, fitHeight] = opened->Fitted(width, height);
-  SDL_SetWindowSize(window, fitWidth, fitHeight);
-  SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-  SDL_ShowWindow(window);
-  return opened;
+  return std::unique_ptr<Window>(new Window(window, renderer, stayWindowed));
 }
 
 Window::Window(SDL_Window* window, SDL_Renderer* renderer, bool stayWindowed)
     : window_(window), renderer_(renderer), stayWindowed_(stayWindowed) {}
+
+void Window::Show() {
+#if defined(__EMSCRIPTEN__)
+  // In a browser the page sizes the canvas (the whole viewport, in device pixels) and asks
+  // for full screen itself: a size from here would stretch its picture.
+  SDL_ShowWindow(window_);
+  return;
+#endif
+  // A window shrunk to fit and then made full screen comes back at the shrunk size when the
+  // desktop answers the first change after the second; so only a window that stays one is
+  // fitted, and a full screen asked by now is taken before the window is first seen.
+  if (!fullScreen_ && !asked_) {
+    const auto [width, height] = size();
+    const auto [fitWidth, fitHeight] = Fitted(width, height);
+    SDL_SetWindowSize(window_, fitWidth, fitHeight);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
+  SDL_ShowWindow(window_);
+}
 
 Window::~Window() {
   SDL_DestroyRenderer(renderer_);
@@ -120,7 +128,7 @@ void Window::SetFullScreen(bool fullScreen) {
 
 void Window::SetScreen(std::int32_t width, std::int32_t height, bool fullScreen) {
 #if defined(__EMSCRIPTEN__)
-  // The page owns the screen there (see Open).
+  // The page owns the screen there (see Show).
   return;
 #endif
   // Every scene with a menu asks again; a player who resized the window keeps that size.

@@ -20,6 +20,9 @@ class Window {
   // Null, with `error` set, when SDL cannot make a window or a renderer.
   static std::unique_ptr<Window> Open(bool stayWindowed, std::string& error);
   ~Window();
+  // Shows the window, hidden until then, at the screen the game asked for by now: a full
+  // screen asked before the first frame is taken before that frame is drawn.
+  void Show();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 

@@ -2,11 +2,15 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
+#include "app/frame_renderer.h"
+#include "app/texture_cache.h"
 #include "cli/headless_game.h"
 #include "cli/systems.h"
 #include "game/script_catalog.h"
@@ -54,6 +58,25 @@ bool LoadChecked(const std::string& folder, const scene::ScriptRegistry& registr
   return LoadChecked(std::make_shared<runtime::FolderFiles>(folder), registry, content, reading);
 }
 
+namespace {
+
+// Where a content folder without app.json came from, and how to name another: a newcomer
+// whose game finds no content learns where it looked and what to do.
+std::string WhereFrom(const std::string& folder) {
+  const char* environment = std::getenv("TOYROOM_CONTENT");
+  std::string from;
+  if (environment != nullptr && folder == environment) {
+    from = "TOYROOM_CONTENT names this folder";
+  } else if (folder == DefaultContentFolder()) {
+    from = "the game looked where an install keeps its content, beside the binary";
+  } else {
+    from = "--content names this folder";
+  }
+  return " (" + from + "; name another with --content DIR or TOYROOM_CONTENT=DIR)";
+}
+
+}  // namespace
+
 bool LoadChecked(std::shared_ptr<const runtime::ContentFiles> files,
                  const scene::ScriptRegistry& registry, runtime::Content& content,
                  Reading reading) {
@@ -61,19 +84,56 @@ bool LoadChecked(std::shared_ptr<const runtime::ContentFiles> files,
   content.CheckScenes(registry);
   content.CheckFiles(reading == Reading::kEverythingDecoded ? DecodeCheck()
                                                             : runtime::Content::FileCheck{});
-  for (const std::string& problem : content.problems())
-    std::fprintf(stderr, "%s\n", problem.c_str());
+  constexpr std::string_view kNoAppJson = "/app.json: cannot read the file";
+  for (const std::string& problem : content.problems()) {
+    if (problem.ends_with(kNoAppJson)) {
+      const std::string folder = problem.substr(0, problem.size() - kNoAppJson.size());
+      std::fprintf(stderr, "%s%s\n", problem.c_str(), WhereFrom(folder).c_str());
+    } else {
+      std::fprintf(stderr, "%s\n", problem.c_str());
+    }
+  }
   return content.problems().empty();
 }
 
-bool KnownScene(const runtime::Content& content, const std::string& name, const char* command) {
+namespace {
+
+// "house" for "scenes/house.json": what a person calls a place.
+std::string PlainName(const runtime::SceneDef& def) {
+  return std::filesystem::path(def.file).stem().string();
+}
+
+}  // namespace
+
+bool KnownScene(const runtime::Content& content, std::string& name, const char* command) {
   if (content.Find(name) != nullptr) return true;
+  for (const auto& [known, def] : content.scenes()) {
+    if (PlainName(def) == name) {
+      name = known;
+      return true;
+    }
+  }
   std::string scenes;
   for (const auto& [known, def] : content.scenes())
-    scenes += (scenes.empty() ? "\"" : ", \"") + known + "\"";
+    scenes += (scenes.empty() ? "" : ", ") + PlainName(def) + " (\"" + known + "\")";
   std::fprintf(stderr, "%s: no scene named \"%s\"; the scenes are %s\n", command, name.c_str(),
                scenes.c_str());
   return false;
+}
+
+std::string SceneList(const std::string& folder) {
+  const runtime::Content content = runtime::Content::Load(folder);
+  if (content.scenes().empty()) return "No scenes: " + folder + "/app.json cannot be read.\n";
+  // The game's own folder goes unnamed, so the manual page names no folder of the build.
+  std::string list = folder == DefaultContentFolder()
+                         ? std::string("Scenes (--scene takes either name):\n")
+                         : "Scenes of " + folder + " (--scene takes either name):\n";
+  for (const auto& [name, def] : content.scenes()) {
+    std::string plain = PlainName(def);
+    plain.resize(std::max<std::size_t>(plain.size(), 12), ' ');
+    list += "  " + plain + "\"" + name + "\"\n";
+  }
+  return list;
 }
 
 namespace {
@@ -173,6 +233,23 @@ void WarnOfEndlessSounds(const runtime::Content& content, const scene::ScriptReg
   }
 }
 
+// A warning for each scene whose first frame asks for more pictures than a frame holds, so
+// that some are drawn blurred from smaller rasters.
+void WarnOfCrowdedFirstFrames(const runtime::Content& content,
+                              const scene::ScriptRegistry& registry) {
+  constexpr std::size_t kMegabyte = std::size_t{1} << 20;
+  for (const auto& [name, def] : content.scenes()) {
+    HeadlessGame headless(content, registry);
+    if (!headless.game.Start(name)) continue;
+    const std::size_t bytes = app::FrameRenderer::RasterBytes(headless.game.scene());
+    if (bytes <= app::TextureCache::kFrameBudget) continue;
+    std::fprintf(stderr,
+                 "warning: %s: the first frame asks for %zu MB of pictures, past the %zu MB a "
+                 "frame holds, so some are drawn blurred\n",
+                 def.file.c_str(), bytes / kMegabyte, app::TextureCache::kFrameBudget / kMegabyte);
+  }
+}
+
 }  // namespace
 
 int Check(const CheckOptions& options) {
@@ -182,6 +259,7 @@ int Check(const CheckOptions& options) {
   for (const std::string& warning : content.warnings())
     std::fprintf(stderr, "warning: %s\n", warning.c_str());
   WarnOfEndlessSounds(content, registry);
+  WarnOfCrowdedFirstFrames(content, registry);
   std::printf("content ok: %zu scenes\n", content.scenes().size());
   if (options.coverage) PrintCoverage(runtime::MeasureCoverage(content, registry));
   if (options.reach && !PrintReach(content, registry)) return 1;

@@ -34,9 +34,13 @@ bool LoadChecked(std::shared_ptr<const runtime::ContentFiles> files,
                  const scene::ScriptRegistry& registry, runtime::Content& content,
                  Reading reading = Reading::kEverythingDecoded);
 
-// Whether `content` has a scene named `name`; otherwise prints one line, led by `command`,
-// that lists the scenes there are.
-bool KnownScene(const runtime::Content& content, const std::string& name, const char* command);
+// Whether `content` has a scene named `name`, or by the plain name of its file ("house" for
+// scenes/house.json), in which case `name` becomes the scene's own name; otherwise prints one
+// line, led by `command`, that lists the scenes there are.
+bool KnownScene(const runtime::Content& content, std::string& name, const char* command);
+// The scenes of the content folder `folder`, a line each with its plain name, for --help; a
+// line saying why when app.json cannot be read.
+std::string SceneList(const std::string& folder);
 
 struct PlayOptions {
   std::string content = DefaultContentFolder();
@@ -55,7 +59,7 @@ struct PlayOptions {
   std::string network;
 };
 // Plays the first scene. Returns the process exit code.
-int Play(const PlayOptions& options);
+int Play(PlayOptions options);
 
 struct ReplayOptions {
   std::string script;

@@ -5,15 +5,26 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "cli/commands.h"
 
 namespace {
 
-// Every subcommand reads the content from the same kind of option, checked the same way.
+// Every subcommand reads the content from the same kind of option, checked the same way. The
+// folder is looked at with stat alone: a FIFO or a device named here is never opened.
 void AddContentOption(CLI::App& command, std::string& folder) {
-  command.add_option("--content", folder, "content folder")->check(CLI::ExistingDirectory);
+  const CLI::Validator aFolder(
+      [](std::string& path) -> std::string {
+        std::error_code error;
+        const auto status = std::filesystem::status(path, error);
+        if (!std::filesystem::exists(status)) return "no such folder: " + path;
+        if (!std::filesystem::is_directory(status)) return "not a folder: " + path;
+        return {};
+      },
+      "DIR");
+  command.add_option("--content", folder, "content folder")->check(aFolder);
 }
 
 }  // namespace
@@ -42,8 +53,8 @@ int main(int argc, char* argv[]) {
   playCommand->add_option("--screenshot", play.screenshot,
                           "headless: write the last frame to this PNG file");
   playCommand->add_option("--keep-pictures", play.keepPictures,
-                          "headless: rasterise the first frame's pictures into this folder, to "
-                          "ship beside the binary");
+                          "headless: rasterise the first frame's pictures into this folder as "
+                          "PNG files, to ship with the game");
   playCommand->add_flag("--no-ads", play.noAds, "show no ads at all");
   playCommand
       ->add_option("--network", play.network, "internet reachability: system, online, offline")
@@ -58,8 +69,9 @@ int main(int argc, char* argv[]) {
                          "also list every object whose picture a tap reaches at under 60 %");
 
   toyroom::cli::ReplayOptions replay;
-  auto* replayCommand =
-      app.add_subcommand("replay", "run an event script headless (see docs/replay.md)");
+  auto* replayCommand = app.add_subcommand(
+      "replay",
+      "run an event script headless (the game's documentation, replay.md, has its language)");
   replayCommand->add_option("script", replay.script, "the event script")->required();
   AddContentOption(*replayCommand, replay.content);
   replayCommand->add_flag("--trace", replay.trace, "print every observable effect as it happens");
@@ -79,10 +91,23 @@ int main(int argc, char* argv[]) {
   monkeyCommand->add_option("--repro", monkey.repro,
                             "on a violation, write the reproducing event script to this file");
 
+  // The scenes there are, from the content folder as far as the command line has named it.
+  playCommand->footer([&play] { return toyroom::cli::SceneList(play.content); });
+  // Options that only a headless run reads would do nothing in a window: refused, not ignored.
+  for (const char* headlessOnly : {"--seconds", "--screenshot", "--keep-pictures"}) {
+    playCommand->get_option(headlessOnly)->needs("--headless");
+  }
+  playCommand->get_option("--headless")->excludes("--windowed");
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
-    return app.exit(error);
+    // --help and --version end the parse too, with success.
+    if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) return app.exit(error);
+    // One line and exit 1, as every other refusal says it: the library's own codes (100 and
+    // more) mean nothing to a script that runs the game.
+    std::fprintf(stderr, "toyroom: %s (toyroom --help lists the options)\n", error.what());
+    return 1;
   }
   if (*checkCommand) return toyroom::cli::Check(check);
   if (*replayCommand) return toyroom::cli::Replay(replay);

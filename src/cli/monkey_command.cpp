@@ -8,7 +8,8 @@
 
 namespace toyroom::cli {
 
-int Monkey(const MonkeyOptions& options) {
+int Monkey(const MonkeyOptions& given) {
+  MonkeyOptions options = given;
   const scene::ScriptRegistry registry = GameScripts();
   runtime::Content content;
   if (!LoadChecked(options.content, registry, content)) return 1;

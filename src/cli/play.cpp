@@ -1,12 +1,12 @@
 #include <cstdio>
 #include <filesystem>
-#include <limits>
 #include <memory>
 #include <utility>
 
 #include "app/picture_store.h"
 #include "app/screenshot.h"
 #include "app/sdl_content_files.h"
+#include "app/shipped_pictures.h"
 #include "cli/commands.h"
 #include "cli/headless_game.h"
 #include "cli/play_session.h"
@@ -21,21 +21,20 @@ namespace toyroom::cli {
 
 namespace {
 
-// A folder store that remembers whether every picture it was given is there to be found: a
-// full disk or a folder it may not write in must fail the build step, not ship nothing.
-class CheckedStore final : public app::PictureStore {
+// Writes what the frame rasterises as the pictures the game ships, and remembers whether any
+// did not reach the folder: a full disk or a folder it may not write in must fail the build
+// step, not ship nothing. It finds nothing, so that every picture is rasterised afresh.
+class ShippingStore final : public app::PictureStore {
  public:
-  explicit CheckedStore(const std::string& folder)
-      : folder_(folder, std::numeric_limits<std::size_t>::max()) {}
-  Picture Find(const std::string& key) override { return folder_.Find(key); }
+  explicit ShippingStore(std::string folder) : folder_(std::move(folder)) {}
+  Picture Find(const std::string& /*key*/) override { return {}; }
   void Keep(const std::string& key, SDL_Surface& pixels, bool opaque) override {
-    folder_.Keep(key, pixels, opaque);
-    if (!folder_.Find(key).pixels) lost_ = true;
+    if (!app::ShippedPictures::Write(folder_, key, pixels, opaque)) lost_ = true;
   }
   bool lost() const { return lost_; }
 
  private:
-  app::FolderPictureStore folder_;
+  std::string folder_;
   bool lost_ = false;
 };
 
@@ -46,7 +45,7 @@ bool KeepFirstFrame(runtime::Game& game, const runtime::Content& content,
   // Made even when the frame has no picture to keep, so that there is a folder to install.
   std::error_code error;
   std::filesystem::create_directories(folder, error);
-  CheckedStore store(folder);
+  ShippingStore store(folder);
   if (error || !app::RenderOffscreen(game.scene(), content.folder(), {}, 1280, 720, &store) ||
       store.lost()) {
     std::fprintf(stderr, "toyroom play: cannot keep the first frame's pictures in %s\n",
@@ -91,10 +90,10 @@ int PlayHeadless(const PlayOptions& options, const runtime::Content& content,
 
 }  // namespace
 
-int Play(const PlayOptions& options) {
+int Play(PlayOptions options) {
   if (!options.headless) {
     // On the heap, as every host keeps it.
-    const auto session = std::make_unique<PlaySession>(options);
+    const auto session = std::make_unique<PlaySession>(std::move(options));
     if (const int failed = session->Open()) return failed;
     return session->Run();
   }

@@ -69,7 +69,7 @@ TEST(ContentDecodingTest, PicturesAndSoundsMustDecodeAsThePlayerWillDecodeThem) 
 
 TEST(ContentDecodingTest, AnSvgMustSayHowLargeItIs) {
   struct Case {
-    const char* text;
+    std::string_view text;
     bool sized;
   };
   const Case cases[] = {
@@ -83,6 +83,25 @@ TEST(ContentDecodingTest, AnSvgMustSayHowLargeItIs) {
       {"<svg width='0' height='0'>", false},
       {"<svgfoo width='10' height='10'>", false},
       {"<svg strokewidth='10' xheight='10'>", false},
+      {"<svg width='2px' height='3'/>", true},
+      // What the loader would read otherwise (and then leak what it parsed) is no size.
+      {"<svg height=\"2 width=\"2\">", false},
+      {"<svg width='2' height='2' width='0'>", false},
+      {"<svg width='2em' height='2'>", false},
+      {"<svg width='2'height='2'>", false},
+      {"<svg width='10' viewBox='0 0 10 10'>", false},
+      {"<svg width='2' height='2'", false},
+      {std::string_view("<x>\0<svg width='2' height='2'>", 30), false},
+      {"<svg width='2' height='2'><svg width='0'>", false},
+      {"<!-- <svg width='2' height='2'> --><svg>", false},
+      {"<!-- <svg> --><svg width='2' height='2'>", true},
+      {"<svg xmlns='a>b' width='2' height='2'>", false},
+      {"<svgx='a<svg width='2' height='2'>", false},
+      {"<svg width = '2' height='2'>", false},
+      {"<svg /x='1' width='2' height='2'>", false},
+      {"<svg width='2' height='2' viewBox='0 0 10'>", false},
+      {"<svg viewBox='0 0 1e999 10'>", false},
+      {"<svg viewBox=' 0 0 10 10'>", false},
       {"not a drawing", false},
       {"", false},
   };
@@ -115,7 +134,7 @@ TEST(ContentDecodingTest, PicturesAreRefusedByTheirHeaderBeyondTheSizeLimit) {
       {PngHeader(16, 65535), "the picture is 16 x 65535 pixels; at most 4096 a side"},
       {PngHeader(16, 16), "the picture does not decode"},
       {svg + "width='4097' height='10'/>", "the picture is 4097 x 10 pixels; at most 4096 a side"},
-      {svg + "viewBox='0 0 10 1e9'/>",
+      {svg + "viewBox='0 0 10 1000000000'/>",
        "the picture is 10 x 1000000000 pixels; at most 4096 a side"},
       {svg + "width='4096' height='4096'/>", ""},
       {svg + "width='9' height='9'><path d='M0 0L9 9' style='stroke-dasharray: 1 2'/></svg>",

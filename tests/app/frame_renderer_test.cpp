@@ -352,6 +352,37 @@ TEST_F(FrameRendererTest, APictureFarLargerThanTheScreenDrawsWhatTheScreenShows)
   EXPECT_TRUE(ColorNear(*shot, 5, 5, {255, 0, 0, 255}, 40));
 }
 
+// Forty sizes of one small picture once cost 2.4 GB, most of it for copies nobody could see.
+TEST_F(CachedPicturesTest, AFrameRasterisesNothingOffTheScreenAndHoldsNoMoreThanItsBudget) {
+  ASSERT_NE(renderer, nullptr);
+  FrameRenderer frame(*renderer, content.folder());
+  for (int i = 0; i < 40; ++i) {
+    // Far to the left of the screen, turned and large, still nowhere near it.
+    Picture("away " + std::to_string(i), {-100.0F - i, 0, 0}, 20.0F + i, 10.0F + i)
+        .SetLocalRotation(30);
+  }
+  frame.Draw(world.scene());
+  EXPECT_EQ(frame.textures().size(), 0U);
+  EXPECT_EQ(frame.textures().bytes(), 0U);
+  EXPECT_FALSE(frame.textures().shrank());
+
+  // On the screen, each a size of its own: past the frame's budget the later ones are
+  // rasterised smaller, and still draw their picture where they stand.
+  constexpr std::size_t kBudget = std::size_t{4} << 20;
+  frame.textures().SetFrameBudget(kBudget);
+  for (int i = 0; i < 10; ++i)
+    Picture("seen " + std::to_string(i), {0, 0, 0}, 10.0F - 0.5F * i, 5.0F - 0.25F * i);
+  frame.Draw(world.scene());
+  EXPECT_TRUE(frame.textures().shrank());
+  EXPECT_LE(frame.textures().bytes(), kBudget);
+  EXPECT_TRUE(ColorNear(*target, 600, 360, {255, 0, 0, 255}, 40));
+  EXPECT_TRUE(ColorNear(*target, 680, 360, {0, 0, 255, 255}, 40));
+
+  frame.textures().SetFrameBudget(TextureCache::kFrameBudget);
+  frame.Draw(world.scene());
+  EXPECT_FALSE(frame.textures().shrank()) << "within the budget every size is its own";
+}
+
 TEST_F(FrameRendererTest, ScreenshotWritesTheFrameAsAPng) {
   Background();
   Box("red", {}, 2, 2, kRed);

@@ -2,15 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
-#include <thread>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/screenshot.h"
 #include "app/texture_cache.h"
+#include "support/test_world.h"
 #include "temp_content.h"
 
 namespace toyroom::app {
@@ -80,33 +88,227 @@ TEST(PictureStoreTest, PastTheBudgetTheFilesWrittenLongestAgoGo) {
   // Three 16 x 16 pictures of 1 KB each and a header; two fit.
   FolderPictureStore store(folder.folder(), 2 * (16 * 16 * 4 + 64));
   const SurfacePtr picture = Filled(16, 16, {0, 0, 255, 255});
-  for (const char* key : {"first", "second", "third"}) {
+  for (const char* key : {"first", "second", "third"})
     store.Keep(key, *picture, true);
-    // File times must differ for "longest ago" to mean something.
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
   EXPECT_FALSE(store.Find("first").pixels);
   EXPECT_TRUE(store.Find("second").pixels);
   EXPECT_TRUE(store.Find("third").pixels);
+
+  // A later run goes on counting where this one stopped, whatever the files' dates say: dated
+  // a century ahead, "second" is still the oldest.
+  const auto future = fs::file_time_type::clock::now() + std::chrono::hours(24 * 365 * 100);
+  fs::last_write_time(folder.folder() / "second.pixels", future);
+  FolderPictureStore later(folder.folder(), 2 * (16 * 16 * 4 + 64));
+  later.Keep("fourth", *picture, true);
+  EXPECT_FALSE(later.Find("second").pixels);
+  EXPECT_TRUE(later.Find("third").pixels);
+  EXPECT_TRUE(later.Find("fourth").pixels);
+  EXPECT_LE(later.bytes(), 2 * (16 * 16 * 4 + 64));
 }
 
-TEST(PictureStoreTest, ShippedPicturesAreReadAfterTheKeptOnesAndNeverWrittenOrPruned) {
-  TempContent folder;
-  const fs::path shipped = folder.folder() / "shipped";
-  FolderPictureStore(shipped).Keep("panel", *Filled(16, 16, {0, 0, 255, 255}), true);
-  FolderPictureStore(shipped).Keep("ring", *Filled(16, 16, {0, 255, 0, 255}), true);
-  // Room for a 2 x 2 picture only: the teddy it keeps is pruned at once, and the shipped
-  // pictures, over the budget too, stay.
-  FolderPictureStore store(folder.folder() / "kept", 100, shipped);
-  store.Keep("teddy", *Filled(16, 16, {255, 0, 0, 255}), true);
-  store.Keep("ring", *Filled(2, 2, {255, 0, 0, 255}), true);
+// Three pictures, none square (so that swapped sides show), drawn the way a later run draws
+// them from a store that something else has written into.
+class DamagedStoreTest : public ::testing::Test {
+ protected:
+  DamagedStoreTest() {
+    const std::pair<const char*, const char*> pictures[] = {
+        {"art/halves.svg",
+         "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='50'>"
+         "<rect width='50' height='50' fill='#ff0000'/>"
+         "<rect x='50' width='50' height='50' fill='#0000ff'/></svg>"},
+        {"art/ring.svg",
+         "<svg xmlns='http://www.w3.org/2000/svg' width='60' height='90'>"
+         "<circle cx='30' cy='45' r='25' fill='none' stroke='#00aa00' stroke-width='8'/></svg>"},
+        {"art/stripes.svg",
+         "<svg xmlns='http://www.w3.org/2000/svg' width='80' height='40'>"
+         "<rect width='80' height='40' fill='#ffee00'/>"
+         "<rect y='10' width='80' height='10' fill='#553300'/></svg>"},
+    };
+    float x = -6.0F;
+    for (const auto& [path, svg] : pictures) {
+      content.Write(path, svg);
+      scene::Object& object = world.Add(path);
+      object.SetLocalPosition({x, 0.0F, 0.0F});
+      scene::Image& image = object.AddImage();
+      image.source = path;
+      image.width = 3.0F;
+      image.height = 2.0F;
+      x += 4.0F;
+    }
+  }
 
-  ASSERT_TRUE(store.Find("panel").pixels);
-  EXPECT_EQ(PixelAt(*store.Find("panel").pixels, 0, 0).b, 255);
-  EXPECT_EQ(store.Find("ring").pixels->w, 2) << "what this machine kept comes first";
-  EXPECT_FALSE(fs::exists(shipped / "teddy.pixels"));
-  EXPECT_TRUE(fs::exists(shipped / "panel.pixels"));
-  EXPECT_TRUE(fs::exists(shipped / "ring.pixels"));
+  SurfacePtr Shot(const fs::path& folder) {
+    FolderPictureStore store(folder);
+    return RenderOffscreen(world.scene(), content.folder(), {}, 320, 180, &store);
+  }
+
+  std::vector<fs::path> Files(const fs::path& folder) const {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(folder))
+      files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+  }
+
+  static std::string Bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+
+  static void Put(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+
+  TempContent content;
+  testing::TestWorld world;
+};
+
+// Pixels that differ between two shots of one size.
+int Differing(const SDL_Surface& a, const SDL_Surface& b) {
+  int differing = 0;
+  for (int y = 0; y < a.h; ++y) {
+    for (int x = 0; x < a.w; ++x) {
+      const SDL_Color p = PixelAt(a, x, y);
+      const SDL_Color q = PixelAt(b, x, y);
+      if (p.r != q.r || p.g != q.g || p.b != q.b) ++differing;
+    }
+  }
+  return differing;
+}
+
+TEST_F(DamagedStoreTest, EveryKindOfDamageIsAMissThatIsRemovedAndMadeAgain) {
+  const fs::path cleanFolder = content.folder() / "clean";
+  const SurfacePtr clean = Shot(cleanFolder);
+  ASSERT_TRUE(clean);
+  ASSERT_EQ(Files(cleanFolder).size(), 3U);
+  ASSERT_EQ(Differing(*clean, *Shot(cleanFolder)), 0) << "the stored pixels draw the same";
+
+  using Damage = std::function<void(const std::vector<fs::path>& files)>;
+  const std::pair<const char*, Damage> damages[] = {
+      {"pixel bytes flipped",
+       [](const std::vector<fs::path>& files) {
+         for (const fs::path& file : files) {
+           std::string bytes = Bytes(file);
+           for (std::size_t at = bytes.size() / 2; at < bytes.size() / 2 + 64; ++at)
+             bytes[at] = static_cast<char>(~bytes[at]);
+           Put(file, bytes);
+         }
+       }},
+      {"each file a hard link to the next picture's",
+       [](const std::vector<fs::path>& files) {
+         const fs::path first = files[0].string() + ".first";
+         fs::rename(files[0], first);
+         for (std::size_t i = 0; i + 1 < files.size(); ++i) {
+           fs::remove(files[i]);
+           fs::create_hard_link(files[i + 1], files[i]);
+         }
+         fs::remove(files.back());
+         fs::create_hard_link(first, files.back());
+         fs::remove(first);
+       }},
+      {"each file a symbolic link to another picture's, or to /dev/zero",
+       [](const std::vector<fs::path>& files) {
+         fs::remove(files[0]);
+         fs::create_symlink(files[1], files[0]);
+         fs::remove(files[2]);
+         fs::create_symlink("/dev/zero", files[2]);
+       }},
+      {"sides swapped in a header of the right size",
+       [](const std::vector<fs::path>& files) {
+         for (const fs::path& file : files) {
+           std::string bytes = Bytes(file);
+           std::swap_ranges(bytes.begin() + 8, bytes.begin() + 12, bytes.begin() + 12);
+           Put(file, bytes);
+         }
+       }},
+      {"truncated, to nothing or half",
+       [](const std::vector<fs::path>& files) {
+         fs::resize_file(files[0], 0);
+         fs::resize_file(files[1], fs::file_size(files[1]) / 2);
+         fs::resize_file(files[2], fs::file_size(files[2]) - 1);
+       }},
+      {"a FIFO and folders in place of files",
+       [](const std::vector<fs::path>& files) {
+         fs::remove(files[0]);
+         ASSERT_EQ(::mkfifo(files[0].c_str(), 0644), 0);
+         fs::remove(files[1]);
+         fs::create_directories(files[1] / "inside");
+         fs::remove(files[2]);
+         fs::create_directory(files[2]);
+       }},
+      {"a huge size claimed, over a file of that size or not",
+       [](const std::vector<fs::path>& files) {
+         for (const fs::path& file : files) {
+           std::string bytes = Bytes(file);
+           const std::uint32_t sides[2] = {8192, 8192};
+           std::memcpy(bytes.data() + 8, sides, sizeof sides);
+           Put(file, bytes);
+         }
+         // Sparse: it costs no disk, and a reader that believed it would fill 256 MB.
+         fs::resize_file(files[0], 40 + 64 + std::uintmax_t{8192} * 8192 * 4);
+         std::string bytes = Bytes(files[1]);
+         const std::uint32_t sides[2] = {4096, 4096};
+         std::memcpy(bytes.data() + 8, sides, sizeof sides);
+         Put(files[1], bytes);
+       }},
+      {"dated a century ahead",
+       [](const std::vector<fs::path>& files) {
+         for (const fs::path& file : files) {
+           fs::last_write_time(
+               file, fs::file_time_type::clock::now() + std::chrono::hours(24 * 365 * 100));
+         }
+       }},
+  };
+  for (const auto& [name, damage] : damages) {
+    SCOPED_TRACE(name);
+    TempContent run;
+    const fs::path folder = run.folder() / "pictures";
+    ASSERT_EQ(Differing(*clean, *Shot(folder)), 0);
+    const std::vector<fs::path> files = Files(folder);
+    ASSERT_EQ(files.size(), 3U);
+    damage(files);
+    EXPECT_EQ(Differing(*clean, *Shot(folder)), 0) << "the run after the damage";
+    EXPECT_EQ(Differing(*clean, *Shot(folder)), 0) << "the run after that";
+    // What failed was made again: three regular files, each as a clean run writes it.
+    ASSERT_EQ(Files(folder), files);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+      EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(files[i]))) << files[i];
+      // The count of writes in the header differs; the key and the pixels do not.
+      EXPECT_TRUE(Bytes(files[i]).substr(40) == Bytes(Files(cleanFolder)[i]).substr(40))
+          << files[i];
+    }
+  }
+}
+
+TEST(PictureStoreTest, TheFirstWriteSweepsWhatStoppedRunsLeftAndAFolderGivesWayToAFile) {
+  TempContent folder;
+  folder.Write("a.pixels.4242.partial", "half a picture");
+  folder.Write("b.pixels/inside", "x");
+  folder.Write("notes.txt", "not the store's");
+  FolderPictureStore store(folder.folder());
+  EXPECT_FALSE(store.Find("b").pixels);
+  EXPECT_FALSE(fs::exists(folder.folder() / "b.pixels")) << "a miss, removed";
+  fs::create_directories(folder.folder() / "c.pixels");
+  store.Keep("c", *Filled(2, 2, {1, 2, 3, 255}), true);
+  EXPECT_FALSE(fs::exists(folder.folder() / "a.pixels.4242.partial"));
+  EXPECT_TRUE(fs::exists(folder.folder() / "notes.txt"));
+  ASSERT_TRUE(store.Find("c").pixels);
+  EXPECT_EQ(PixelAt(*store.Find("c").pixels, 1, 1).b, 3);
+}
+
+TEST(PictureStoreTest, StoredPicturesAreCheckedInMemoryAsOnDisk) {
+  TempContent folder;
+  FolderPictureStore(folder.folder()).Keep("key", *Filled(3, 2, {9, 8, 7, 255}), true);
+  std::ifstream in(folder.folder() / "key.pixels", std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  EXPECT_EQ(StoredPictureFault(bytes, "key"), std::nullopt);
+  EXPECT_EQ(StoredPictureFault(bytes, "own"), "another picture's file");
+  EXPECT_EQ(StoredPictureFault(bytes.substr(0, 50), "key"),
+            "a file size other than its header claims");
+  std::string flipped = bytes;
+  flipped.back() ^= 1;
+  EXPECT_EQ(StoredPictureFault(flipped, "key"), "its checksum does not match");
 }
 
 // Remembers what the cache asked, and hands out `given` for every key it holds.

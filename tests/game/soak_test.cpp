@@ -4,6 +4,10 @@
 
 #include <cstdio>
 #include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "game/script_catalog.h"
 #include "runtime/content/content.h"
@@ -11,6 +15,7 @@
 #include "runtime/core/recording_ads.h"
 #include "runtime/core/recording_device.h"
 #include "runtime/simulation/scene_simulation.h"
+#include "runtime/tools/replay.h"
 
 namespace toyroom {
 namespace {
@@ -24,37 +29,44 @@ long ResidentBytes() {
   return resident * 4096;
 }
 
+// The loads go through the event-script runner with the trace kept, as `toyroom replay`
+// runs a long script: what grew there (5 KB a load, the trace log) would show here.
 TEST(SoakTest, AThousandSceneLoadsKeepMemoryFlat) {
   const scene::ScriptRegistry registry = GameScripts();
   const runtime::Content content = runtime::Content::Load(TOYROOM_CONTENT_DIR);
   ASSERT_EQ(content.problems(), std::vector<std::string>{});
   runtime::Trace trace;
-  trace.SetKeep(false);
   runtime::RecordingAds ads(trace);
   runtime::RecordingDevice device(trace);
   runtime::Game game(content.Factory(registry), {ads, device, content.settings().store}, trace);
   game.SetSystemsFactory(runtime::SceneSystemsFactory(content.folder()));
+  std::ostringstream out;
+  runtime::ReplayRunner runner(game, ads, device, out);
 
-  std::vector<std::string> names;
+  std::string script;
   for (const auto& [name, scene] : content.scenes())
-    names.push_back(name);
-  constexpr int kLoads = 1000;
-  long afterFirstCycle = 0;
-  for (int load = 0; load < kLoads; ++load) {
-    game.LoadScene(names[static_cast<std::size_t>(load) % names.size()]);
-    for (int frame = 0; frame < 3; ++frame)
-      game.Step(1.0 / 60);
-    ASSERT_EQ(game.scene().name(), names[static_cast<std::size_t>(load) % names.size()]);
-    if (load + 1 == static_cast<int>(names.size())) afterFirstCycle = ResidentBytes();
+    script += "scene \"" + name + "\"\nwait 0.05\n";
+  // A check the script makes now and then keeps one kind of line in the trace.
+  script += "expect no trace \"app background\"\n";
+  const std::vector<runtime::ReplayLine> cycle = runtime::ParseReplay(script, "soak.replay");
+  constexpr int kCycles = 112;
+  constexpr int kSettled = 12;  // a hundred loads and more, after which nothing may grow
+  long settled = 0;
+  for (int i = 0; i < kCycles; ++i) {
+    ASSERT_EQ(runner.Run(cycle, "soak.replay"), std::nullopt);
+    if (i + 1 == kSettled) settled = ResidentBytes();
   }
-  const long growth = ResidentBytes() - afterFirstCycle;
-  std::printf("resident memory grew by %ld KiB over %d loads after the first cycle\n",
-              growth / 1024, kLoads - static_cast<int>(names.size()));
+  EXPECT_EQ(trace.lines().size(), 0U) << "a line no check looks for is not kept";
+  const int loads = (kCycles - kSettled) * static_cast<int>(content.scenes().size());
+  const long growth = ResidentBytes() - settled;
+  std::printf("resident memory grew by %ld KiB over %d loads after the first %d\n", growth / 1024,
+              loads, kSettled * static_cast<int>(content.scenes().size()));
 #if defined(TOYROOM_SANITIZED)
   // The sanitizer's quarantine holds freed memory on purpose; it checks for leaks at exit.
   GTEST_SKIP() << "memory growth is measured in the normal build";
 #else
-  EXPECT_LE(growth, 2L * 1024 * 1024);
+  // A flat line: less than half a kilobyte a load, where the trace log alone took five.
+  EXPECT_LE(growth, 512L * loads);
 #endif
 }
 

@@ -30,13 +30,13 @@ unset TOYROOM_CONTENT
 "$root/games/toyroom" check
 "$root/games/toyroom" play --headless --seconds 1
 # The loading panel's pixels, rasterised by the build, ship beside the content.
-ls "$root/share/toyroom/pictures/"*-1280x720.pixels >/dev/null
+ls "$root/share/toyroom/pictures/"*-1280x720.png >/dev/null
 
 rm -rf "$root/share/toyroom/content"
 if out=$("$root/games/toyroom" check 2>&1); then
   echo "check passed with the installed content gone"
   exit 1
 fi
-echo "$out" | grep -qx "$root/share/toyroom/content/app.json: cannot read the file" ||
+echo "$out" | grep -qx "$root/share/toyroom/content/app.json: cannot read the file (the game looked where an install keeps its content, beside the binary; name another with --content DIR or TOYROOM_CONTENT=DIR)" ||
   { echo "unexpected: $out"; exit 1; }
 echo "installed, moved, checked and played"

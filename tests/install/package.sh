@@ -27,6 +27,11 @@ for file in usr/share/applications/com.example.toyroom.desktop \
 done
 binary="$work/root/usr/games/toyroom"
 file "$binary" | grep -q ", stripped" || { echo "the packaged binary is not stripped"; exit 1; }
+# Beside the content and the binary the packages bring little: the first frame's pictures, the
+# icons, the manual page, the desktop and licence files.
+bytes() { find "$@" -type f -printf '%s\n' | awk '{ total += $1 } END { print total + 0 }'; }
+rest=$(($(bytes "$work/root") - $(bytes "$work/root/usr/share/toyroom/content" "$binary")))
+test "$rest" -le 1000000 || { echo "the packages bring $rest bytes beside the content and binary"; exit 1; }
 if command -v lintian >/dev/null; then
   # Errors and warnings only; what the overrides say is wrong for this package is left out.
   if ! lintian --fail-on error,warning --suppress-tags-from-file \

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "runtime/content/animator_controller.h"
 #include "runtime/content/content.h"
 #include "runtime/content/json_reader.h"
 #include "runtime/content/scene_json.h"
@@ -155,6 +156,40 @@ TEST(ContentReaderTest, AFaultLineStaysOneLineWhateverANameHolds) {
             (std::vector<std::string>{"room.json:1:41: /a\\nb: sound.clip: the clip is missing",
                                       "room.json:1:64: /a\\nb: image.src: expected a string"}));
   EXPECT_EQ(runtime::Quote("say \"hi\"\n"), R"("say \"hi\"\n")");
+}
+
+// A NUL inside a name once cut the name short where it was looked up, and a lookup of the cut
+// name ended the process. Every name is now compared whole, and a NUL in one is a fault where it
+// is written.
+TEST(ContentReaderTest, ANameHoldingANulIsAFaultWhereItIsWritten) {
+  using namespace std::string_literals;
+  const runtime::ContentReader prefabs = [](const std::string& path) -> std::optional<std::string> {
+    if (path == "p.json") return R"({"name": "p", "scripts": [{"type": "T", "fields": {}}]})";
+    return std::nullopt;
+  };
+  const std::pair<std::string, std::string> scenes[] = {
+      {R"({"objects": [{"name": "a", "scripts": [{"type": "T", "fields": {"x\u0000y": 1}}]}]})",
+       R"(room.json:1:65: -: -: the key "x\u0000y" holds a NUL character)"},
+      {R"({"objects": [{"prefab": "p.json", "name": "q",)"
+       "\n"
+       R"( "scripts": {"T": {"fields": {"x\u0000": null}}}}]})",
+       R"(room.json:2:31: -: -: the key "x\u0000" holds a NUL character)"},
+      {R"({"objects": [{"name": "a\u0000b"}]})",
+       R"(room.json:1:15: /a\u0000b: name: a name may not hold a NUL character)"},
+  };
+  for (const auto& [text, fault] : scenes) {
+    EXPECT_EQ(ReadFaults(text, prefabs), std::vector<std::string>{fault}) << text;
+  }
+
+  std::vector<std::string> problems;
+  const auto controller = runtime::ParseController(
+      R"({"defaultState": "go", "states": {"go": {}, "go\u0000": {"next": "go\u0000"}}})",
+      "anim/c.json", problems);
+  EXPECT_FALSE(controller);
+  EXPECT_EQ(problems,
+            std::vector<std::string>{
+                R"(anim/c.json:1:45: -: -: the key "go\u0000" holds a NUL character)"})
+      << "the state's own name, not the one a NUL would cut it to";
 }
 
 TEST(ContentReaderTest, AppSettingsAreObjectsAndAStorePortIsAPortNumber) {

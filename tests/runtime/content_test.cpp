@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <string>
 
 #include "probe_script.h"
 #include "runtime/content/content.h"
 #include "runtime/content/content_error.h"
+#include "runtime/content/content_limits.h"
 #include "runtime/content/scene_builder.h"
 #include "runtime/content/scene_json.h"
 #include "support/test_world.h"
@@ -467,6 +469,51 @@ TEST(ContentFolderTest, AdsAndDeviceSettingsAreReadAndCheckedKeyByKey) {
                 "app.json:1:81: -: ads.enabled: expected true or false",
                 "app.json:1:56: -: ads.closeButtonSeconds: expected a number from 0 to 3",
                 "app.json:2:21: -: device.network: expected system, online or offline"}));
+  fs::remove_all(folder);
+}
+
+// A scene of `spread` dynamic bodies laid apart and `piled` more on one spot.
+std::string BodiesScene(int spread, int piled) {
+  std::string objects =
+      R"({"name": "floor", "position": [0, -4.5, 0], "collider": {"size": [40, 1]}})";
+  for (int i = 0; i < spread + piled; ++i) {
+    const bool apart = i < spread;
+    const float x = apart ? -8.0F + static_cast<float>(i % 40) * 0.4F : 0.0F;
+    const float y = apart ? -3.0F + static_cast<float>(i / 40) * 0.4F : 2.0F;
+    objects += R"(, {"name": "b)" + std::to_string(i) + R"(", "position": [)" + std::to_string(x) +
+               ", " + std::to_string(y) +
+               R"(, 0], "body": {"type": "dynamic"}, "collider": {"size": [0.3, 0.3]}})";
+  }
+  return R"({"objects": [)" + objects + "]}";
+}
+
+TEST(ContentFolderTest, AScenePastThePhysicsLimitsIsRefused) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / "toyroom-physics-test";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  std::ofstream(folder / "app.json")
+      << R"({"firstScene": "a", "scenes": {"a": "a.json"}, "ads": {"enabled": false}})";
+  const runtime::ContentLimits limits;
+  // A pile of n bodies on one spot is n (n - 1) / 2 overlapping pairs.
+  int pile = 1;
+  while ((pile + 1) * pile / 2 <= limits.overlappingBodies)
+    ++pile;
+  const scene::ScriptRegistry none;
+  auto problems = [&](int spread, int piled) {
+    std::ofstream(folder / "a.json", std::ios::trunc) << BodiesScene(spread, piled);
+    runtime::Content content = runtime::Content::Load(folder);
+    content.CheckScenes(none);
+    return content.problems();
+  };
+  EXPECT_EQ(problems(limits.dynamicBodies - pile, pile), std::vector<std::string>{})
+      << "at both limits at once";
+  EXPECT_EQ(problems(limits.dynamicBodies + 1, 0),
+            std::vector<std::string>{"a.json:1:1: -: -: the scene has 401 dynamic bodies; the "
+                                     "physics takes at most 400 in one scene"});
+  EXPECT_EQ(problems(0, pile + 1),
+            std::vector<std::string>{"a.json:1:1: -: -: more than 200 pairs of dynamic bodies "
+                                     "overlap where the scene starts them; lay them apart"});
   fs::remove_all(folder);
 }
 

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "probe_script.h"
 #include "support/fake_masks.h"
@@ -190,6 +193,69 @@ TEST_F(PointerInputTest, RotatedAndScaledImagesAreHitInTheirOwnSpace) {
   EXPECT_EQ(Presses("/parent/bar"), 1U);
   Tap(640 + 1.8F * 72, 360);
   EXPECT_EQ(Presses("/parent/bar"), 1U);
+}
+
+// The pick walks only the branches that hold a receiver: whatever changes the tree or its
+// receivers after a pick must still be found by the next one.
+TEST_F(PointerInputTest, APickFindsEveryReceiverHoweverTheTreeChangedSinceTheLastOne) {
+  scene::Object& shelf = world.Add("shelf");  // decoration only: the walk leaves it out
+  shelf.SetLocalPosition({2, 0, 0});
+  Sprite(world, "vase", 2, 0).SetParent(shelf, false);
+  scene::Object& box = world.Add("box");
+  scene::Object& lid = Sprite(world, "lid", -4, 0);
+  lid.SetParent(box, false);
+  world.Bind(lid, *tapper, "Schedule");
+  scene::Object& toy = Sprite(world, "toy", 0, 0);
+  world.Bind(toy, *tapper, "Schedule");
+  scene::Object& cover = Sprite(world, "cover", 0, 0);
+  world.Bind(cover, *tapper, "Schedule");
+  scene::Object& later = Sprite(world, "later", 0, -3);
+  const float shelfX = 640 + 4 * 72;
+  const float boxX = 640 - 4 * 72;
+
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    float x;
+    float y;
+    const char* taken;  // the path pressed, or "" for none
+  };
+  const std::vector<Case> cases{
+      {"the box hidden", [&] { box.SetActive(false); }, boxX, 360, ""},
+      {"the hidden box shown again", [&] { box.SetActive(true); }, boxX, 360, "/box/lid"},
+      {"a toy moved onto the shelf",
+       [&] {
+         toy.SetParent(shelf, false);
+         toy.SetLocalPosition({2, 0, 0});
+       },
+       shelfX, 360, "/shelf/toy"},
+      {"the cover, drawn over the toy's old place", [] {}, 640, 360, "/cover"},
+      {"the lid's button switched off", [&] { lid.button().SetEnabled(false); }, boxX, 360, ""},
+      {"and on again", [&] { lid.button().SetEnabled(true); }, boxX, 360, "/box/lid"},
+      {"a button bound to a picture that had none", [&] { world.Bind(later, *tapper, "Schedule"); },
+       640, 360 + 3 * 72, "/later"},
+      {"the toy back under the cover, brought to the front",
+       [&] {
+         toy.SetParent(world.scene().root(), false);
+         toy.SetLocalPosition({0, 0, 0});
+         cover.BringToFront();
+         toy.BringToFront();
+       },
+       640, 360, "/toy"},
+  };
+  const std::vector<std::string> paths{"/box/lid", "/shelf/toy", "/toy", "/cover", "/later"};
+  for (const Case& test : cases) {
+    test.change();
+    std::vector<std::size_t> before;
+    for (const std::string& path : paths)
+      before.push_back(Presses(path));
+    Tap(test.x, test.y);
+    std::string taken;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+      if (Presses(paths[i]) > before[i]) taken += paths[i];
+    }
+    EXPECT_EQ(taken, test.taken) << test.what;
+  }
 }
 
 // Pictures that are only partly opaque, 2 x 2 units (144 px) at the screen's centre: a tap

@@ -12,6 +12,7 @@
 #include "runtime/content/content_keys.h"
 #include "runtime/content/inert_context.h"
 #include "runtime/content/json_reader.h"
+#include "runtime/content/physics_load.h"
 #include "runtime/content/pressed_names.h"
 #include "runtime/content/scene_builder.h"
 #include "runtime/content/scene_json.h"
@@ -258,6 +259,7 @@ void Content::CheckScenes(const scene::ScriptRegistry& registry) {
     // With ads off no banner is ever drawn, so nothing can lie under it.
     if (settings_.ads.enabled) CheckBannerBand(scene, def.file, problems_);
     CheckPressedNames(scene, def.file, problems_);
+    CheckPhysicsLoad(scene, def.file, ContentLimits{}, problems_);
   }
 }
 

@@ -19,6 +19,15 @@ struct ContentLimits {
   std::size_t prefabBytes = 32U << 20U;
   // Pixels on either side of a picture, as its file declares it (PNG and SVG alike).
   int pictureSide = 4096;
+  // Dynamic bodies in one scene, shown or not (the busiest place has a few dozen). A step of
+  // the physics costs about their number when they lie apart; a phone keeps its 50 steps a
+  // second with some hundreds.
+  int dynamicBodies = 400;
+  // Pairs of dynamic bodies whose colliders overlap where the scene starts them (a shipped
+  // place has a handful: a toy on a shelf beside another). Bodies laid on one spot push each
+  // other apart all at once, and their cost grows with the square of their number: 1,000 on
+  // one spot took 14 s of a phone for each second of play.
+  int overlappingBodies = 200;
 };
 
 }  // namespace toyroom::runtime

@@ -81,6 +81,11 @@ class Builder : public nlohmann::json_sax<json> {
       repeated_.emplace_back(SpotAt(keyStart_),
                              "the key " + Quote(key) + " appears twice in one object");
     }
+    // Names are compared whole, but C strings, file systems and terminals cut them at a NUL:
+    // such a name could only ever match by accident.
+    if (key.find('\0') != std::string::npos) {
+      repeated_.emplace_back(SpotAt(keyStart_), "the key " + Quote(key) + " holds a NUL character");
+    }
     if (instances_ != nullptr && key == "prefab") instances_->insert(frame.pointer);
     key_ = std::move(key);
     return true;
@@ -107,7 +112,8 @@ class Builder : public nlohmann::json_sax<json> {
 
   // The first fault, when the text did not parse.
   const std::optional<std::pair<TextSpot, std::string>>& fault() const { return fault_; }
-  // Keys written twice in one object.
+  // Keys written twice in one object, and keys holding a NUL: faults after which the rest of
+  // the file still reads.
   const std::vector<std::pair<TextSpot, std::string>>& repeated() const { return repeated_; }
 
   TextSpot SpotAt(std::size_t offset) const {
@@ -417,15 +423,16 @@ void JsonReader::AllowOnly(std::span<const std::string_view> keys) const {
   }
 }
 
-bool JsonReader::Has(const char* key) const {
+bool JsonReader::Has(std::string_view key) const {
   return node_->is_object() && node_->contains(key);
 }
 
-const json& JsonReader::At(const char* key) const {
+const json& JsonReader::At(std::string_view key) const {
+  // The whole key: a name with a NUL in it is not cut short at it.
   return node_->at(key);
 }
 
-std::string JsonReader::String(const char* key, std::string fallback) const {
+std::string JsonReader::String(std::string_view key, std::string fallback) const {
   if (!Has(key)) return fallback;
   if (!At(key).is_string()) {
     Problem(key, "expected a string");
@@ -434,7 +441,7 @@ std::string JsonReader::String(const char* key, std::string fallback) const {
   return At(key).get<std::string>();
 }
 
-std::string JsonReader::Required(const char* key, const std::string& what) const {
+std::string JsonReader::Required(std::string_view key, const std::string& what) const {
   if (Has(key) && !At(key).is_string()) {
     Problem(key, "expected " + what + " as a string");
     return {};
@@ -444,7 +451,7 @@ std::string JsonReader::Required(const char* key, const std::string& what) const
   return value;
 }
 
-bool JsonReader::Bool(const char* key, bool fallback) const {
+bool JsonReader::Bool(std::string_view key, bool fallback) const {
   if (!Has(key)) return fallback;
   if (!At(key).is_boolean()) {
     Problem(key, "expected true or false");
@@ -453,7 +460,7 @@ bool JsonReader::Bool(const char* key, bool fallback) const {
   return At(key).get<bool>();
 }
 
-float JsonReader::Number(const char* key, float fallback, float min, float max) const {
+float JsonReader::Number(std::string_view key, float fallback, float min, float max) const {
   if (!Has(key)) return fallback;
   if (!At(key).is_number()) {
     Problem(key, "expected a number");
@@ -467,7 +474,7 @@ float JsonReader::Number(const char* key, float fallback, float min, float max) 
   return static_cast<float>(value);
 }
 
-std::int32_t JsonReader::Int(const char* key, std::int32_t fallback, std::int32_t min,
+std::int32_t JsonReader::Int(std::string_view key, std::int32_t fallback, std::int32_t min,
                              std::int32_t max) const {
   if (!Has(key)) return fallback;
   const json& value = At(key);
@@ -485,8 +492,8 @@ std::int32_t JsonReader::Int(const char* key, std::int32_t fallback, std::int32_
   return static_cast<std::int32_t>(number);
 }
 
-std::optional<std::vector<float>> JsonReader::Numbers(const char* key, std::size_t count, float min,
-                                                      float max) const {
+std::optional<std::vector<float>> JsonReader::Numbers(std::string_view key, std::size_t count,
+                                                      float min, float max) const {
   const json& value = At(key);
   if (!value.is_array() || value.size() != count ||
       !std::all_of(value.begin(), value.end(), [](const json& n) { return n.is_number(); })) {
@@ -505,7 +512,7 @@ std::optional<std::vector<float>> JsonReader::Numbers(const char* key, std::size
   return numbers;
 }
 
-JsonReader JsonReader::Child(const char* key) const {
+JsonReader JsonReader::Child(std::string_view key) const {
   JsonReader child = Member(key);
   child.RequireObject();
   return child;
@@ -513,12 +520,11 @@ JsonReader JsonReader::Child(const char* key) const {
 
 JsonReader JsonReader::Member(std::string_view key) const {
   static const json kNothing;
-  const std::string name(key);
-  const json& node = Has(name.c_str()) ? node_->at(name) : kNothing;
+  const json& node = Has(key) ? At(key) : kNothing;
   return {*this, node, Join(key), pointer_ + "/" + JsonDocument::Step(key)};
 }
 
-JsonReader JsonReader::Element(const char* key, std::size_t index) const {
+JsonReader JsonReader::Element(std::string_view key, std::size_t index) const {
   const std::string spot = "[" + std::to_string(index) + "]";
   return {*this, At(key).at(index), Join(key) + spot,
           pointer_ + "/" + JsonDocument::Step(key) + "/" + std::to_string(index)};

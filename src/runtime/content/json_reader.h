@@ -82,34 +82,35 @@ class JsonReader {
   // False (after reporting) when the node is not an object.
   bool RequireObject() const;
   void AllowOnly(std::span<const std::string_view> keys) const;
-  bool Has(const char* key) const;
-  const nlohmann::json& At(const char* key) const;
+  bool Has(std::string_view key) const;
+  const nlohmann::json& At(std::string_view key) const;
 
-  std::string String(const char* key, std::string fallback = {}) const;
+  std::string String(std::string_view key, std::string fallback = {}) const;
   // A string that must be there and not be empty; `what` names it for the author ("the clip").
-  std::string Required(const char* key, const std::string& what) const;
-  bool Bool(const char* key, bool fallback) const;
+  std::string Required(std::string_view key, const std::string& what) const;
+  bool Bool(std::string_view key, bool fallback) const;
   // One of the words of `words` ("dynamic", "kinematic" or "static").
   template <class Value, std::size_t N>
-  Value Choice(const char* key, const std::array<Word<Value>, N>& words, Value fallback) const {
+  Value Choice(std::string_view key, const std::array<Word<Value>, N>& words,
+               Value fallback) const {
     if (!Has(key)) return fallback;
     if (const auto value = ValueOf(words, String(key))) return *value;
     if (At(key).is_string()) Problem(key, "expected " + Choices(words));
     return fallback;
   }
   // A number in [min, max].
-  float Number(const char* key, float fallback, float min, float max) const;
-  std::int32_t Int(const char* key, std::int32_t fallback, std::int32_t min,
+  float Number(std::string_view key, float fallback, float min, float max) const;
+  std::int32_t Int(std::string_view key, std::int32_t fallback, std::int32_t min,
                    std::int32_t max) const;
   // An array of exactly `count` numbers, each in [min, max], or nothing after reporting.
-  std::optional<std::vector<float>> Numbers(const char* key, std::size_t count, float min,
+  std::optional<std::vector<float>> Numbers(std::string_view key, std::size_t count, float min,
                                             float max) const;
   // A reader of the object at `key` (reported when it is not one).
-  JsonReader Child(const char* key) const;
+  JsonReader Child(std::string_view key) const;
   // A reader of the value at `key`, with no check of its kind.
   JsonReader Member(std::string_view key) const;
   // A reader of entry `index` of the array at `key`.
-  JsonReader Element(const char* key, std::size_t index) const;
+  JsonReader Element(std::string_view key, std::size_t index) const;
   // This reader, now naming the scene object at `path` with field paths starting afresh.
   JsonReader ForObject(std::string path) const;
   // This reader with field paths starting at `field` (script fields read as TYPE.FIELD).

@@ -95,10 +95,10 @@ BodyDef ReadBody(const JsonReader& in) {
 }
 
 FieldDefValue ReadFieldValue(const JsonReader& in, const std::string& key) {
-  const json& value = in.At(key.c_str());
+  const json& value = in.At(key);
   if (value.is_null()) return RefText{};
   if (value.is_string()) return value.get<std::string>();
-  if (value.is_number()) return in.Int(key.c_str(), 0, INT32_MIN, INT32_MAX);
+  if (value.is_number()) return in.Int(key, 0, INT32_MIN, INT32_MAX);
   if (value.is_array()) {
     std::vector<RefText> refs;
     for (std::size_t i = 0; i < value.size(); ++i) {
@@ -201,6 +201,9 @@ class SceneReader {
     object.pointer = at.pointer();
     const JsonReader in = at.ForObject(parent + "/" + object.name);
     in.AllowOnly(kObjectKeys);
+    if (object.name.find('\0') != std::string::npos) {
+      in.Problem("name", "a name may not hold a NUL character");
+    }
     object.id = in.String("id");
     object.tag = in.String("tag", "Untagged");
     object.active = in.Bool("active", true);

@@ -46,6 +46,8 @@ bool Game::Replace(std::string_view name) {
   scene_->StartScripts();
   ShownSounds::Start(*scene_);
   life_.Start(*scene_, now_);
+  // What a touch walks is found now, with the scene as its first frame shows it.
+  PointerInput::Prepare(*scene_);
   return true;
 }
 

@@ -23,6 +23,18 @@ bool WholeRectangle(const scene::Image& image) {
 bool OnRectangle(const scene::Image& image, const scene::Pose& pose, scene::Vec3 world,
                  scene::Vec3& local) {
   if (image.width <= 0 || image.height <= 0) return false;
+  // Most pictures a pick passes lie elsewhere on the screen: a point beyond the circle round
+  // the drawn rectangle is off it however it is turned, told without a turn or a division. The
+  // circle is wider by far more than rounding could move the exact test below, so that test
+  // alone decides every point near the edge. (A zero scale, which the exact test treats as a
+  // line that catches along it, goes to the exact test.)
+  const float dx = world.x - pose.position.x;
+  const float dy = world.y - pose.position.y;
+  const float wide = image.width * pose.scale.x;
+  const float high = image.height * pose.scale.y;
+  if (wide != 0.0F && high != 0.0F && dx * dx + dy * dy > (wide * wide + high * high) * 0.2505F) {
+    return false;
+  }
   local = pose.Unapply(world);
   return std::abs(local.x) <= image.width / 2 && std::abs(local.y) <= image.height / 2;
 }
@@ -90,21 +102,36 @@ bool Hits(const Scene& scene, const Object& object, const scene::Pose& pose, sce
   return false;
 }
 
-// The topmost receiver under `world` among `object` and its descendants: the children (drawn
-// over their parent, the last one on top) before the object itself. A hidden object hides its
-// whole subtree, which is skipped without a look. `above` is the parent's world pose.
-Object* PickIn(const Scene& scene, Object& object, const scene::Pose& above, scene::Vec3 world,
-               PictureMasks* masks) {
+// The topmost receiver under `world` among the node's object and its descendants: the children
+// (drawn over their parent, the last one on top) before the object itself. A hidden object
+// hides its whole subtree, which is skipped without a look, as is all that holds no receiver
+// (the pick tree leaves it out). `above` is the parent's world pose.
+Object* PickIn(const Scene& scene, const PickTree& tree, std::uint32_t index,
+               const scene::Pose& above, scene::Vec3 world, PictureMasks* masks) {
+  const PickTree::Node& node = tree.node(index);
+  Object& object = *node.object;
   if (!object.activeSelf()) return nullptr;
-  const std::span<Object* const> children = object.children();
-  const bool receives = Receives(scene, object);
-  // A leaf that takes nothing needs no pose (most of a scene's decoration).
-  if (children.empty() && !receives) return nullptr;
   const scene::Pose pose = Below(above, object.localPose());
-  for (auto it = children.rbegin(); it != children.rend(); ++it) {
-    if (Object* found = PickIn(scene, **it, pose, world, masks)) return found;
+  for (std::uint32_t i = node.childCount; i-- > 0;) {
+    const std::uint32_t at = tree.link(node.firstChild + i);
+    const PickTree::Node& child = tree.node(at);
+    // A leaf of the tree always receives (one that did not would not be there), and is tested
+    // here rather than in a call of its own: most receivers are leaves.
+    if (child.childCount == 0) {
+      Object& leaf = *child.object;
+      if (!leaf.activeSelf()) continue;
+      const scene::Pose at = Below(pose, leaf.localPose());
+      // A shown picture of its own bounds what the leaf can take, whatever else Hits asks: off
+      // it, the leaf is passed over at the cost of one transform.
+      const scene::Image* own = leaf.findImage();
+      scene::Vec3 local;
+      if (own != nullptr && own->enabled() && !OnRectangle(*own, at, world, local)) continue;
+      if (Hits(scene, leaf, at, world, masks)) return &leaf;
+    } else if (Object* found = PickIn(scene, tree, at, pose, world, masks)) {
+      return found;
+    }
   }
-  return receives && Hits(scene, object, pose, world, masks) ? &object : nullptr;
+  return node.receives && Hits(scene, object, pose, world, masks) ? &object : nullptr;
 }
 
 // The topmost object under `world` among `object` and its descendants whose own picture is
@@ -125,14 +152,22 @@ const Object* TopPictureIn(const Object& object, const scene::Pose& above, scene
 
 }  // namespace
 
+void PointerInput::Prepare(const Scene& scene) {
+  scene.pickTree().Refresh(scene, scene.root(), scene.pickChanges(), Receives);
+}
+
 Object* PointerInput::Pick(const Scene& scene, float x, float y, PictureMasks* masks) {
   const scene::Vec3 world = Camera::ScreenToWorld({x, y, 0.0F});
   const Object& root = scene.root();
   if (!root.activeSelf()) return nullptr;
+  Prepare(scene);
+  const PickTree& tree = scene.pickTree();
+  const PickTree::Node& top = tree.node(PickTree::kRoot);
   const scene::Pose& pose = root.localPose();
-  const std::span<Object* const> children = root.children();
-  for (auto it = children.rbegin(); it != children.rend(); ++it) {
-    if (Object* found = PickIn(scene, **it, pose, world, masks)) return found;
+  for (std::uint32_t i = top.childCount; i-- > 0;) {
+    if (Object* found = PickIn(scene, tree, tree.link(top.firstChild + i), pose, world, masks)) {
+      return found;
+    }
   }
   return nullptr;
 }

@@ -60,6 +60,9 @@ class PointerInput {
   void Dispatch(PointerReceiver& game);
   // A scene load drops every pointer's target with the old scene.
   void Reset() { fingers_.clear(); }
+  // Brings the scene's pick tree up to date ahead of the next pick (a scene that has just
+  // started), so that the first touch does not build it.
+  static void Prepare(const Scene& scene);
   // The receiver under a screen point, or null.
   static scene::Object* Pick(const Scene& scene, float x, float y, PictureMasks* masks = nullptr);
   // Whether the object's own picture (as the pick sees it) holds the screen point, whatever

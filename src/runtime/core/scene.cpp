@@ -55,11 +55,13 @@ Script& Scene::AddScript(Object& object, const scene::ScriptType& type) {
   script.Attach(object, *context_);
   scripts_.push_back(&script);
   if (type.takesDrags()) dragTakers_.insert(&object);
+  ++pickChanges_;
   return script;
 }
 
 void Scene::Bind(Object& button, Script& script, const scene::HandlerInfo& handler) {
   bindings_[&button].push_back(Binding{&script, &handler});
+  ++pickChanges_;
 }
 
 bool Scene::Bind(Object& button, Script& script, std::string_view handler) {
@@ -171,6 +173,7 @@ void Scene::RemoveObserver(SceneObserver& observer) {
 
 void Scene::OnChange(Object& object, Change change) {
   if (change == Change::kParent) ++shapeChanges_;
+  if (change == Change::kParent || change == Change::kSiblingOrder) ++pickChanges_;
   if (building_) return;
   if (change == Change::kActive) {
     if (object.activeInHierarchy()) {

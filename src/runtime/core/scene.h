@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "runtime/core/life_settings.h"
+#include "runtime/core/pick_tree.h"
 #include "runtime/core/scheduler.h"
 #include "runtime/core/touch_sounds.h"
 #include "runtime/core/trace.h"
@@ -101,6 +102,13 @@ class Scene final : public scene::ObjectHost {
   // Counts objects made and moved under another parent, building and quiet writes included, so
   // that what keeps objects found by name in the tree knows when to look again.
   std::uint64_t shapeChanges() const { return shapeChanges_; }
+  // Counts what changes which objects a pick must walk: objects made, moved under another
+  // parent or brought to the front, scripts added, buttons bound. A part added to an object
+  // once the scene is picked in (a button, a picture that blocks the pointer) counts with the
+  // next of these.
+  std::uint64_t pickChanges() const { return pickChanges_; }
+  // The receivers' part of the tree, brought up to date by the pointer before each pick.
+  PickTree& pickTree() const { return pickTree_; }
   // The first object in drawing order whose path is `path` ("/a/b") or whose name is `name`.
   scene::Object* FindPath(std::string_view path) const;
   scene::Object* FindNamed(std::string_view name) const;
@@ -157,6 +165,9 @@ class Scene final : public scene::ObjectHost {
   bool building_ = false;
   std::int32_t depth_ = 0;
   std::uint64_t shapeChanges_ = 0;
+  std::uint64_t pickChanges_ = 0;
+  // A cache of what the tree holds, so kept even where the scene is only read.
+  mutable PickTree pickTree_;
 };
 
 // "(x, y, z)" with up to six significant digits, as the trace and the replay tool print.

@@ -8,7 +8,12 @@ namespace toyroom::runtime {
 void Trace::Record(std::string text) {
   Line line{now_, std::move(text)};
   if (sink_) sink_(line);
-  if (keep_) lines_.push_back(std::move(line));
+  if (keep_ && (!only_ || only_->contains(line.text))) lines_.push_back(std::move(line));
+}
+
+void Trace::Forget(std::size_t count) {
+  lines_.erase(lines_.begin(),
+               lines_.begin() + static_cast<std::ptrdiff_t>(std::min(count, lines_.size())));
 }
 
 std::vector<std::string> Trace::Texts() const {

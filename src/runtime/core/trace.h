@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,6 +28,13 @@ class Trace {
   void SetSink(std::function<void(const Line&)> sink) { sink_ = std::move(sink); }
   // Stops keeping lines in memory (long runs that only stream them).
   void SetKeep(bool keep) { keep_ = keep; }
+  // Keeps in memory only the lines whose text is one of `texts` (a tool that looks for known
+  // lines needs no others, and a long run of it must not grow); nothing keeps every line.
+  void KeepOnly(std::optional<std::set<std::string, std::less<>>> texts) {
+    only_ = std::move(texts);
+  }
+  // Forgets the first `count` lines kept (those a tool has looked past for good).
+  void Forget(std::size_t count);
 
   // Whether recording a line has any effect; callers skip formatting when it has none.
   bool recording() const { return keep_ || static_cast<bool>(sink_); }
@@ -44,6 +53,7 @@ class Trace {
  private:
   Micros now_ = 0;
   bool keep_ = true;
+  std::optional<std::set<std::string, std::less<>>> only_;
   std::vector<Line> lines_;
   std::function<void(const Line&)> sink_;
 };

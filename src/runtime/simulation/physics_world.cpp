@@ -32,8 +32,7 @@ struct PlanePose {
   float angle = 0.0F;
 };
 
-PlanePose PlanePoseOf(const Object& object) {
-  const scene::Pose world = object.worldPose();
+PlanePose PlaneOf(const scene::Pose& world) {
   return {world.position.x, world.position.y, world.rotation * kRadiansPerDegree};
 }
 
@@ -200,17 +199,17 @@ void PhysicsWorld::Scan() {
     auto entry = std::make_unique<BodyEntry>();
     entry->object = object;
     entry->part = object->findBody();
-    const PlanePose pose = PlanePoseOf(*object);
+    const PlanePose pose = PlaneOf(WorldPose(*object));
     b2BodyDef def;
     def.type = ToBox2d(entry->part->type());
     def.position = {pose.x, pose.y};
     def.angle = pose.angle;
-    def.enabled = object->activeInHierarchy();
+    def.enabled = Active(*object);
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(entry.get());
     entry->body = world_->CreateBody(&def);
     entry->shownX = pose.x;
     entry->shownY = pose.y;
-    entry->shownRotation = object->worldPose().rotation;
+    entry->shownRotation = WorldPose(*object).rotation;
     bodyOf_.emplace(object, entry.get());
     bodies_.push_back(std::move(entry));
   }
@@ -250,10 +249,9 @@ const Object& PhysicsWorld::CarrierObject(const ColliderEntry& entry) const {
 
 namespace {
 
-Box BoxOf(const Object& colliderObject, const scene::BoxCollider& collider,
-          const Object& carrierObject) {
-  const scene::Pose own = colliderObject.worldPose();
-  const scene::Pose carrier = carrierObject.worldPose();
+// The collider's box on its carrier, from the world poses of the collider's object and the
+// carrier's.
+Box BoxOf(const scene::Pose& own, const scene::BoxCollider& collider, const scene::Pose& carrier) {
   const scene::Vec3 center = own.Apply({collider.offsetX, collider.offsetY, 0.0F});
   const float dx = center.x - carrier.position.x;
   const float dy = center.y - carrier.position.y;
@@ -272,17 +270,17 @@ Box BoxOf(const Object& colliderObject, const scene::BoxCollider& collider,
 void PhysicsWorld::Attach(ColliderEntry& entry, BodyEntry* carrier) {
   entry.carrier = carrier;
   if (carrier == nullptr) {
-    const PlanePose pose = PlanePoseOf(*entry.object);
+    const PlanePose pose = PlaneOf(WorldPose(*entry.object));
     b2BodyDef def;
     def.type = b2_staticBody;
     def.position = {pose.x, pose.y};
     def.angle = pose.angle;
-    def.enabled = entry.object->activeInHierarchy();
+    def.enabled = Active(*entry.object);
     entry.ownBody = world_->CreateBody(&def);
   }
-  entry.box = BoxOf(*entry.object, *entry.part, CarrierObject(entry));
+  entry.box = BoxOf(WorldPose(*entry.object), *entry.part, WorldPose(CarrierObject(entry)));
   entry.size = entry.SizeNow();
-  entry.takesPart = entry.TakesPartNow();
+  entry.takesPart = TakesPart(entry);
   const b2PolygonShape shape = entry.box.Shape();
   b2FixtureDef def;
   def.shape = &shape;
@@ -314,7 +312,7 @@ void PhysicsWorld::SyncBody(BodyEntry& entry) {
   body.SetType(ToBox2d(part.type()));
   body.SetGravityScale(free ? part.gravityScale() : 0.0F);
   body.SetFixedRotation(!free || (part.constraints() & scene::kFreezeRotation) != 0);
-  body.SetEnabled(entry.object->activeInHierarchy());
+  body.SetEnabled(Active(*entry.object));
   entry.pinned = !free && part.type() == BodyType::kDynamic;
   if (part.takes() != entry.takes) {
     // Taken by a finger since the last step: whatever speed it had (a fall) is gone, so it is
@@ -325,14 +323,14 @@ void PhysicsWorld::SyncBody(BodyEntry& entry) {
   }
   if (!body.IsEnabled()) return;
   if (!free) {
-    SetPoseIfMoved(body, PlanePoseOf(*entry.object));
+    SetPoseIfMoved(body, PlaneOf(WorldPose(*entry.object)));
     body.SetLinearVelocity({0.0F, 0.0F});
     body.SetAngularVelocity(0.0F);
     entry.moved = false;
     return;
   }
   if (entry.moved) {
-    const PlanePose pose = PlanePoseOf(*entry.object);
+    const PlanePose pose = PlaneOf(WorldPose(*entry.object));
     body.SetTransform({pose.x, pose.y}, pose.angle);
     entry.moved = false;
   }
@@ -349,7 +347,7 @@ void PhysicsWorld::SyncBody(BodyEntry& entry) {
 }
 
 void PhysicsWorld::SyncCollider(ColliderEntry& entry) {
-  if (entry.fixture != nullptr && !entry.object->activeInHierarchy()) {
+  if (entry.fixture != nullptr && !Active(*entry.object)) {
     // Out of the hierarchy a collider takes part in nothing; its carrier and its shape are
     // brought up to date at the first step after it comes back.
     if (entry.ownBody != nullptr) entry.ownBody->SetEnabled(false);
@@ -367,11 +365,13 @@ void PhysicsWorld::SyncCollider(ColliderEntry& entry) {
   }
   b2Body& body = *CarrierOf(entry);
   if (entry.ownBody != nullptr) {
-    entry.ownBody->SetEnabled(entry.object->activeInHierarchy());
-    if (entry.ownBody->IsEnabled()) SetPoseIfMoved(*entry.ownBody, PlanePoseOf(*entry.object));
+    entry.ownBody->SetEnabled(Active(*entry.object));
+    if (entry.ownBody->IsEnabled()) {
+      SetPoseIfMoved(*entry.ownBody, PlaneOf(WorldPose(*entry.object)));
+    }
   }
   entry.size = entry.SizeNow();
-  const Box box = BoxOf(*entry.object, *entry.part, CarrierObject(entry));
+  const Box box = BoxOf(WorldPose(*entry.object), *entry.part, WorldPose(CarrierObject(entry)));
   if (!box.Near(entry.box)) {
     // Reshaped in place rather than rebuilt, so that a touching pair stays one contact and
     // an animated size does not begin a new contact every step.
@@ -380,14 +380,50 @@ void PhysicsWorld::SyncCollider(ColliderEntry& entry) {
     body.ResetMassData();
     body.SetTransform(body.GetPosition(), body.GetAngle());  // refreshes the broad phase
   }
-  const bool takesPart = entry.TakesPartNow();
+  const bool takesPart = TakesPart(entry);
   if (takesPart != entry.takesPart) {
     entry.takesPart = takesPart;
     entry.fixture->Refilter();
   }
 }
 
+scene::Pose PhysicsWorld::WorldPose(const Object& object) {
+  if (!syncing_) return object.worldPose();
+  if (object.parent() == nullptr) return object.localPose();
+  // A reference into the map stays valid while the parents below add entries of their own.
+  Known& known = known_[&object];
+  if (known.poseAt != syncs_) {
+    known.pose = WorldPose(*object.parent()).Compose(object.localPose());
+    known.poseAt = syncs_;
+  }
+  return known.pose;
+}
+
+bool PhysicsWorld::Active(const Object& object) {
+  if (!syncing_) return object.activeInHierarchy();
+  if (!object.activeSelf()) return false;
+  if (object.parent() == nullptr) return true;
+  Known& known = known_[&object];
+  if (known.activeAt != syncs_) {
+    known.active = Active(*object.parent());
+    known.activeAt = syncs_;
+  }
+  return known.active;
+}
+
+bool PhysicsWorld::TakesPart(const ColliderEntry& entry) {
+  return entry.part->enabled() && Active(*entry.object);
+}
+
 void PhysicsWorld::Sync() {
+  // Nothing in the tree changes until the step's poses are written back.
+  syncing_ = true;
+  ++syncs_;
+  SyncAll();
+  syncing_ = false;
+}
+
+void PhysicsWorld::SyncAll() {
   Scan();
   for (const auto& entry : bodies_) {
     SyncBody(*entry);
@@ -421,15 +457,19 @@ void PhysicsWorld::Sync() {
 
 void PhysicsWorld::WriteBack() {
   movedLastStep_ = false;
-  std::vector<std::pair<std::int32_t, BodyEntry*>> free;
+  std::vector<std::pair<std::int32_t, BodyEntry*>>& free = free_;
+  free.clear();
   for (const auto& entry : bodies_) {
     if (entry->body->IsEnabled() && MovesOnItsOwn(*entry->part)) {
       free.emplace_back(DepthOf(*entry->object), entry.get());
     }
   }
-  // Parents first: a child's world pose is written against its parent's new one.
-  std::stable_sort(free.begin(), free.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  // Parents first: a child's world pose is written against its parent's new one. A few dozen
+  // bodies at most, sorted in place, keeping their order within a depth.
+  for (std::size_t i = 1; i < free.size(); ++i) {
+    for (std::size_t j = i; j > 0 && free[j - 1].first > free[j].first; --j)
+      std::swap(free[j - 1], free[j]);
+  }
   for (const auto& [depth, entry] : free) {
     b2Body& body = *entry->body;
     const std::int32_t constraints = entry->part->constraints();

@@ -90,6 +90,15 @@ class PhysicsWorld final : public SceneObserver {
 
   void Scan();
   void Sync();
+  void SyncAll();
+  // The object's world pose, bit for bit as Object::worldPose composes it, and whether it is
+  // active in the hierarchy. During a sync nothing in the tree changes, so each object's are
+  // found once and kept for the rest of it: the colliders that follow an animated seesaw share
+  // most of their ancestors, and a turned ancestor costs a sine and a cosine at every level
+  // below it.
+  scene::Pose WorldPose(const scene::Object& object);
+  bool Active(const scene::Object& object);
+  bool TakesPart(const ColliderEntry& entry);
   void SyncBody(BodyEntry& entry);
   void SyncCollider(ColliderEntry& entry);
   void MarkDirty(ColliderEntry& entry);
@@ -125,6 +134,19 @@ class PhysicsWorld final : public SceneObserver {
   bool movedLastStep_ = false;
   // The walk of Moved, kept so that it allocates once.
   std::vector<const scene::Object*> walk_;
+  // What the current sync found of each object it asked about; an entry stamped with an
+  // earlier sync's number is out of date. Kept between syncs so that a sync allocates nothing.
+  struct Known {
+    std::uint64_t poseAt = 0;
+    scene::Pose pose;
+    std::uint64_t activeAt = 0;
+    bool active = false;
+  };
+  std::unordered_map<const scene::Object*, Known> known_;
+  std::uint64_t syncs_ = 0;
+  bool syncing_ = false;
+  // The bodies WriteBack writes, kept so that it allocates once.
+  std::vector<std::pair<std::int32_t, BodyEntry*>> free_;
 };
 
 }  // namespace toyroom::runtime

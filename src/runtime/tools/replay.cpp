@@ -6,6 +6,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <ostream>
+#include <set>
 
 #include "runtime/core/camera.h"
 #include "runtime/core/content_words.h"
@@ -214,6 +215,15 @@ ReplayRunner::ReplayRunner(Game& game, RecordingAds& ads, RecordingDevice& devic
 std::optional<std::string> ReplayRunner::Run(const std::vector<ReplayLine>& lines,
                                              const std::string& file) {
   file_ = file;
+  // Only the lines a check of the script looks for are kept, and each check forgets what lies
+  // before it, so that a script of thousands of scene loads runs in flat memory.
+  std::set<std::string, std::less<>> looked;
+  for (const ReplayLine& line : lines) {
+    const auto& w = line.words;
+    if (w.size() == 3 && w[0] == "expect" && w[1] == "trace") looked.insert(w[2]);
+    if (w.size() == 4 && w[0] == "expect" && w[1] == "no" && w[2] == "trace") looked.insert(w[3]);
+  }
+  game_.trace().KeepOnly(std::move(looked));
   for (const ReplayLine& line : lines) {
     try {
       Execute(line);
@@ -322,18 +332,18 @@ void ReplayRunner::Expect(const ReplayLine& line) {
   const auto& w = line.words;
   if (w[1] == "trace") {
     const std::string text = w[2];
-    const std::size_t at = game_.trace().Find(text, traceMark_);
+    const std::size_t at = game_.trace().Find(text);
     if (at == std::string::npos)
       Fail("expected the trace line \"" + text + "\" since the last check");
-    traceMark_ = at + 1;
+    game_.trace().Forget(at + 1);
     return;
   }
   if (w[1] == "no") {
     if (w[2] != "trace" || w.size() != 4) Fail("expected \"expect no trace TEXT\"");
-    if (game_.trace().Find(w[3], traceMark_) != std::string::npos) {
+    if (game_.trace().Find(w[3]) != std::string::npos) {
       Fail("found the trace line \"" + w[3] + "\" since the last check");
     }
-    traceMark_ = game_.trace().lines().size();
+    game_.trace().Forget(game_.trace().lines().size());
     return;
   }
   if (w[1] == "banner") {

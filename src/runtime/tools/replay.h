@@ -53,7 +53,6 @@ class ReplayRunner {
   RecordingDevice& device_;
   std::ostream& out_;
   Screenshot screenshot_;
-  std::size_t traceMark_ = 0;
   std::string file_;
 };
 
