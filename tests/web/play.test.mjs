@@ -120,16 +120,20 @@ describe('the game in a phone browser', () => {
     const own = await serve(site);
     const first = await openGame(chromium.browser, own.url);
     await first.page.evaluate(() => navigator.serviceWorker.ready);
-    // The first frame's pictures, rasterised for this screen, are saved.
+    // The pictures it rasterised for this screen are saved.
     await until(first.page, () => toyroomTest.kept > 0);
-    assert.ok(await first.page.evaluate(() => toyroomTest.writtenByFirstFrame) > 0);
+    const pictures = '/libsdl/toyroom/pictures';
+    assert.deepEqual(await first.page.evaluate(() => toyroomTest.keptAtFirstFrame), []);
+    const kept = await first.page.evaluate((folder) => toyroomTest.files(folder), pictures);
     await first.page.close();
     own.close();
 
     const second = await openGame(chromium.browser, own.url);
     assert.equal((await state(second.page)).scene, 'Title-scene');
-    // It drew its first frame from them, rasterising none of it again.
-    assert.equal(await second.page.evaluate(() => toyroomTest.writtenByFirstFrame), 0);
+    // Its first frame already had them, back from IndexedDB.
+    const back = await second.page.evaluate(() => toyroomTest.keptAtFirstFrame);
+    assert.ok(back.length > 0, 'no kept picture came back');
+    assert.deepEqual(back.filter((name) => !kept.includes(name)), []);
     // The browser's word on the network is the game's.
     await second.page.setOfflineMode(true);
     await until(second.page, () => !toyroomTest.state().online);

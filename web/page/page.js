@@ -4,18 +4,29 @@
 (() => {
   'use strict';
   const canvas = document.getElementById('canvas');
+  // Where the game keeps the pictures it rasterised (SDL's preferences folder), which the page
+  // saves to IndexedDB.
+  const pictures = '/libsdl/toyroom/pictures';
 
   // What the game told the page, for a person at the console and for the browser tests.
   const test = {
     firstFrame: null,
-    // Files the game had written by its first frame.
-    writtenByFirstFrame: null,
+    // The kept pictures there were when the first frame was drawn.
+    keptAtFirstFrame: null,
     ended: null,
     kept: 0,
     written: 0,
     links: [],
     state: () => JSON.parse(Module.ccall('toyroom_state', 'string', [], [])),
     object: (name) => JSON.parse(Module.ccall('toyroom_object', 'string', ['string'], [name])),
+    // The files of a folder of the page's file system; none when it is not there.
+    files: (folder) => {
+      try {
+        return Module.FS.readdir(folder).filter((name) => !name.startsWith('.'));
+      } catch {
+        return [];
+      }
+    },
     audio: () => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'),
     // A point of the game's 1280 x 720 screen in the page's CSS pixels: the game fits its
     // picture into the canvas with bars on two sides.
@@ -35,7 +46,7 @@
     onGame(what, value) {
       if (what === 'first-frame') {
         test.firstFrame = performance.now();
-        test.writtenByFirstFrame = test.written;
+        test.keptAtFirstFrame = test.files(pictures);
       }
       if (what === 'ended') test.ended = value;
       if (what === 'kept') test.kept += 1;
