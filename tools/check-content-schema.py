@@ -25,6 +25,8 @@ def kind_of(relative, scene_files):
         return "app"
     if relative.as_posix() in scene_files:
         return "scene"
+    if relative.parts[0] == "music" and len(relative.parts) > 1:
+        return "ambience" if relative.name.endswith("-ambience.json") else "tune"
     return KINDS.get(relative.parts[0]) if len(relative.parts) > 1 else None
 
 

@@ -12,7 +12,7 @@ arch=arm64
 triplet=aarch64-linux-gnu
 host_packages=(g++-$triplet qemu-user cmake pkg-config nlohmann-json3-dev libcli11-dev)
 # libjack-dev comes along so apt can settle the audio libraries' dependencies for arm64.
-foreign_packages=(libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libbox2d-dev libjack-dev)
+foreign_packages=(libsdl2-dev libsdl2-image-dev libbox2d-dev libjack-dev)
 
 missing=()
 for package in "${host_packages[@]}" "${foreign_packages[@]/%/:$arch}"; do

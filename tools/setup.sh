@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libbox2d-dev libpng-dev
+  libsdl2-dev libsdl2-image-dev libbox2d-dev libpng-dev
   nlohmann-json3-dev libcli11-dev
 )
 if [ "${1:-}" != play ]; then

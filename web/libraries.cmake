@@ -1,6 +1,6 @@
 # The browser build's libraries: SDL2, SDL2_image, libpng, zlib and Box2D compiled to
 # WebAssembly by tools/web.sh into its cache (CMAKE_PREFIX_PATH), and the header-only JSON
-# library from the build machine's own package. There is no SDL2_mixer in a page.
+# library from the build machine's own package.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
@@ -23,6 +23,5 @@ if(NOT TARGET SDL2_image::SDL2_image)
   set_target_properties(SDL2_image::SDL2_image PROPERTIES
     INTERFACE_LINK_LIBRARIES SDL2_image::SDL2_image-static)
 endif()
-add_library(SDL2_mixer::SDL2_mixer INTERFACE IMPORTED)
 # Nothing of the command line's own library is built for the page.
 add_library(CLI11::CLI11 INTERFACE IMPORTED)

@@ -80,6 +80,7 @@ App::App(const runtime::Content& content, const scene::ScriptRegistry& registry,
 }
 
 App::~App() {
+  corner_.Connect(nullptr);
   audio_.reset();
   frame_.reset();
   game_.reset();
@@ -245,7 +246,9 @@ void App::CornerAction(ParentsCorner::Action action) {
 void App::OpenAudio() {
   // Opening the device and decoding what the first scene plays at once (its loading music)
   // would hold back the first picture; right after it, the sound follows within a frame.
-  audio_ = std::make_unique<SceneAudio>(content_->folder());
+  audio_ = std::make_unique<SceneAudio>(content_->folder(), content_->settings().music);
+  // The parent's choice, kept from earlier runs, holds from the first note.
+  corner_.Connect(audio_.get());
   FollowAudio();
 }
 

@@ -1,12 +1,10 @@
 #include "app/content_decoding.h"
 
-#include <SDL.h>
 #include <algorithm>
 #include <cctype>
-#include <memory>
-#include <string_view>
 
 #include "app/picture.h"
+#include "app/wav_clip.h"
 #include "runtime/content/content_limits.h"
 
 namespace toyroom::app {
@@ -18,33 +16,6 @@ std::string Extension(const std::filesystem::path& file) {
   std::transform(extension.begin(), extension.end(), extension.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return extension;
-}
-
-struct StreamCloser {
-  void operator()(SDL_RWops* stream) const { SDL_RWclose(stream); }
-};
-using Stream = std::unique_ptr<SDL_RWops, StreamCloser>;
-
-Stream Open(const std::string& bytes) {
-  return Stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
-}
-
-bool WavDecodes(const std::string& bytes) {
-  Stream stream = Open(bytes);
-  if (!stream) return false;
-  SDL_AudioSpec format;
-  Uint8* samples = nullptr;
-  Uint32 length = 0;
-  if (SDL_LoadWAV_RW(stream.get(), 0, &format, &samples, &length) == nullptr) return false;
-  SDL_FreeWAV(samples);
-  return length > 0;
-}
-
-// The mixer decodes OGG only once an audio device is open, which a checker has no need of;
-// an Ogg stream that starts with a Vorbis header is what the mixer plays.
-bool OggVorbis(const std::string& bytes) {
-  constexpr std::string_view kVorbisHeader("\x01vorbis", 7);
-  return bytes.starts_with("OggS") && bytes.find(kVorbisHeader) != std::string::npos;
 }
 
 }  // namespace
@@ -62,15 +33,11 @@ std::optional<std::string> CheckDecodes(const std::string& bytes, const std::fil
     if (!picture.surface) return picture.problem;
     return std::nullopt;
   }
-  if (extension == ".wav") {
-    if (!WavDecodes(bytes)) return "the sound does not decode as WAV";
-    return std::nullopt;
-  }
-  if (extension == ".ogg") {
-    if (!OggVorbis(bytes)) return "the sound does not decode as Ogg Vorbis";
-    return std::nullopt;
-  }
-  return "a sound must be a WAV or OGG file";
+  if (extension != ".wav") return "a sound must be a WAV file (the game plays no other kind)";
+  // Decoded as play decodes it, for the format a device most often takes.
+  auto decoded = DecodeWav(bytes, SampleFormat{});
+  if (auto* problem = std::get_if<std::string>(&decoded)) return *problem;
+  return std::nullopt;
 }
 
 runtime::Content::FileCheck DecodeCheck() {

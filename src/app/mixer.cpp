@@ -15,7 +15,29 @@ constexpr float kReleaseStep = 1.0F / 22050.0F;
 
 }  // namespace
 
-Mixer::Mixer(int channels) : channels_(std::max(channels, 1)) {}
+Mixer::Mixer(int channels, int rate)
+    : channels_(std::max(channels, 1)),
+      soundtrack_(rate),
+      // What a frame keeps of the way to the target: about 1/e in 15 ms falling, 0.3 s rising.
+      duckFall_(std::exp(-1.0F / (0.015F * static_cast<float>(rate)))),
+      duckRise_(std::exp(-1.0F / (0.3F * static_cast<float>(rate)))) {}
+
+std::vector<std::unique_ptr<Track>> Mixer::SwitchMusic(std::unique_ptr<Track> next) {
+  const std::lock_guard lock(mutex_);
+  soundtrack_.Switch(std::move(next));
+  return soundtrack_.TakeRetired();
+}
+
+void Mixer::SetMusicEnabled(bool enabled) {
+  const std::lock_guard lock(mutex_);
+  soundtrack_.SetEnabled(enabled);
+  silentFrames_ = 0;
+}
+
+std::vector<std::unique_ptr<Track>> Mixer::TakeRetiredMusic() {
+  const std::lock_guard lock(mutex_);
+  return soundtrack_.TakeRetired();
+}
 
 Mixer::Voice* Mixer::VoiceFor(const void* owner) {
   for (Voice& voice : voices_) {
@@ -46,6 +68,7 @@ void Mixer::Play(const void* owner, std::span<const std::int16_t> clip, bool loo
   const std::lock_guard lock(mutex_);
   Voice& voice = *VoiceFor(owner);
   voice = Voice{owner, clip, 0, loop, ++plays_};
+  silentFrames_ = 0;
 }
 
 void Mixer::Stop(const void* owner) {
@@ -72,6 +95,14 @@ void Mixer::SetPaused(bool paused) {
   paused_ = paused;
 }
 
+bool Mixer::Resting() const {
+  const std::lock_guard lock(mutex_);
+  if (paused_) return true;
+  const bool playing = std::any_of(voices_.begin(), voices_.end(),
+                                   [](const Voice& voice) { return voice.owner != nullptr; });
+  return !playing && !soundtrack_.Sounding() && silentFrames_ >= kRestFrames;
+}
+
 void Mixer::Render(std::span<std::int16_t> out) {
   std::fill(out.begin(), out.end(), std::int16_t{0});
   const std::lock_guard lock(mutex_);
@@ -80,6 +111,8 @@ void Mixer::Render(std::span<std::int16_t> out) {
   const std::size_t frames = out.size() / channels;
   std::vector<float>& sum = sum_;
   sum.assign(frames * channels, 0.0F);
+  const bool sounded = std::any_of(voices_.begin(), voices_.end(),
+                                   [](const Voice& voice) { return voice.owner != nullptr; });
   for (Voice& voice : voices_) {
     if (voice.owner == nullptr) continue;
     for (std::size_t i = 0; i < sum.size(); ++i) {
@@ -90,6 +123,22 @@ void Mixer::Render(std::span<std::int16_t> out) {
       sum[i] += static_cast<float>(voice.clip[voice.at++]) / kFullScale;
     }
     if (!voice.loop && voice.at >= voice.clip.size()) voice = Voice{};
+  }
+  if (soundtrack_.Sounding()) {
+    std::vector<float>& music = music_;
+    music.assign(frames * channels, 0.0F);
+    soundtrack_.Render(music, channels_);
+    const float target = sounded ? kDucked : 1.0F;
+    const float keep = target < duck_ ? duckFall_ : duckRise_;
+    for (std::size_t f = 0; f < frames; ++f) {
+      duck_ = target + (duck_ - target) * keep;
+      for (std::size_t c = 0; c < channels; ++c)
+        sum[f * channels + c] += music[f * channels + c] * duck_;
+    }
+    silentFrames_ = 0;
+  } else {
+    // A block in which a sound ended is no silence yet: the tail counts from the next one.
+    silentFrames_ = sounded ? 0 : silentFrames_ + frames;
   }
 
   // The gain each frame needs so that it stays under the ceiling; then, walking back, the

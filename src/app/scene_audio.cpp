@@ -1,48 +1,21 @@
 #include "app/scene_audio.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 #include "runtime/content/content.h"
+#include "runtime/content/music_score.h"
 
 namespace toyroom::app {
 
-namespace {
-
-constexpr int kFrequency = 44100;
-constexpr int kChannelsPerStereo = 2;
-constexpr int kBufferFrames = 1024;
-
-// The device's callback, through SDL2_mixer's hook for a stream of the game's own.
-void RenderInto(void* mixer, Uint8* stream, int bytes) {
-  static_cast<Mixer*>(mixer)->Render(
-      {reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(bytes) / 2});
-}
-
-}  // namespace
-
-SceneAudio::SceneAudio(std::filesystem::path content) : sounds_(std::move(content)) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    mixer_ = std::make_unique<Mixer>(kChannelsPerStereo);
-    return;
-  }
-  if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kChannelsPerStereo, kBufferFrames) != 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    mixer_ = std::make_unique<Mixer>(kChannelsPerStereo);
-    return;
-  }
-  Mix_Init(MIX_INIT_OGG);
-  int frequency = 0;
-  Uint16 format = 0;
-  int channels = kChannelsPerStereo;
-  Mix_QuerySpec(&frequency, &format, &channels);
-  mixer_ = std::make_unique<Mixer>(channels);
-  // SDL2_mixer's own channels stay unused: every sound goes through the one mix.
-  Mix_AllocateChannels(0);
-  Mix_HookMusic(RenderInto, mixer_.get());
+SceneAudio::SceneAudio(std::filesystem::path content, Music music)
+    : sounds_(std::move(content)), music_(std::move(music)) {
+  device_ = AudioDevice::Open();
+  if (device_) format_ = device_->format();
+  mixer_ = std::make_unique<Mixer>(format_.channels, format_.rate);
+  if (!device_) return;
+  device_->Start(*mixer_);
   open_ = true;
 }
 
@@ -50,18 +23,18 @@ SceneAudio::~SceneAudio() {
   if (game_ != nullptr && game_->hasScene() && &game_->scene() == scene_) {
     scene_->RemoveObserver(*this);
   }
-  if (!open_) return;
-  Mix_HookMusic(nullptr, nullptr);
-  mixer_->StopAll();
-  for (auto& [path, chunk] : clips_) {
-    if (chunk != nullptr) Mix_FreeChunk(chunk);
-  }
-  Mix_CloseAudio();
-  Mix_Quit();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  // The device stops asking the mixer before the clips that its voices point into go.
+  device_.reset();
+}
+
+void SceneAudio::RestOrWake() {
+  if (open_) device_->SetResting(mixer_->Resting());
 }
 
 void SceneAudio::Follow(runtime::Game& game) {
+  RestOrWake();
+  // Freed here, on the game's thread, never on the audio thread that let them go.
+  mixer_->TakeRetiredMusic();
   if (!game.hasScene() || &game.scene() == scene_) return;
   // The old scene is gone already (a scene load replaces it), so there is nothing to detach
   // from; only its sources' voices remain to silence. Touch answers play on.
@@ -77,6 +50,7 @@ void SceneAudio::Follow(runtime::Game& game) {
   // the scene is handed over, so what it began playing is started here; nothing of a new
   // scene can have played and finished before this.
   if (!open_) return;
+  FollowMusic(scene_->name());
   std::vector<scene::Object*> stack{&scene_->root()};
   while (!stack.empty()) {
     scene::Object* object = stack.back();
@@ -95,7 +69,6 @@ void SceneAudio::ReleaseSceneClips() {
       ++at;
       continue;
     }
-    Mix_FreeChunk(at->second);
     at = clips_.erase(at);
   }
 }
@@ -105,8 +78,58 @@ std::size_t SceneAudio::clipsKept() const {
       clips_.begin(), clips_.end(), [](const auto& clip) { return clip.second != nullptr; }));
 }
 
+void SceneAudio::FollowMusic(const std::string& scene) {
+  const auto at = music_.find(scene);
+  const runtime::SoundtrackDef next = at != music_.end() ? at->second : runtime::SoundtrackDef{};
+  if (next == playing_) return;
+  playing_ = next;
+  mixer_->SwitchMusic(LoadTrack(next));
+  RestOrWake();
+}
+
+std::unique_ptr<Track> SceneAudio::LoadTrack(const runtime::SoundtrackDef& soundtrack) {
+  // Content was checked before play: a file that still fails here simply plays nothing.
+  std::vector<std::string> ignored;
+  auto text = [&](const std::string& path) -> std::optional<std::string> {
+    if (path.empty()) return std::nullopt;
+    return sounds_.Read(path, runtime::ContentKind::kJson).bytes;
+  };
+  auto track = std::make_unique<Track>();
+  if (const auto file = text(soundtrack.tune)) {
+    if (const auto tune = runtime::ParseTune(*file, soundtrack.tune, ignored)) {
+      track->tune = std::make_unique<TunePlayer>(*tune, format_.rate);
+    }
+  }
+  if (const auto file = text(soundtrack.ambience)) {
+    if (const auto ambience = runtime::ParseAmbience(*file, soundtrack.ambience, ignored)) {
+      std::vector<std::vector<std::shared_ptr<const Samples>>> clips;
+      for (const runtime::AmbienceEventDef& event : ambience->events) {
+        clips.emplace_back();
+        for (const std::string& path : event.clips) {
+          const runtime::ContentBytes bytes = sounds_.Read(path, runtime::ContentKind::kSound);
+          if (!bytes.bytes) continue;
+          auto decoded = DecodeWav(*bytes.bytes, format_);
+          if (auto* samples = std::get_if<Samples>(&decoded))
+            clips.back().push_back(std::make_shared<const Samples>(std::move(*samples)));
+        }
+      }
+      track->ambience = std::make_unique<AmbiencePlayer>(
+          *ambience, std::move(clips), format_,
+          static_cast<std::uint32_t>(std::hash<std::string>{}(soundtrack.ambience)) + ++switches_);
+    }
+  }
+  if (!track->tune && !track->ambience) return nullptr;
+  return track;
+}
+
+void SceneAudio::SetMusicEnabled(bool enabled) {
+  mixer_->SetMusicEnabled(enabled);
+  RestOrWake();
+}
+
 void SceneAudio::SetPaused(bool paused) {
   mixer_->SetPaused(paused);
+  RestOrWake();
 }
 
 bool SceneAudio::Sounding(const scene::Object& object) const {
@@ -155,23 +178,37 @@ void SceneAudio::PlayTouch(runtime::Touch touch, const std::string& clip) {
 }
 
 void SceneAudio::Play(const void* owner, const std::string& path, bool loop) {
-  const Mix_Chunk* clip = Clip(path);
+  const Samples* clip = Clip(path);
   if (clip == nullptr) return;
-  mixer_->Play(owner, {reinterpret_cast<const std::int16_t*>(clip->abuf), clip->alen / 2}, loop);
+  mixer_->Play(owner, *clip, loop);
+  // Woken here rather than on the next frame: the card's next block is the sound's first.
+  RestOrWake();
 }
 
-Mix_Chunk* SceneAudio::Clip(const std::string& path) {
+const Samples* SceneAudio::Clip(const std::string& path) {
   const auto at = clips_.find(path);
-  if (at != clips_.end()) return at->second;
-  Mix_Chunk* chunk = nullptr;
-  // The mixer decodes the whole clip into the chunk, so the bytes need not outlive the load.
+  if (at != clips_.end()) return at->second.get();
+  std::unique_ptr<const Samples> clip;
+  // The whole clip is decoded and converted to the device's format at once, so the file's
+  // bytes need not outlive the load.
   const runtime::ContentBytes file = sounds_.Read(path, runtime::ContentKind::kSound);
   if (file.bytes) {
-    chunk = Mix_LoadWAV_RW(
-        SDL_RWFromConstMem(file.bytes->data(), static_cast<int>(file.bytes->size())), 1);
+    auto decoded = DecodeWav(*file.bytes, format_);
+    if (auto* samples = std::get_if<Samples>(&decoded)) {
+      clip = std::make_unique<const Samples>(std::move(*samples));
+    } else {
+      Complain(path, std::get<std::string>(decoded));
+    }
+  } else {
+    Complain(path, "cannot be read from the content folder");
   }
-  clips_.emplace(path, chunk);
-  return chunk;
+  return clips_.emplace(path, std::move(clip)).first->second.get();
+}
+
+void SceneAudio::Complain(const std::string& path, const std::string& why) {
+  // Once a run: the clips of a scene are freed with it, and read again in the next.
+  if (!complained_.insert(path).second) return;
+  std::fprintf(stderr, "toyroom: sound \"%s\": %s; it is not played\n", path.c_str(), why.c_str());
 }
 
 }  // namespace toyroom::app

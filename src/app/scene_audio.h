@@ -7,41 +7,50 @@
 #include <set>
 #include <string>
 
+#include "app/audio_device.h"
 #include "app/mixer.h"
+#include "app/music_switch.h"
 #include "app/sdl_content_files.h"
+#include "app/wav_clip.h"
+#include "runtime/content/content.h"
 #include "runtime/core/game.h"
 #include "runtime/core/scene.h"
 
-struct Mix_Chunk;
-
 namespace toyroom::app {
 
-// Plays the scene's sound parts, and the platform's answers to touches, through SDL2_mixer.
+// Plays the scene's sound parts, and the platform's answers to touches, on SDL's audio device.
 //
-// SDL2_mixer decodes the clips and feeds the device; the mix itself is the game's own Mixer
-// (a fixed number of voices, the oldest one-shot given up first, a limiter on the sum), so
-// however many sounds play at once nothing clips. Each object's sound source is one voice:
-// a play restarts that source's clip from its start, a stop stops it. Each kind of touch
-// answer is one voice too, and it outlives a scene load (the home button's tap is heard in
-// the menu). Clips (WAV or OGG, content paths) are decoded when first played, to the device's
-// rate and channels (a mono 22 kHz file takes four times its size), and kept until the scene
-// that played them is left; the touch answers' clips, which every scene plays, for the run. With
-// no audio device, or a clip that cannot be read, the game simply plays silent: nothing is
-// reported to the child.
+// SDL decodes the WAV clips; the mix itself is the game's own Mixer (a fixed number of voices, the
+// oldest one-shot given up first, a limiter on the sum), so however many sounds play at once
+// nothing clips. Each object's sound source is one voice: a play restarts that source's clip from
+// its start, a stop stops it. Each kind of touch answer is one voice too, and it outlives a scene
+// load (the home button's tap is heard in the menu). Clips (WAV, content paths) are decoded when
+// first played, to the device's rate and channels (a mono 22 kHz file takes four times its size),
+// and kept until the scene that played them is left; the touch answers' clips, which every scene
+// plays, for the run. With no audio device, or a clip that cannot be read, the game simply plays
+// silent: nothing is reported to the child.
+//
+// Under it all plays the scene's soundtrack (app.json's "music": a tune, rendered as it plays,
+// and the place's ambience), which the effects duck and a scene switch crossfades; a switch
+// to a scene with the same soundtrack lets it play on.
 //
 // Destroy it before the game it follows (it stops observing that game's scene).
-class SceneAudio final : public runtime::SceneObserver {
+class SceneAudio final : public runtime::SceneObserver, public MusicSwitch {
  public:
-  explicit SceneAudio(std::filesystem::path content);
+  using Music = std::map<std::string, runtime::SoundtrackDef, std::less<>>;
+  explicit SceneAudio(std::filesystem::path content, Music music = {});
   ~SceneAudio();
   SceneAudio(const SceneAudio&) = delete;
   SceneAudio& operator=(const SceneAudio&) = delete;
 
   // Starts listening to the game's current scene if it is not the one listened to; what the
-  // old scene's sources played stops with it. Call after every Step.
+  // old scene's sources played stops with it. Lets the device rest once the mix has been
+  // silent for a moment (a play wakes it at once). Call after every Step.
   void Follow(runtime::Game& game);
   // Holds every voice where it is (an interstitial, the app in the background).
   void SetPaused(bool paused);
+  // Music and ambience off or on (a parent's choice); the effects and touch answers play on.
+  void SetMusicEnabled(bool enabled) override;
   // Plays a touch answer outside any scene (the parental gate's dots).
   void PlayTouch(runtime::Touch touch, const std::string& clip);
 
@@ -50,6 +59,10 @@ class SceneAudio final : public runtime::SceneObserver {
   bool Sounding(const scene::Object& object) const;
   // Whether the answer to that kind of touch is sounding now.
   bool Sounding(runtime::Touch touch) const;
+  // The tune and ambience that play now (or fade in), app.json's for the scene followed.
+  const runtime::SoundtrackDef& soundtrack() const { return playing_; }
+  // Whether the device is resting: nothing is mixed until the next sound.
+  bool resting() const { return !open_ || device_->resting(); }
   // How many decoded clips are held.
   std::size_t clipsKept() const;
 
@@ -60,16 +73,26 @@ class SceneAudio final : public runtime::SceneObserver {
   bool VoiceSounding() const;
 
  private:
-  Mix_Chunk* Clip(const std::string& path);
+  const Samples* Clip(const std::string& path);
+  // One line on stderr, the first time a clip cannot be played, naming it and why.
+  void Complain(const std::string& path, const std::string& why);
   void Play(const void* owner, const std::string& path, bool loop);
   const void* OwnerOf(runtime::Touch touch) const;
+  // Crossfades into what `scene` plays, unless that is what plays already.
+  void FollowMusic(const std::string& scene);
+  std::unique_ptr<Track> LoadTrack(const runtime::SoundtrackDef& soundtrack);
+  // The device rests while the mixer does and wakes as soon as it has something to play.
+  void RestOrWake();
   // Frees the clips of the scene left; no voice may still play them.
   void ReleaseSceneClips();
 
   SdlContentFiles sounds_;
-  bool open_ = false;
-  // Made once the device says how many channels it plays.
+  // Made once the device says how many channels it plays; the device, which feeds from it,
+  // goes first.
   std::unique_ptr<Mixer> mixer_;
+  std::unique_ptr<AudioDevice> device_;
+  bool open_ = false;
+  SampleFormat format_;
   runtime::Game* game_ = nullptr;
   runtime::Scene* scene_ = nullptr;
   // One voice owner a touch kind; their addresses are all that matters.
@@ -78,8 +101,13 @@ class SceneAudio final : public runtime::SceneObserver {
   // other. Voices end with their scene.
   char voiceOwner_ = 0;
   // Null entries remember clips that cannot be played.
-  std::map<std::string, Mix_Chunk*> clips_;
+  std::map<std::string, std::unique_ptr<const Samples>> clips_;
+  std::set<std::string> complained_;
   std::set<std::string> touchClips_;
+  Music music_;
+  // What the soundtrack plays now.
+  runtime::SoundtrackDef playing_;
+  std::uint32_t switches_ = 0;
 };
 
 }  // namespace toyroom::app

@@ -98,6 +98,10 @@ std::optional<std::map<std::string, std::string, std::less<>>> Attributes(std::s
   }
 }
 
+// The loader reads at most this many characters of a number and drops the rest, so a longer
+// one (a run of zeros before the digits) means another number to it than to strtod.
+constexpr std::size_t kLongestNumber = 63;
+
 // A length as the loader reads it the same way: a plain number of user units (or "px").
 std::optional<std::string> PlainLength(const std::map<std::string, std::string, std::less<>>& in,
                                        std::string_view name) {
@@ -105,7 +109,8 @@ std::optional<std::string> PlainLength(const std::map<std::string, std::string, 
   if (at == in.end()) return std::nullopt;
   std::string_view value = at->second;
   if (value.size() > 2 && value.substr(value.size() - 2) == "px") value.remove_suffix(2);
-  if (value.empty() || value.find_first_not_of("0123456789.") != std::string_view::npos) {
+  if (value.empty() || value.size() > kLongestNumber ||
+      value.find_first_not_of("0123456789.") != std::string_view::npos) {
     return std::string("x");  // no number: never positive
   }
   return std::string(value);
@@ -134,8 +139,10 @@ std::optional<SvgViewBox> PositiveViewBox(const std::optional<std::string>& valu
   for (double& number : numbers) {
     char* end = nullptr;
     number = std::strtod(at, &end);
-    if (end == at) return std::nullopt;
+    if (end == at || static_cast<std::size_t>(end - at) > kLongestNumber) return std::nullopt;
     at = end;
+    while (Space(*at))
+      ++at;
   }
   while (Space(*at))
     ++at;

@@ -37,8 +37,9 @@ TEST(ContentDecodingTest, PicturesAndSoundsMustDecodeAsThePlayerWillDecodeThem) 
   content.Write("picture.gif", "GIF89a");
   content.WriteWav("good.wav", 0.1);
   content.Write("broken.wav", "RIFF....WAVEjunk");
-  content.Write("good.ogg", std::string("OggS\0\x02", 6) + std::string(22, '\0') + "\x01vorbis");
-  content.Write("broken.ogg", "OggS then no vorbis");
+  content.WriteWav("empty.wav", 0.0);
+  // A well-formed Ogg Vorbis start: a kind of sound the game no longer plays.
+  content.Write("tune.ogg", std::string("OggS\0\x02", 6) + std::string(22, '\0') + "\x01vorbis");
   content.Write("sound.mp3", "ID3");
   {
     SurfacePtr dot(SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -53,8 +54,8 @@ TEST(ContentDecodingTest, PicturesAndSoundsMustDecodeAsThePlayerWillDecodeThem) 
       {"good.svg", Kind::kImage, true},     {"good.png", Kind::kImage, true},
       {"broken.svg", Kind::kImage, false},  {"broken.png", Kind::kImage, false},
       {"picture.gif", Kind::kImage, false}, {"good.wav", Kind::kSound, true},
-      {"broken.wav", Kind::kSound, false},  {"good.ogg", Kind::kSound, true},
-      {"broken.ogg", Kind::kSound, false},  {"sound.mp3", Kind::kSound, false},
+      {"broken.wav", Kind::kSound, false},  {"empty.wav", Kind::kSound, false},
+      {"tune.ogg", Kind::kSound, false},    {"sound.mp3", Kind::kSound, false},
       {"good.wav", Kind::kImage, false},    {"broken.svg", Kind::kController, true},
       {"missing.svg", Kind::kImage, false},
   };
@@ -64,12 +65,15 @@ TEST(ContentDecodingTest, PicturesAndSoundsMustDecodeAsThePlayerWillDecodeThem) 
     const std::optional<std::string> problem =
         CheckDecodes(runtime::ReadFile(file).value_or(""), file, c.kind);
     EXPECT_EQ(!problem.has_value(), c.ok) << problem.value_or("");
+    if (problem) {
+      EXPECT_EQ(problem->find('\n'), std::string::npos) << "one line";
+    }
   }
 }
 
 TEST(ContentDecodingTest, AnSvgMustSayHowLargeItIs) {
   struct Case {
-    std::string_view text;
+    std::string text;
     bool sized;
   };
   const Case cases[] = {
@@ -91,7 +95,7 @@ TEST(ContentDecodingTest, AnSvgMustSayHowLargeItIs) {
       {"<svg width='2'height='2'>", false},
       {"<svg width='10' viewBox='0 0 10 10'>", false},
       {"<svg width='2' height='2'", false},
-      {std::string_view("<x>\0<svg width='2' height='2'>", 30), false},
+      {std::string("<x>\0<svg width='2' height='2'>", 30), false},
       {"<svg width='2' height='2'><svg width='0'>", false},
       {"<!-- <svg width='2' height='2'> --><svg>", false},
       {"<!-- <svg> --><svg width='2' height='2'>", true},
@@ -102,6 +106,10 @@ TEST(ContentDecodingTest, AnSvgMustSayHowLargeItIs) {
       {"<svg width='2' height='2' viewBox='0 0 10'>", false},
       {"<svg viewBox='0 0 1e999 10'>", false},
       {"<svg viewBox=' 0 0 10 10'>", false},
+      // The loader reads 63 characters of a number: zeros in front change its value to it.
+      {"<svg width='" + std::string(64, '0') + "40' height='10'>", false},
+      {"<svg width='" + std::string(60, '0') + "40' height='10'>", true},
+      {"<svg viewBox='0 0 " + std::string(64, '0') + "4 10'>", false},
       {"not a drawing", false},
       {"", false},
   };

@@ -115,3 +115,38 @@ TEST(MixerTest, ASoundUnderTheCeilingPassesUnchangedAndLoopsGoOn) {
 
 }  // namespace
 }  // namespace toyroom::app
+
+namespace toyroom::app {
+namespace {
+
+TEST(MixerTest, RestsOnlyAfterATailOfSilenceAndAPlayEndsTheRest) {
+  const std::vector<std::int16_t> tap(2000, 8000);
+  Mixer mixer(1);
+  std::vector<std::int16_t> block(512);
+  mixer.Render(block);
+  EXPECT_FALSE(mixer.Resting()) << "a fresh mixer has not yet played its tail of silence";
+  const int owner = 0;
+  mixer.Play(&owner, tap, false);
+  std::uint64_t rendered = 0;
+  while (!mixer.Resting() && rendered < 10 * Mixer::kRestFrames) {
+    mixer.Render(block);
+    rendered += block.size();
+  }
+  ASSERT_TRUE(mixer.Resting());
+  EXPECT_GE(rendered, tap.size() + Mixer::kRestFrames) << "the sound, then the whole tail";
+  mixer.Play(&owner, tap, false);
+  EXPECT_FALSE(mixer.Resting()) << "a play wakes it before the next block";
+  mixer.Render(block);
+  EXPECT_EQ(block[0], tap[0]) << "the first block after a rest starts with the sound";
+
+  const int hum = 1;
+  mixer.Play(&hum, tap, true);
+  for (int i = 0; i < 100; ++i)
+    mixer.Render(block);
+  EXPECT_FALSE(mixer.Resting()) << "a loop never lets it rest";
+  mixer.SetPaused(true);
+  EXPECT_TRUE(mixer.Resting()) << "held, there is nothing to mix";
+}
+
+}  // namespace
+}  // namespace toyroom::app

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <cstdlib>
 
 #include "support/test_world.h"
@@ -149,6 +151,25 @@ TEST_F(SceneAudioTest, PausingHoldsEverySourceAndAPlayWhilePausedWaits) {
   EXPECT_TRUE(audio.Sounding(clock));
 }
 
+TEST_F(SceneAudioTest, ASoundThatCannotPlayIsNamedOnceWhenFirstNeeded) {
+  content.Write("sounds/garbled.wav", "RIFF....WAVEnot a wave at all");
+  SceneAudio audio(content.folder());
+  audio.Follow(world.game);
+  scene::Object& garbled = Source("garbled", "sounds/garbled.wav");
+  scene::Object& missing = Source("missing", "sounds/none.wav");
+  ::testing::internal::CaptureStderr();
+  for (int i = 0; i < 3; ++i) {
+    garbled.sound().Play();
+    missing.sound().Play();
+  }
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said,
+            "toyroom: sound \"sounds/garbled.wav\": the sound does not decode as WAV; it is not "
+            "played\n"
+            "toyroom: sound \"sounds/none.wav\": cannot be read from the content folder; it is not "
+            "played\n");
+}
+
 TEST_F(SceneAudioTest, MissingClipsAndAMissingDeviceAreSilentAndHarmless) {
   {
     SceneAudio audio(content.folder());
@@ -169,6 +190,77 @@ TEST_F(SceneAudioTest, MissingClipsAndAMissingDeviceAreSilentAndHarmless) {
   radio.sound().Stop();
   audio.SetPaused(true);
   EXPECT_FALSE(audio.Sounding(radio));
+}
+
+}  // namespace
+}  // namespace toyroom::app
+
+namespace toyroom::app {
+namespace {
+
+TEST_F(SceneAudioTest, TheDeviceRestsInSilenceAndWakesWithTheNextSound) {
+  content.WriteWav("sounds/tap.wav", 0.05);
+  SceneAudio audio(content.folder());
+  ASSERT_FALSE(audio.silent());
+  audio.Follow(world.game);
+  scene::Object& tap = Source("tap", "sounds/tap.wav");
+  tap.sound().Play();
+  EXPECT_FALSE(audio.resting());
+  // The dummy device plays in real time: wait for what the player says, with a generous
+  // bound only so that a fault ends the test.
+  for (int frame = 0; frame < 2000 && !audio.resting(); ++frame) {
+    SDL_Delay(5);
+    audio.Follow(world.game);
+  }
+  ASSERT_TRUE(audio.resting()) << "the tap ended and silence followed";
+  EXPECT_FALSE(audio.Sounding(tap));
+  tap.sound().Play();
+  EXPECT_FALSE(audio.resting()) << "woken by the play itself, not a frame later";
+  EXPECT_TRUE(audio.Sounding(tap));
+}
+
+}  // namespace
+}  // namespace toyroom::app
+
+namespace toyroom::app {
+namespace {
+
+TEST_F(SceneAudioTest, EachScenePlaysItsMusicWhichKeepsTheDeviceAwakeUntilTurnedOff) {
+  // A minute of one held note: the smallest tune the reader takes.
+  content.Write("music/hum.json", R"({"tempo": 60, "instruments": {"organ": {"sustain": 1}},
+    "phrases": {"a": {"organ": "C4:60"}}, "form": ["a"]})");
+  content.Write("music/room.json", R"({"bed": {"gain": 0.01}})");
+  SceneAudio audio(content.folder(), {{"test", {"music/hum.json", ""}},
+                                      {"next", {"music/hum.json", ""}},
+                                      {"last", {"music/hum.json", "music/room.json"}}});
+  ASSERT_FALSE(audio.silent());
+  audio.Follow(world.game);
+  EXPECT_EQ(audio.soundtrack(), (runtime::SoundtrackDef{"music/hum.json", ""}));
+  for (const char* name : {"next", "last", "elsewhere"})
+    world.Define(name, [](runtime::Scene&) {});
+  world.Load("next");
+  audio.Follow(world.game);
+  EXPECT_EQ(audio.soundtrack().tune, "music/hum.json") << "the same tune plays on";
+  world.Load("last");
+  audio.Follow(world.game);
+  EXPECT_EQ(audio.soundtrack().ambience, "music/room.json");
+  // Long past the rest a silent mix would take: the music holds the device awake.
+  for (int frame = 0; frame < 100; ++frame) {
+    SDL_Delay(5);
+    audio.Follow(world.game);
+  }
+  EXPECT_FALSE(audio.resting());
+  audio.SetMusicEnabled(false);
+  for (int frame = 0; frame < 2000 && !audio.resting(); ++frame) {
+    SDL_Delay(5);
+    audio.Follow(world.game);
+  }
+  EXPECT_TRUE(audio.resting()) << "music off, nothing else plays: the device rests";
+  audio.SetMusicEnabled(true);
+  EXPECT_FALSE(audio.resting()) << "woken at once when music comes back";
+  world.Load("elsewhere");
+  audio.Follow(world.game);
+  EXPECT_EQ(audio.soundtrack(), runtime::SoundtrackDef{}) << "a scene with no music";
 }
 
 }  // namespace

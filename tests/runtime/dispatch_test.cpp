@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "probe_script.h"
 #include "scene/sequence.h"
 #include "support/test_world.h"
@@ -191,6 +193,19 @@ TEST(SceneManagerTest, AMissingSceneLeavesTheCurrentOneRunning) {
   world.Step(0.1);
   EXPECT_EQ(world.scene().name(), "test");
   EXPECT_EQ(world.trace.Count("scene missing \"nowhere\""), 1U);
+}
+
+// A game whose first scene could not be built has none: asking for it is a mistake said in a
+// sentence a test reports, never a read through a null scene.
+TEST(SceneManagerTest, AskingForTheSceneBeforeAnyIsOpenSaysSo) {
+  runtime::Trace trace;
+  runtime::RecordingAds ads(trace);
+  runtime::RecordingDevice device(trace);
+  runtime::Game game([](std::string_view, runtime::Scene&) { return false; }, {ads, device, {}},
+                     trace);
+  EXPECT_FALSE(game.Start("nowhere"));
+  EXPECT_FALSE(game.hasScene());
+  EXPECT_THROW(game.scene(), std::logic_error);
 }
 
 TEST(BecameShownTest, DeliveredAfterTheHandlerOnceForEachShowing) {

@@ -82,15 +82,10 @@ describe('the game in a phone browser', () => {
     assert.equal((await state(page)).scene, 'Title-scene');
   });
 
-  test('sound runs once the first tap has come', async (t) => {
+  test('sound runs once the first tap has come', async () => {
     const { page, touch } = await openGame(chromium.browser, server.url);
     await untilLoaded(page);
     await touch.tap(640, 200);
-    const audio = await page.evaluate(() => toyroomTest.audio());
-    if (audio === 'none') {
-      t.skip('this build plays no sound');
-      return;
-    }
     await until(page, () => toyroomTest.audio() === 'running');
   });
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 #include "runtime/content/asset_check.h"
@@ -12,6 +13,7 @@
 #include "runtime/content/content_keys.h"
 #include "runtime/content/inert_context.h"
 #include "runtime/content/json_reader.h"
+#include "runtime/content/music_score.h"
 #include "runtime/content/physics_load.h"
 #include "runtime/content/pressed_names.h"
 #include "runtime/content/scene_builder.h"
@@ -138,6 +140,24 @@ void ReadLife(const JsonReader& in, LifeSettings& out) {
   }
 }
 
+// The "music" object of app.json: for each scene, the tune and the ambience it plays.
+void ReadMusic(const JsonReader& in, std::map<std::string, SoundtrackDef, std::less<>>& out) {
+  for (const auto& [scene, entry] : in.node().items()) {
+    if (!entry.is_object()) {
+      in.Problem(scene, "expected {\"tune\": a music file, \"ambience\": a music file}");
+      continue;
+    }
+    const JsonReader one = in.Member(scene);
+    one.AllowOnly(kSoundtrackKeys);
+    SoundtrackDef def{one.String("tune"), one.String("ambience")};
+    if (def.tune.empty() && def.ambience.empty()) {
+      one.Problem("", "expected a tune, an ambience or both");
+      continue;
+    }
+    out.emplace(scene, std::move(def));
+  }
+}
+
 void ReadStore(const JsonReader& in, scene::StoreSettings& out) {
   in.AllowOnly(kStoreKeys);
   const std::pair<const char*, std::string*> keys[] = {
@@ -200,6 +220,9 @@ Content Content::Load(std::shared_ptr<const ContentFiles> files, bool firstScene
   if (in.Has("life") && in.Child("life").node().is_object()) {
     ReadLife(in.Member("life"), settings.life);
   }
+  if (in.Has("music") && in.Child("music").node().is_object()) {
+    ReadMusic(in.Member("music"), settings.music);
+  }
   settings.firstScene = in.Required("firstScene", "the name of the first scene");
   if (!in.Has("scenes") || !in.At("scenes").is_object()) {
     in.Problem("scenes", "expected an object of scene names and their files");
@@ -233,6 +256,10 @@ Content Content::Load(std::shared_ptr<const ContentFiles> files, bool firstScene
   // Named against the list, so a listed scene that could not be read is one fault, not two.
   if (!settings.firstScene.empty() && !in.At("scenes").contains(settings.firstScene)) {
     in.Problem("firstScene", "no scene named " + Quote(settings.firstScene));
+  }
+  for (const auto& [name, soundtrack] : settings.music) {
+    if (!in.At("scenes").contains(name))
+      in.Member("music").Problem(name, "no scene named " + Quote(name));
   }
   return content;
 }
@@ -278,8 +305,9 @@ void Content::CheckFiles(const FileCheck& check) {
   };
   // One file that content names: inside the folder, there, readable and (when asked)
   // decodable.
-  auto checkFile = [&](const std::string& file, TextSpot spot, const std::string& path,
-                       const std::string& field, FileKind kind, const std::string& relative) {
+  const CheckOne checkFile = [&](const std::string& file, TextSpot spot, const std::string& path,
+                                 const std::string& field, FileKind kind,
+                                 const std::string& relative) {
     auto at = verdicts.find({relative, kind});
     if (at == verdicts.end())
       at = verdicts.emplace(std::pair{relative, kind}, verdict(relative, kind)).first;
@@ -331,6 +359,7 @@ void Content::CheckFiles(const FileCheck& check) {
                 FileKind::kSound, clip);
     }
   }
+  CheckMusic(checkFile);
   // With ads off the creatives are never shown, so they need not be shipped; without a
   // readable app.json there are no settings to check.
   const bool ads = app_ != nullptr && settings_.ads.enabled;
@@ -350,6 +379,42 @@ void Content::CheckFiles(const FileCheck& check) {
   for (const auto& [name, scene] : scenes_)
     assetCheck.Check(scene, problems_);
   warnings_ = assetCheck.warnings();
+}
+
+void Content::CheckMusic(const CheckOne& checkFile) {
+  if (!app_) return;
+  // Each file once, however many scenes play it.
+  std::set<std::string> read;
+  for (const auto& [scene, soundtrack] : settings_.music) {
+    // A first scene read alone (play's start) checks its own music only.
+    if (Find(scene) == nullptr) continue;
+    const std::string at = "/music/" + JsonDocument::Step(scene);
+    const std::string field = "music." + scene + ".";
+    auto text = [&](const std::string& relative,
+                    const std::string& key) -> std::optional<std::string> {
+      if (relative.empty() || !read.insert(relative).second) return std::nullopt;
+      ContentBytes bytes = files_->Read(relative, ContentKind::kJson);
+      if (!bytes.bytes) {
+        problems_.push_back(FaultLine(kAppFile, app_->SpotOf(at + "/" + key), "", field + key,
+                                      Describe(relative, bytes)));
+      }
+      return std::move(bytes.bytes);
+    };
+    if (const auto tune = text(soundtrack.tune, "tune"))
+      ParseTune(*tune, soundtrack.tune, problems_);
+    const auto ambienceText = text(soundtrack.ambience, "ambience");
+    if (!ambienceText) continue;
+    const auto ambience = ParseAmbience(*ambienceText, soundtrack.ambience, problems_);
+    if (!ambience) continue;
+    for (std::size_t e = 0; e < ambience->events.size(); ++e) {
+      const AmbienceEventDef& event = ambience->events[e];
+      for (std::size_t c = 0; c < event.clips.size(); ++c) {
+        checkFile(soundtrack.ambience, event.clipSpots[c], "",
+                  "events[" + std::to_string(e) + "].clips[" + std::to_string(c) + "]",
+                  FileKind::kSound, event.clips[c]);
+      }
+    }
+  }
 }
 
 SceneFactory Content::Factory(const scene::ScriptRegistry& registry) const {

@@ -21,6 +21,15 @@
 
 namespace toyroom::runtime {
 
+// What plays under a scene's own sounds: a tune and a place's ambience, content paths of
+// music files (either may be empty).
+struct SoundtrackDef {
+  std::string tune;
+  std::string ambience;
+
+  bool operator==(const SoundtrackDef&) const = default;
+};
+
 // The app's settings, read from content/app.json.
 struct AppSettings {
   std::string firstScene;
@@ -29,6 +38,8 @@ struct AppSettings {
   DeviceSettings device;
   TouchSounds touchSounds;
   LifeSettings life;
+  // By scene name; a scene that is not listed plays no music.
+  std::map<std::string, SoundtrackDef, std::less<>> music;
 };
 
 // A content folder: app.json and every scene it lists, read once at start-up.
@@ -69,6 +80,13 @@ class Content {
   SceneFactory Factory(const scene::ScriptRegistry& registry) const;
 
  private:
+  // One named file checked, its fault (if any) placed at FILE, SPOT, PATH, FIELD.
+  using CheckOne =
+      std::function<void(const std::string& file, TextSpot spot, const std::string& path,
+                         const std::string& field, FileKind kind, const std::string& relative)>;
+  // The tunes and ambiences app.json names, read and checked, and the clips they play.
+  void CheckMusic(const CheckOne& checkFile);
+
   std::filesystem::path folder_;
   std::shared_ptr<const ContentFiles> files_;
   AppSettings settings_;

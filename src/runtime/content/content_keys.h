@@ -9,8 +9,9 @@ namespace toyroom::runtime {
 // holds the JSON schemas in content/schema to these same lists.
 using Keys = std::string_view;
 
-inline constexpr std::array<Keys, 7> kAppKeys{"firstScene", "scenes",      "store", "ads",
-                                              "device",     "touchSounds", "life"};
+inline constexpr std::array<Keys, 8> kAppKeys{"firstScene", "scenes",      "store", "ads",
+                                              "device",     "touchSounds", "life",  "music"};
+inline constexpr std::array<Keys, 2> kSoundtrackKeys{"tune", "ambience"};
 inline constexpr std::array<Keys, 2> kLifeKeys{"voices", "food"};
 inline constexpr std::array<Keys, 3> kStoreKeys{"host", "appPackage", "developerId"};
 inline constexpr std::array<Keys, 8> kAdsKeys{
@@ -46,5 +47,12 @@ inline constexpr std::array<Keys, 2> kKeyframeKeys{"time", "value"};
 inline constexpr std::array<Keys, 14> kPresetKeys{
     "rate",    "burst",     "duration", "lifetime",   "speed",    "direction", "spread",
     "gravity", "startSize", "endSize",  "startColor", "endColor", "image",     "seed"};
+
+inline constexpr std::array<Keys, 4> kTuneKeys{"tempo", "instruments", "phrases", "form"};
+inline constexpr std::array<Keys, 7> kInstrumentKeys{"wave",    "gain",    "attack", "decay",
+                                                     "sustain", "release", "pan"};
+inline constexpr std::array<Keys, 2> kAmbienceKeys{"bed", "events"};
+inline constexpr std::array<Keys, 3> kBedKeys{"gain", "lowpass", "swell"};
+inline constexpr std::array<Keys, 3> kAmbienceEventKeys{"clips", "every", "gain"};
 
 }  // namespace toyroom::runtime

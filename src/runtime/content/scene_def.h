@@ -82,7 +82,7 @@ struct AnimatorDef {
 };
 
 struct SoundDef {
-  std::string clip;   // a WAV or OGG content path, never empty
+  std::string clip;   // a WAV content path, never empty
   bool loop = false;  // plays over and over until stopped, instead of once
   // Played by the game whenever the object comes into the hierarchy and stopped when it leaves,
   // with no script asking.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,7 +87,12 @@ class Game final : public scene::ScriptContext, public PointerReceiver {
   void Drag(scene::Object& object, const scene::PointerEvent& pointer) override;
   void DragEnd(scene::Object& object, const scene::PointerEvent& pointer) override;
 
-  Scene& scene() override { return *scene_; }
+  // The open scene. Before the first scene has started (or when it could not be built) there is
+  // none: asking then is a caller's mistake, said as one, not a crash on a null scene.
+  Scene& scene() override {
+    if (scene_ == nullptr) throw std::logic_error("no scene is open (check hasScene() first)");
+    return *scene_;
+  }
   bool hasScene() const { return scene_ != nullptr; }
   Micros now() const { return now_; }
   std::int64_t frame() const { return frame_; }
