@@ -28,6 +28,7 @@ declare -A uses=(
   [runtime/tools]="scene runtime/core runtime/content runtime/simulation|nlohmann"
   [app]="scene runtime/core runtime/content runtime/simulation|SDL png system"
   [cli]="scene runtime/core runtime/content runtime/simulation runtime/tools app game|SDL CLI"
+  [web]="scene runtime/core runtime/content runtime/simulation runtime/tools app game cli|SDL nlohmann emscripten"
 )
 # The outside library an angle-bracket include belongs to, by its path: the standard library
 # (a name with neither a folder nor an extension: <vector>, <cstdio>), the libraries the

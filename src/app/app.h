@@ -85,6 +85,7 @@ class App {
 
   runtime::Game& game() { return *game_; }
   HouseAds& ads() { return ads_; }
+  SystemDevice& device() { return device_; }
   const SystemDevice& device() const { return device_; }
 
  private:

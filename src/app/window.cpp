@@ -43,6 +43,12 @@ Window::Window(SDL_Window* window, SDL_Renderer* renderer, bool stayWindowed)
     : window_(window), renderer_(renderer), stayWindowed_(stayWindowed) {}
 
 void Window::Show() {
+#if defined(__EMSCRIPTEN__)
+  // In a browser the page sizes the canvas (the whole viewport, in device pixels) and asks
+  // for full screen itself: a size from here would stretch its picture.
+  SDL_ShowWindow(window_);
+  return;
+#endif
   // A window shrunk to fit and then made full screen comes back at the shrunk size when the
   // desktop answers the first change after the second; so only a window that stays one is
   // fitted, and a full screen asked by now is taken before the window is first seen.
@@ -105,6 +111,10 @@ void Window::LeaveFullScreen(int width, int height) {
 }
 
 void Window::SetFullScreen(bool fullScreen) {
+#if defined(__EMSCRIPTEN__)
+  // The page's own full screen (the browser's, left with Escape) is the only one there.
+  return;
+#endif
   if (fullScreen == fullScreen_) return;
   if (fullScreen) {
     EnterFullScreen();
@@ -117,6 +127,10 @@ void Window::SetFullScreen(bool fullScreen) {
 }
 
 void Window::SetScreen(std::int32_t width, std::int32_t height, bool fullScreen) {
+#if defined(__EMSCRIPTEN__)
+  // The page owns the screen there (see Show).
+  return;
+#endif
   // Every scene with a menu asks again; a player who resized the window keeps that size.
   const Screen asked{width, height, fullScreen};
   if (asked_ && *asked_ == asked) return;

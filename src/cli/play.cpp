@@ -3,17 +3,16 @@
 #include <memory>
 #include <utility>
 
-#include "app/app.h"
 #include "app/picture_store.h"
 #include "app/screenshot.h"
 #include "app/sdl_content_files.h"
 #include "app/shipped_pictures.h"
 #include "cli/commands.h"
 #include "cli/headless_game.h"
+#include "cli/play_session.h"
 #include "cli/systems.h"
 #include "game/script_catalog.h"
 #include "runtime/content/content.h"
-#include "runtime/core/content_words.h"
 #include "runtime/core/game.h"
 #include "runtime/core/recording_ads.h"
 #include "runtime/core/recording_device.h"
@@ -89,68 +88,22 @@ int PlayHeadless(const PlayOptions& options, const runtime::Content& content,
   return 0;
 }
 
-// The settings shipped in app.json, with the command line's on top.
-app::AppOptions WindowOptions(const PlayOptions& options, const runtime::Content& content) {
-  app::AppOptions settings;
-  settings.ads = content.settings().ads;
-  settings.device = content.settings().device;
-  settings.windowed = options.windowed;
-  settings.firstScene = options.scene;
-  settings.shippedPictures = ShippedPictureFolder();
-  if (options.noAds) settings.ads.enabled = false;
-  if (const auto mode = runtime::ValueOf(runtime::kNetworkModeWords, options.network)) {
-    settings.device.network = *mode;
-  }
-  return settings;
-}
-
 }  // namespace
 
 int Play(PlayOptions options) {
+  if (!options.headless) {
+    // On the heap, as every host keeps it.
+    const auto session = std::make_unique<PlaySession>(std::move(options));
+    if (const int failed = session->Open()) return failed;
+    return session->Run();
+  }
   const scene::ScriptRegistry registry = GameScripts();
   runtime::Content content;
   // The game reads its content the way it will on a phone, through SDL.
   const auto files = std::make_shared<app::SdlContentFiles>(options.content);
-  if (options.headless) {
-    if (!LoadChecked(files, registry, content, Reading::kEverything)) return 1;
-    if (!options.scene.empty() && !KnownScene(content, options.scene, "toyroom play")) return 1;
-    return PlayHeadless(options, content, registry);
-  }
-  // The first frame needs app.json and the first scene only; the rest of the content is read
-  // and checked while that frame (the loading panel) is on screen, and content with problems
-  // still stops the game before a child can play. A scene asked for by name is read with the
-  // rest.
-  const Reading beforeFirstFrame =
-      options.scene.empty() ? Reading::kFirstScene : Reading::kEverything;
-  if (!LoadChecked(files, registry, content, beforeFirstFrame)) return 1;
+  if (!LoadChecked(files, registry, content, Reading::kEverything)) return 1;
   if (!options.scene.empty() && !KnownScene(content, options.scene, "toyroom play")) return 1;
-
-  app::App frontEnd(content, registry, WindowOptions(options, content));
-  InstallSystems(frontEnd.game(), content);
-  std::string message;
-  switch (frontEnd.Open(message)) {
-    case app::App::Opened::kOk: {
-      if (!frontEnd.Frame()) return 0;
-      if (beforeFirstFrame == Reading::kFirstScene) {
-        runtime::Content whole;
-        if (!LoadChecked(files, registry, whole, Reading::kEverything)) return 1;
-        // In place: the game's scene factory reads this object. The first scene, already
-        // built, keeps nothing of what it was read from.
-        content = std::move(whole);
-      }
-      return frontEnd.Run();
-    }
-    case app::App::Opened::kNoDisplay:
-      std::fprintf(stderr,
-                   "toyroom play: %s; play headless with `toyroom play --headless`, or on a "
-                   "virtual display with `xvfb-run toyroom play`\n",
-                   message.c_str());
-      return 2;
-    case app::App::Opened::kFailed:
-      break;
-  }
-  std::fprintf(stderr, "toyroom play: %s\n", message.c_str());
-  return 1;
+  return PlayHeadless(options, content, registry);
 }
 
 }  // namespace toyroom::cli
