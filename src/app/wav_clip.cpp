@@ -19,11 +19,11 @@ struct WavFree {
 std::variant<Samples, std::string> DecodeWav(std::string_view bytes, SampleFormat format) {
   SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (in == nullptr) return std::string("the sound cannot be read");
-  SDL_AudioSpec spec;
+  SDL_AudioSpec loaded;
   Uint8* raw = nullptr;
   Uint32 length = 0;
   // The stream is closed by SDL either way (the 1).
-  if (SDL_LoadWAV_RW(in, 1, &spec, &raw, &length) == nullptr) {
+  if (SDL_LoadWAV_RW(in, 1, &loaded, &raw, &length) == nullptr) {
     return std::string("the sound does not decode as WAV");
   }
   const std::unique_ptr<Uint8, WavFree> wav(raw);
@@ -31,7 +31,7 @@ std::variant<Samples, std::string> DecodeWav(std::string_view bytes, SampleForma
   // One conversion of the whole clip: SDL's streaming converter would keep back the last
   // block it has not filtered yet, the end of every clip.
   SDL_AudioCVT convert;
-  if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
+  if (SDL_BuildAudioCVT(&convert, loaded.format, loaded.channels, loaded.freq, AUDIO_S16SYS,
                         static_cast<Uint8>(format.channels), format.rate) < 0) {
     return std::string("the sound's format cannot be converted for playing");
   }

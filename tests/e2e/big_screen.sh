@@ -9,37 +9,8 @@ set -euo pipefail
 
 toyroom=${1:?usage: big_screen.sh PATH/TO/toyroom PATH/TO/content}
 content=${2:?usage: big_screen.sh PATH/TO/toyroom PATH/TO/content}
-for tool in Xvfb xdotool import convert; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "skipped: $tool is missing (tools/setup.sh installs it)"
-    exit 77
-  fi
-done
-
-work=$(mktemp -d)
-xvfb=""
-game=""
-passed=false
-cleanup() {
-  [ -n "$game" ] && kill "$game" 2>/dev/null && wait "$game" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
-  if $passed; then rm -rf "$work"; else echo "kept for a look: $work"; fi
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  exit 1
-}
-
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-DISPLAY=":$(head -n1 "$work/display")"
-export DISPLAY
+. "$(dirname "$0")/xvfb_session.sh"
+start_xvfb 1920x1080x24
 
 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "$toyroom" play --content "$content" \
   >"$work/game.log" 2>&1 &
