@@ -18,6 +18,7 @@ Needs Xvfb and xdotool (tools/setup.sh installs them). Takes a few minutes.
 import argparse
 import array
 import json
+import math
 import os
 import subprocess
 import sys
@@ -45,6 +46,28 @@ def walk(node):
         yield from walk(child)
 
 
+def walk_with_rocker(node, rocker=None):
+    """(node, the nearest ancestor whose animator turns it, or None), in drawing order."""
+    yield node, rocker
+    if node.get("animator", {}).get("enabled") and node.get("rotation", 0) != 0:
+        rocker = node
+    for child in node.get("children", []):
+        yield from walk_with_rocker(child, rocker)
+
+
+def levelled(point, rocker):
+    """`point` as it lies with `rocker` level. A rider on a rocking seesaw is touched in the
+    real game at another moment of the rock than the headless run saw; level, it is in the
+    middle of its swing, so the finger stays on it wherever the beam is."""
+    if rocker is None:
+        return point
+    turn = -math.radians(rocker["rotation"])
+    cx, cy = rocker["world"][0], rocker["world"][1]
+    dx, dy = point[0] - cx, point[1] - cy
+    return (cx + dx * math.cos(turn) - dy * math.sin(turn),
+            cy + dx * math.sin(turn) + dy * math.cos(turn))
+
+
 def replay(toyroom, content, lines):
     with tempfile.NamedTemporaryFile("w", suffix=".replay", delete=False) as script:
         script.write("\n".join(lines) + "\n")
@@ -64,13 +87,26 @@ def dump(toyroom, content, scene):
     return json.loads(out[start:out.rindex("}") + 1])
 
 
+def aim(node):
+    """Where a finger takes the object: the middle of the picture it shows. A member's own
+    picture is an invisible frame; the finger goes to the middle of the pose picture it
+    shows."""
+    image = node.get("image", {})
+    if image.get("src") or image.get("color", [1, 1, 1, 1])[3] > 0:
+        return node["world"]
+    for child in node.get("children", []):
+        if child.get("shown") and child.get("image", {}).get("src") and "world" in child:
+            return child["world"]
+    return node["world"]
+
+
 def touches(root, scenes):
     """(kind, name, x, y) for every button and draggable shown at the start, in drawing order."""
     found = []
-    for node in walk(root):
+    for node, rocker in walk_with_rocker(root):
         if not node.get("shown") or "world" not in node:
             continue
-        x, y = screen_of(node["world"])
+        x, y = screen_of(levelled(aim(node), rocker))
         if not (0 <= x < SCREEN_W and 0 <= y < SCREEN_H):
             continue
         if BANNER[0] <= x < BANNER[2] and BANNER[1] <= y < BANNER[3]:

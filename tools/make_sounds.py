@@ -1205,18 +1205,6 @@ def dress_rustle(rng, d):
     return mix(cloth, blip, 0.26, 0.35)
 
 
-@sound("loading-music-box-loop.wav", 2.5,
-       "Loading panel: a slow, sleepy music-box lullaby that loops seamlessly.", loop=True)
-def loading_music_box(rng, d):
-    out = silence(d)
-    step = 0.3125
-    for i, n in enumerate(["G5", "C6", "E6", "C6", "A5", "D6", "F6", "D6"]):
-        mix(out, music_box_tine(hz(n)), i * step, 0.7 if i % 4 == 0 else 0.5, wrap=True)
-    for i, n in ((0, "C5"), (4, "F4")):
-        mix(out, music_box_tine(hz(n)), i * step, 0.4, wrap=True)
-    return out
-
-
 @sound("block-clack.wav", 0.35, "Toy blocks: two light wooden clacks as they wobble.")
 def block_clack(rng, d):
     out = silence(d)

@@ -237,12 +237,19 @@ TEST_F(MemberLifeTest, FoodHeldToTheFaceOpensTheMouthAndChewsOnlyFoodAndOnlyTher
   const Member boy = AddLiving("boy");
   Object& cake = AddCarried("cake", true);
   Object& ball = AddCarried("ball", false);
-  const scene::Vec3 mouth = boy.stand->child(0).position();
+  // The face pictures are 0.9 high: the mouth a quarter of that under their middle, the eyes a
+  // little under it.
+  const scene::Vec3 head = boy.stand->child(0).position();
+  const scene::Vec3 mouth = {head.x, head.y - 0.2F, 0};
+  const scene::Vec3 eyes = {head.x, head.y - 0.05F, 0};
 
   Carry(ball, mouth);
   Carry(cake, {mouth.x + 3, mouth.y, 0});
   world.Step(0.2);
-  EXPECT_NE(FaceOf(boy), Face::kChew) << "a toy, or food out of reach, is no meal";
+  Carry(cake, eyes);
+  world.Step(0.2);
+  EXPECT_NE(FaceOf(boy), Face::kChew)
+      << "a toy, food out of reach or held over the eyes, is no meal";
   EXPECT_TRUE(heard.said.empty());
 
   Carry(cake, mouth);

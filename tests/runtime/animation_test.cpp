@@ -427,13 +427,20 @@ TEST(AnimatorFormatTest, TheCheckerWarnsOfAPositionTrackWrittenForAnotherPlace) 
         {"time": 0, "value": [0, 0, 0]}, {"time": 0.3, "value": [0, 14, 0]}]}]}}})"},
                                       {"anim/drive.json", R"({"states": {"go": {"tracks": [
       {"target": "car", "property": "position", "keys": [
-        {"time": 0, "value": [-300, 0, 0]}, {"time": 5, "value": [400, 0, 0]}]}]}}})"}}));
+        {"time": 0, "value": [-300, 0, 0]}, {"time": 5, "value": [400, 0, 0]}]}]}}})"},
+                                      {"anim/ride.json", R"({"restartWhenShown": true,
+      "states": {"down": {"tracks": [{"property": "position", "keys": [
+        {"time": 0, "value": [0, 0, 0]}, {"time": 0.3, "value": [0, 14, 0]}]}]}}})"}}));
   const runtime::SceneDef def = runtime::ParseScene(R"({"objects": [
     {"name": "ui", "scale": [0.0138889, 0.0138889, 1], "children": [
       {"name": "near", "position": [30, -30, 0], "animator": {"controller": "anim/bob.json"}},
       {"name": "far", "position": [-260, -206, 0], "animator": {"controller": "anim/bob.json"}},
       {"name": "road", "animator": {"controller": "anim/drive.json"},
-       "children": [{"name": "car", "position": [100, 0, 0]}]}]},
+       "children": [{"name": "car", "position": [100, 0, 0]}]},
+      {"name": "rider", "active": false, "position": [-260, -206, 0],
+       "animator": {"controller": "anim/ride.json"}},
+      {"name": "shown rider", "position": [-260, -206, 0],
+       "animator": {"controller": "anim/ride.json"}}]},
     {"name": "world", "position": [1, 0, 0], "animator": {"controller": "anim/bob.json"}}
   ]})",
                                                     "scenes/room.json", "room");
@@ -441,13 +448,17 @@ TEST(AnimatorFormatTest, TheCheckerWarnsOfAPositionTrackWrittenForAnotherPlace) 
   std::vector<std::string> problems;
   check.Check(def, problems);
   EXPECT_EQ(problems, std::vector<std::string>{});
-  // Positions in world units count 72 px each; a drive that passes its placement is fine.
+  // Positions in world units count 72 px each; a drive that passes its placement is fine, and
+  // so is a rider hidden until shown, when its state puts it where it rides, but not one seen
+  // at its placement from the start.
   EXPECT_EQ(
       check.warnings(),
       (std::vector<std::string>{
           "scenes/room.json:4:65: /ui/far: animator.controller: state \"bob\" moves this object "
           "no nearer than (0, 0), 332 px from where the scene places it",
-          "scenes/room.json:7:59: /world: animator.controller: state \"bob\" moves this object "
+          "scenes/room.json:10:21: /ui/shown rider: animator.controller: state \"down\" moves "
+          "this object no nearer than (0, 0), 332 px from where the scene places it",
+          "scenes/room.json:11:59: /world: animator.controller: state \"bob\" moves this object "
           "no nearer than (0, 0), 72 px from where the scene places it"}));
 }
 

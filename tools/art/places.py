@@ -35,14 +35,16 @@ def slide_wave(x, base, c='blue', h=200):
     return o
 
 def slide_tube(x, base, c='mint', h=240):
+    # The tube winds out to the left and back under itself, so that a child comes out at the
+    # foot of the tower, where the park lets the rider off.
     top = base - h
     o = [rect(x, top, 70, h, 'sun', rx=8)]
     for y in range(int(top) + 30, int(base) - 10, 40):
         o.append(rect(x + 14, y, 42, 20, 'orange', rx=8, sw=2))
     o.append(path('M%s,%s L%s,%s L%s,%s Z' % (n(x - 14), n(top + 4), n(x + 35), n(top - 50), n(x + 84), n(top + 4)), 'coral'))
-    o += tubeline('M%s,%s C%s,%s %s,%s %s,%s S%s,%s %s,%s' % (n(x + 16), n(top + 40), n(x - 110), n(top + 30), n(x - 40), n(top + 150), n(x - 120), n(top + 170),
-                                                          n(x - 200), n(base - 30), n(x - 250), n(base - 24)), c, 40)
-    o.append(ell(x - 252, base - 24, 10, 22, None, st=False, fill=l(c)))
+    o += tubeline('M%s,%s C%s,%s %s,%s %s,%s S%s,%s %s,%s' % (n(x + 16), n(top + 40), n(x - 150), n(top + 20), n(x - 190), n(top + 130), n(x - 110), n(top + 170),
+                                                          n(x - 10), n(base - 40), n(x - 20), n(base - 6)), c, 40)
+    o.append(ell(x - 20, base - 4, 22, 9, None, st=False, fill=l(c)))
     return o
 
 def slide_elephant(x, base, c='purple'):

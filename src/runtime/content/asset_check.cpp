@@ -79,6 +79,11 @@ void AssetCheck::CheckAnimator(const SceneDef& scene, const ObjectDef& object,
       problems.insert(problems.end(), asset.problems.begin(), asset.problems.end());
     return;
   }
+  // Hidden at the start and put where a state says each time it is shown, the object is never
+  // seen where the scene places it, so no state can leap from there (a slide's rider, one
+  // state a slide).
+  const bool hidden = !object.active;
+  const bool restarts = asset.value->restartWhenShown;
   for (const AnimatorState& state : asset.value->states) {
     for (const Track& track : state.tracks) {
       const std::string named = track.target.empty() ? "this object" : Quote(track.target);
@@ -89,7 +94,7 @@ void AssetCheck::CheckAnimator(const SceneDef& scene, const ObjectDef& object,
                 "this object");
       } else if (track.property == TrackProperty::kColor && !target->image) {
         problem("state " + Quote(state.name) + " colours " + named + ", which has no image");
-      } else if (track.property == TrackProperty::kPosition) {
+      } else if (track.property == TrackProperty::kPosition && !(hidden && restarts)) {
         WarnIfFar(scene, object, path, state, named, *target, track, targetPixels);
       }
     }

@@ -183,11 +183,21 @@ void Game::Contact(Object& a, Object& b) {
   Object* subject = nullptr;
   if (touch_.ContactTouch(stroke, touch, subject)) {
     const bool moving = touch_.startedMotion();
+    Object* figure = touch_.shownFigure();
     AnswerTouch(touch, *subject);
+    if (touch == Touch::kRide && figure != nullptr) RideFigure(*figure, subject == &a ? b : a);
     if (touch == Touch::kSit) life_.Seated(*subject, moving, now_);
     if (touch == Touch::kRide) life_.Rode(*subject, now_);
   } else {
     touch_.End();
+  }
+}
+
+void Game::RideFigure(Object& figure, const Object& ridden) {
+  // One figure may ride for more than one slide: its controller says how it goes down the
+  // one the member was dropped on by a state of that object's name, played over the default.
+  if (sceneSystems_ && sceneSystems_->HasState(figure, ridden.name())) {
+    figure.findAnimator()->Play(ridden.name());
   }
 }
 

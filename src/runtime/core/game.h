@@ -40,6 +40,11 @@ class SceneSystems {
   // change notice: a body moved by the simulation, an animator playing, particles alive. The
   // front end draws only when this or a notice says that something changed.
   virtual bool TakeUnannouncedChange() { return false; }
+  // Whether the animator on `object` has a state named `state` (its controller is the
+  // systems' to read).
+  virtual bool HasState(const scene::Object& /*object*/, std::string_view /*state*/) const {
+    return false;
+  }
 };
 using SystemsFactory = std::function<std::unique_ptr<SceneSystems>(Scene& scene)>;
 
@@ -121,6 +126,8 @@ class Game final : public scene::ScriptContext, public PointerReceiver {
   bool Replace(std::string_view name);
   // After an event's work: the platform's own sound for the touch, unless the work sounded.
   void AnswerTouch(Touch touch, scene::Object& object);
+  // A ride showed `figure` in the place of a member dropped on `ridden`.
+  void RideFigure(scene::Object& figure, const scene::Object& ridden);
   void ForEachScript(scene::Object& object, const std::function<void(scene::Script&)>& work);
 
   SceneFactory scenes_;

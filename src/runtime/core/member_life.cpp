@@ -53,9 +53,13 @@ constexpr std::array<std::array<float, 2>, 2> kSettle{{{1.06F, 0.92F}, {0.98F, 1
 // Lying: a member turned this far from upright is lying down, which in a seat means a bed.
 constexpr float kLyingDegrees = 45.0F;
 constexpr Micros kFallAsleep = 1'600'000;
-// Food within this reach of a face (world units, from the middle of the head) is at its mouth;
-// chewing goes on this long after the last move that brought it there.
-constexpr float kMouthReach = 0.9F;
+// Food is at a member's mouth when its middle is this near the chin, both as parts of the face
+// picture's height (a face picture frames the head down to just under the chin, the chin this
+// far below its middle): food held there touches the mouth from below and leaves the eyes to
+// be seen, where food held over the middle of the head hid the whole face. Chewing goes on
+// this long after the last move that brought the food there.
+constexpr float kChinBelow = 0.39F;
+constexpr float kMouthReach = 0.3F;
 constexpr Micros kChewFor = 1'600'000;
 // A body landed once it moved less than this between two ticks (world units).
 constexpr float kLanded = 0.01F;
@@ -242,8 +246,17 @@ void MemberLife::Carried(Object& object, Micros now) {
     if (member.mood == Mood::kHeld || !member.object->activeInHierarchy()) continue;
     const bool near = std::any_of(member.poses.begin(), member.poses.end(), [&](const Pose& pose) {
       if (!pose.object->activeInHierarchy()) return false;
-      const scene::Vec3 mouth = pose.face->position();
-      return std::hypot(at.x - mouth.x, at.y - mouth.y) < kMouthReach;
+      float height = 0.0F;
+      for (const scene::Image* look : pose.faces) {
+        if (look != nullptr) height = std::max(height, look->height);
+      }
+      const scene::Pose face = pose.face->worldPose();
+      const scene::Vec3 middle = face.Apply({0, 0, 0});
+      const scene::Vec3 chin = face.Apply({0, -kChinBelow * height, 0});
+      // The picture's height in world units, whatever the scales above it.
+      const float reach =
+          kMouthReach / kChinBelow * std::hypot(chin.x - middle.x, chin.y - middle.y);
+      return std::hypot(at.x - chin.x, at.y - chin.y) < reach;
     });
     if (!near) continue;
     if (now >= member.chewUntil) {

@@ -12,6 +12,7 @@ void TouchWatch::Begin(const Scene& scene) {
   rode_ = nullptr;
   painted_ = false;
   motion_ = false;
+  figure_ = nullptr;
 }
 
 bool TouchWatch::ContactTouch(Object* dragged, Touch& touch, Object*& subject) const {
@@ -45,6 +46,7 @@ void TouchWatch::OnChange(Object& object, Change change) {
       break;
     case Change::kActive:
       if (!object.activeSelf() && scene_->TakesDrags(object)) rode_ = &object;
+      if (object.activeSelf() && object.findAnimator() != nullptr) figure_ = &object;
       break;
     case Change::kImageColor:
       painted_ = true;

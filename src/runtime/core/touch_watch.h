@@ -21,6 +21,9 @@ class TouchWatch final : public SceneObserver {
   // Whether the work set an animation going (played a state or enabled an animator): a seat
   // on a spring rider or a seesaw that starts to rock.
   bool startedMotion() const { return motion_; }
+  // The last object with an animator that the work showed (the figure that rides a slide in
+  // a member's place), or null.
+  scene::Object* shownFigure() const { return figure_; }
 
   void OnChange(scene::Object& object, scene::Change change) override;
 
@@ -31,6 +34,7 @@ class TouchWatch final : public SceneObserver {
   scene::Object* rode_ = nullptr;
   bool painted_ = false;
   bool motion_ = false;
+  scene::Object* figure_ = nullptr;
 };
 
 }  // namespace toyroom::runtime

@@ -159,6 +159,9 @@ void Animation::OnChange(Object& object, Change change) {
   if (at == playerOf_.end() || at->second->controller == nullptr) return;
   Player& player = *at->second;
   Enter(player, player.controller->Find(player.animator->state()), 0.0);
+  // A state played once the object is back in view is what it shows now, rather than the
+  // default state a restart would play over it.
+  if (object.activeInHierarchy()) player.waited = false;
 }
 
 void Animation::Advance(double seconds) {
@@ -303,6 +306,12 @@ std::optional<double> Animation::StateTime(const Object& object) const {
   const auto at = playerOf_.find(&object);
   if (at == playerOf_.end() || at->second->state == nullptr) return std::nullopt;
   return at->second->time;
+}
+
+bool Animation::HasState(const Object& object, std::string_view state) const {
+  const auto at = playerOf_.find(&object);
+  return at != playerOf_.end() && at->second->controller != nullptr &&
+         at->second->controller->Find(state) != nullptr;
 }
 
 }  // namespace toyroom::runtime

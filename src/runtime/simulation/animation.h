@@ -56,6 +56,8 @@ class Animation final : public SceneObserver {
 
   // Seconds into the state that the animator on `object` plays; nothing when it plays none.
   std::optional<double> StateTime(const scene::Object& object) const;
+  // Whether the controller of the animator on `object` has a state named `state`.
+  bool HasState(const scene::Object& object, std::string_view state) const;
 
  private:
   struct Player;

@@ -27,6 +27,9 @@ class SceneSimulation final : public SceneSystems {
   void Advance(double seconds) override;
   void MovedQuietly(scene::Object& object) override { physics_.Moved(object); }
   bool TakeUnannouncedChange() override;
+  bool HasState(const scene::Object& object, std::string_view state) const override {
+    return animation_.HasState(object, state);
+  }
 
   PhysicsWorld& physics() { return physics_; }
   Animation& animation() { return animation_; }
