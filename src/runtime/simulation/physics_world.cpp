@@ -100,13 +100,40 @@ struct Box {
 
 }  // namespace
 
+// What a body's sync reads of its part. Plain fields, some of which (a finger's hold) nothing
+// announces, so they are compared rather than watched.
+struct BodySettings {
+  BodyType type = BodyType::kDynamic;
+  float gravityScale = 0.0F;
+  std::int32_t constraints = 0;
+  bool held = false;
+  std::uint32_t takes = 0;
+
+  static BodySettings Of(const scene::Body& part) {
+    return {part.type(), part.gravityScale(), part.constraints(), part.held(), part.takes()};
+  }
+  bool operator==(const BodySettings&) const = default;
+};
+
 struct PhysicsWorld::BodyEntry {
   Object* object = nullptr;
   scene::Body* part = nullptr;
   b2Body* body = nullptr;
   bool pinned = false;  // dynamic but frozen in both position axes
   bool moved = false;   // the object was moved: the body takes its pose before the next step
-  float heldX = 0.0F;   // coordinates that a position freeze holds across the step
+  // The object or an ancestor was told of a change (or the entry is new) since the last sync:
+  // the body reads its object again. A body that nothing changed and that moves on its own
+  // is as the world has it; one that follows its object goes back to the pose read last.
+  bool stale = true;
+  BodySettings settings;     // as the last full read found them
+  bool followsPose = false;  // the last full read found it enabled, following `pose`
+  PlanePose pose;
+  // The nearest body above the object, found again after a re-parent; a body that moves on its
+  // own writes its object quietly, which moves everything under it without a notice.
+  BodyEntry* above = nullptr;
+  std::uint64_t aboveAt = 0;  // the tree's shape (structure_) that `above` was found in
+  std::uint64_t wroteAt = 0;  // the write-back that last moved the object
+  float heldX = 0.0F;         // coordinates that a position freeze holds across the step
   float heldY = 0.0F;
   // Where the body was when a step last reported it as moved. A body at rest on the ground
   // trembles by a millionth of a unit every step; that is no reason to draw a frame.
@@ -223,7 +250,11 @@ void PhysicsWorld::Scan() {
     colliderOf_.emplace(object, entry.get());
     colliders_.push_back(std::move(entry));
   }
-  // A new body may be the nearest one of colliders that have a carrier already.
+  // A new body may be the nearest one of colliders that have a carrier already, and of bodies.
+  ++structure_;
+  for (const auto& entry : bodies_) {
+    entry->stale = true;
+  }
   dirty_.clear();
   for (const auto& entry : colliders_) {
     if (entry->fixture == nullptr) Attach(*entry, NearestBody(*entry->object));
@@ -299,9 +330,35 @@ void PhysicsWorld::Detach(ColliderEntry& entry) {
   entry.carrier = nullptr;
 }
 
+bool PhysicsWorld::AboveWrote(const BodyEntry& entry) const {
+  for (const BodyEntry* at = entry.above; at != nullptr; at = at->above) {
+    if (at->wroteAt == writeBacks_) return true;
+  }
+  return false;
+}
+
 void PhysicsWorld::SyncBody(BodyEntry& entry) {
   b2Body& body = *entry.body;
   const scene::Body& part = *entry.part;
+  if (!entry.stale && BodySettings::Of(part) == entry.settings && !AboveWrote(entry)) {
+    // Nothing this body reads changed since it was last read: one that moves on its own is
+    // as the last step left it, and one that follows its object goes back to the same pose
+    // (a pinned body gives a little to the bodies it meets during a step).
+    if (entry.followsPose) {
+      SetPoseIfMoved(body, entry.pose);
+      body.SetLinearVelocity({0.0F, 0.0F});
+      body.SetAngularVelocity(0.0F);
+    }
+    return;
+  }
+  entry.stale = false;
+  entry.settings = BodySettings::Of(part);
+  entry.followsPose = false;
+  if (entry.aboveAt != structure_) {
+    entry.above =
+        entry.object->parent() != nullptr ? NearestBody(*entry.object->parent()) : nullptr;
+    entry.aboveAt = structure_;
+  }
   const bool free = MovesOnItsOwn(part);
   if (body.GetType() != ToBox2d(part.type())) {
     for (b2ContactEdge* edge = body.GetContactList(); edge != nullptr; edge = edge->next) {
@@ -324,7 +381,9 @@ void PhysicsWorld::SyncBody(BodyEntry& entry) {
   }
   if (!body.IsEnabled()) return;
   if (!free) {
-    SetPoseIfMoved(body, PlaneOf(WorldPose(*entry.object)));
+    entry.pose = PlaneOf(WorldPose(*entry.object));
+    entry.followsPose = true;
+    SetPoseIfMoved(body, entry.pose);
     body.SetLinearVelocity({0.0F, 0.0F});
     body.SetAngularVelocity(0.0F);
     entry.moved = false;
@@ -458,6 +517,7 @@ void PhysicsWorld::SyncAll() {
 
 void PhysicsWorld::WriteBack() {
   movedLastStep_ = false;
+  ++writeBacks_;
   std::vector<std::pair<std::int32_t, BodyEntry*>>& free = free_;
   free.clear();
   for (const auto& entry : bodies_) {
@@ -507,8 +567,10 @@ void PhysicsWorld::WriteBack() {
     entry->object->SetWorldPoseQuietly({position.x, position.y, world.position.z}, rotation);
     // Most bodies of a settled place lie still: only one that moved is told to the pointer.
     const scene::Pose& after = entry->object->localPose();
-    if (std::memcmp(&before, &after, sizeof(scene::Pose)) != 0)
+    if (std::memcmp(&before, &after, sizeof(scene::Pose)) != 0) {
+      entry->wroteAt = writeBacks_;
       scene_->MovedQuietly(*entry->object);
+    }
   }
 }
 
@@ -571,9 +633,9 @@ void PhysicsWorld::Touched(const Object& object, bool moved) {
   while (!stack.empty()) {
     const Object* at = stack.back();
     stack.pop_back();
-    if (moved) {
-      const auto found = bodyOf_.find(at);
-      if (found != bodyOf_.end()) found->second->moved = true;
+    if (const auto found = bodyOf_.find(at); found != bodyOf_.end()) {
+      found->second->stale = true;
+      if (moved) found->second->moved = true;
     }
     const auto collider = colliderOf_.find(at);
     if (collider != colliderOf_.end()) MarkDirty(*collider->second);
@@ -590,7 +652,10 @@ void PhysicsWorld::OnChange(Object& object, Change change) {
     case Change::kLocalPosition:
     case Change::kLocalRotation:
     case Change::kLocalScale:
+      Moved(object);
+      break;
     case Change::kParent:
+      ++structure_;
       Moved(object);
       break;
     case Change::kActive:

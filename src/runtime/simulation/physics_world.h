@@ -100,6 +100,8 @@ class PhysicsWorld final : public SceneObserver {
   bool Active(const scene::Object& object);
   bool TakesPart(const ColliderEntry& entry);
   void SyncBody(BodyEntry& entry);
+  // Whether the last write-back moved the object of a body above this one's object.
+  bool AboveWrote(const BodyEntry& entry) const;
   void SyncCollider(ColliderEntry& entry);
   void MarkDirty(ColliderEntry& entry);
   // Marks the colliders at and under `object` for the next sync, and with `moved` its bodies.
@@ -132,6 +134,9 @@ class PhysicsWorld final : public SceneObserver {
   // Colliders to sync before the next step; every other collider is as the world has it.
   std::vector<ColliderEntry*> dirty_;
   bool movedLastStep_ = false;
+  // Counts of re-parents and scans (the tree's shape), and of write-backs.
+  std::uint64_t structure_ = 0;
+  std::uint64_t writeBacks_ = 0;
   // The walk of Moved, kept so that it allocates once.
   std::vector<const scene::Object*> walk_;
   // What the current sync found of each object it asked about; an entry stamped with an
