@@ -133,6 +133,7 @@ struct PhysicsWorld::BodyEntry {
   BodyEntry* above = nullptr;
   std::uint64_t aboveAt = 0;  // the tree's shape (structure_) that `above` was found in
   std::uint64_t wroteAt = 0;  // the write-back that last moved the object
+  bool writes = false;        // moves on its own and is enabled: the step writes it back
   float heldX = 0.0F;         // coordinates that a position freeze holds across the step
   float heldY = 0.0F;
   // Where the body was when a step last reported it as moved. A body at rest on the ground
@@ -153,6 +154,12 @@ struct PhysicsWorld::ColliderEntry {
   bool takesPart = false;  // as the contact filter last saw it
   // The object or an ancestor changed since the last sync; a clean collider is not looked at.
   bool dirty = true;
+  // Whether it or an ancestor was shown, hidden or switched since it was last read in full. A
+  // collider only moved (and the tree's shape as then, structure_) keeps its carrier and
+  // whether it takes part; its pose and box are read again.
+  bool reread = true;
+  std::uint64_t readAt = 0;
+  bool active = false;    // active in the hierarchy when last read in full
   std::size_t index = 0;  // in creation order, which the sync keeps
   // Sizes are plain fields that nothing announces; the sync compares them instead.
   std::array<float, 4> size{};
@@ -259,6 +266,7 @@ void PhysicsWorld::Scan() {
   for (const auto& entry : colliders_) {
     if (entry->fixture == nullptr) Attach(*entry, NearestBody(*entry->object));
     entry->dirty = true;
+    entry->reread = true;
     dirty_.push_back(entry.get());
   }
 }
@@ -372,6 +380,10 @@ void PhysicsWorld::SyncBody(BodyEntry& entry) {
   body.SetFixedRotation(!free || (part.constraints() & scene::kFreezeRotation) != 0);
   body.SetEnabled(Active(*entry.object));
   entry.pinned = !free && part.type() == BodyType::kDynamic;
+  if (const bool writes = free && body.IsEnabled(); writes != entry.writes) {
+    entry.writes = writes;
+    freeChanged_ = true;
+  }
   if (part.takes() != entry.takes) {
     // Taken by a finger since the last step: whatever speed it had (a fall) is gone, so it is
     // let go from rest.
@@ -407,7 +419,19 @@ void PhysicsWorld::SyncBody(BodyEntry& entry) {
 }
 
 void PhysicsWorld::SyncCollider(ColliderEntry& entry) {
-  if (entry.fixture != nullptr && !Active(*entry.object)) {
+  if (!entry.reread && entry.readAt == structure_ && entry.fixture != nullptr) {
+    // Moved only: hidden it stays out of everything; shown, its carrier and filter stand.
+    if (!entry.active) return;
+    if (entry.ownBody != nullptr && entry.ownBody->IsEnabled()) {
+      SetPoseIfMoved(*entry.ownBody, PlaneOf(WorldPose(*entry.object)));
+    }
+    Reshape(entry);
+    return;
+  }
+  entry.reread = false;
+  entry.readAt = structure_;
+  entry.active = Active(*entry.object);
+  if (entry.fixture != nullptr && !entry.active) {
     // Out of the hierarchy a collider takes part in nothing; its carrier and its shape are
     // brought up to date at the first step after it comes back.
     if (entry.ownBody != nullptr) entry.ownBody->SetEnabled(false);
@@ -423,13 +447,21 @@ void PhysicsWorld::SyncCollider(ColliderEntry& entry) {
     Detach(entry);
     Attach(entry, carrier);
   }
-  b2Body& body = *CarrierOf(entry);
   if (entry.ownBody != nullptr) {
-    entry.ownBody->SetEnabled(Active(*entry.object));
+    entry.ownBody->SetEnabled(entry.active);
     if (entry.ownBody->IsEnabled()) {
       SetPoseIfMoved(*entry.ownBody, PlaneOf(WorldPose(*entry.object)));
     }
   }
+  Reshape(entry);
+  const bool takesPart = TakesPart(entry);
+  if (takesPart != entry.takesPart) {
+    entry.takesPart = takesPart;
+    entry.fixture->Refilter();
+  }
+}
+
+void PhysicsWorld::Reshape(ColliderEntry& entry) {
   entry.size = entry.SizeNow();
   const Box box = BoxOf(WorldPose(*entry.object), *entry.part, WorldPose(CarrierObject(entry)));
   if (!box.Near(entry.box)) {
@@ -437,13 +469,9 @@ void PhysicsWorld::SyncCollider(ColliderEntry& entry) {
     // an animated size does not begin a new contact every step.
     entry.box = box;
     *static_cast<b2PolygonShape*>(entry.fixture->GetShape()) = box.Shape();
+    b2Body& body = *CarrierOf(entry);
     body.ResetMassData();
     body.SetTransform(body.GetPosition(), body.GetAngle());  // refreshes the broad phase
-  }
-  const bool takesPart = TakesPart(entry);
-  if (takesPart != entry.takesPart) {
-    entry.takesPart = takesPart;
-    entry.fixture->Refilter();
   }
 }
 
@@ -519,17 +547,23 @@ void PhysicsWorld::WriteBack() {
   movedLastStep_ = false;
   ++writeBacks_;
   std::vector<std::pair<std::int32_t, BodyEntry*>>& free = free_;
-  free.clear();
-  for (const auto& entry : bodies_) {
-    if (entry->body->IsEnabled() && MovesOnItsOwn(*entry->part)) {
-      free.emplace_back(DepthOf(*entry->object), entry.get());
+  if (freeAt_ != structure_ || freeChanged_) {
+    // Which bodies write back changes only when one is read in full, and their depths only
+    // with the tree's shape.
+    freeAt_ = structure_;
+    freeChanged_ = false;
+    free.clear();
+    for (const auto& entry : bodies_) {
+      if (entry->body->IsEnabled() && MovesOnItsOwn(*entry->part)) {
+        free.emplace_back(DepthOf(*entry->object), entry.get());
+      }
     }
-  }
-  // Parents first: a child's world pose is written against its parent's new one. A few dozen
-  // bodies at most, sorted in place, keeping their order within a depth.
-  for (std::size_t i = 1; i < free.size(); ++i) {
-    for (std::size_t j = i; j > 0 && free[j - 1].first > free[j].first; --j)
-      std::swap(free[j - 1], free[j]);
+    // Parents first: a child's world pose is written against its parent's new one. A few
+    // dozen bodies at most, sorted in place, keeping their order within a depth.
+    for (std::size_t i = 1; i < free.size(); ++i) {
+      for (std::size_t j = i; j > 0 && free[j - 1].first > free[j].first; --j)
+        std::swap(free[j - 1], free[j]);
+    }
   }
   for (const auto& [depth, entry] : free) {
     b2Body& body = *entry->body;
@@ -549,7 +583,12 @@ void PhysicsWorld::WriteBack() {
       body.SetTransform(position, body.GetAngle());
     }
     body.SetLinearVelocity(velocity);
-    const scene::Pose world = entry->object->worldPose();
+    // The parent's pose once, for the object's and for writing it back.
+    Object& object = *entry->object;
+    const scene::Pose above =
+        object.parent() != nullptr ? object.parent()->worldPose() : scene::Pose{};
+    const scene::Pose world =
+        object.parent() != nullptr ? above.Compose(object.localPose()) : object.localPose();
     // A body that may not turn keeps its object's rotation exactly, not a round trip through
     // radians.
     const float rotation = (constraints & scene::kFreezeRotation) != 0
@@ -564,7 +603,7 @@ void PhysicsWorld::WriteBack() {
       entry->shownRotation = rotation;
     }
     const scene::Pose before = entry->object->localPose();
-    entry->object->SetWorldPoseQuietly({position.x, position.y, world.position.z}, rotation);
+    object.SetWorldPoseQuietly({position.x, position.y, world.position.z}, rotation, above);
     // Most bodies of a settled place lie still: only one that moved is told to the pointer.
     const scene::Pose& after = entry->object->localPose();
     if (std::memcmp(&before, &after, sizeof(scene::Pose)) != 0) {
@@ -625,26 +664,42 @@ void PhysicsWorld::MarkDirty(ColliderEntry& entry) {
   dirty_.push_back(&entry);
 }
 
-void PhysicsWorld::Touched(const Object& object, bool moved) {
-  if (bodies_.empty() && colliders_.empty()) return;
-  // A member, reused: a drag moves its object several times a move.
+const PhysicsWorld::Below& PhysicsWorld::BelowOf(const Object& object) {
+  Below& below = below_[&object];
+  if (below.at == structure_ && structure_ != 0) return below;
+  below.at = structure_;
+  below.bodies.clear();
+  below.colliders.clear();
   std::vector<const Object*>& stack = walk_;
   stack.assign(1, &object);
   while (!stack.empty()) {
     const Object* at = stack.back();
     stack.pop_back();
-    if (const auto found = bodyOf_.find(at); found != bodyOf_.end()) {
-      found->second->stale = true;
-      if (moved) found->second->moved = true;
-    }
-    const auto collider = colliderOf_.find(at);
-    if (collider != colliderOf_.end()) MarkDirty(*collider->second);
+    if (const auto found = bodyOf_.find(at); found != bodyOf_.end())
+      below.bodies.push_back(found->second);
+    if (const auto found = colliderOf_.find(at); found != colliderOf_.end())
+      below.colliders.push_back(found->second);
     stack.insert(stack.end(), at->children().begin(), at->children().end());
+  }
+  return below;
+}
+
+void PhysicsWorld::Touched(const Object& object, Touch touch) {
+  if (bodies_.empty() && colliders_.empty()) return;
+  const Below& below = BelowOf(object);
+  for (BodyEntry* body : below.bodies) {
+    body->stale = true;
+    if (touch == Touch::kMoved) body->moved = true;
+  }
+  if (touch == Touch::kLook) return;
+  for (ColliderEntry* collider : below.colliders) {
+    MarkDirty(*collider);
+    if (touch == Touch::kShownOrSwitched) collider->reread = true;
   }
 }
 
 void PhysicsWorld::Moved(const Object& object) {
-  Touched(object, true);
+  Touched(object, Touch::kMoved);
 }
 
 void PhysicsWorld::OnChange(Object& object, Change change) {
@@ -660,7 +715,12 @@ void PhysicsWorld::OnChange(Object& object, Change change) {
       break;
     case Change::kActive:
     case Change::kColliderEnabled:
-      Touched(object, false);
+      Touched(object, Touch::kShownOrSwitched);
+      break;
+    case Change::kLook:
+      // A picture's own look: what follows its object (a body pinned under it, if content put
+      // one there) follows it, but a look is no reason to move a body or reshape a collider.
+      Touched(object, Touch::kLook);
       break;
     default:
       // Body settings are read from the tree before each step.

@@ -103,9 +103,18 @@ class PhysicsWorld final : public SceneObserver {
   // Whether the last write-back moved the object of a body above this one's object.
   bool AboveWrote(const BodyEntry& entry) const;
   void SyncCollider(ColliderEntry& entry);
+  // The collider's size and its box on its carrier read again, the fixture reshaped if it
+  // changed.
+  void Reshape(ColliderEntry& entry);
   void MarkDirty(ColliderEntry& entry);
-  // Marks the colliders at and under `object` for the next sync, and with `moved` its bodies.
-  void Touched(const scene::Object& object, bool moved);
+  enum class Touch : std::uint8_t {
+    kMoved,            // a pose or the parent: bodies take their objects' poses
+    kShownOrSwitched,  // shown, hidden, a collider switched: read again in full
+    kLook,             // a picture's look: bodies that follow their objects read them again
+  };
+  // Marks the bodies and (but for a look) the colliders at and under `object` for the next
+  // sync.
+  void Touched(const scene::Object& object, Touch touch);
   void WriteBack();
   BodyEntry* NearestBody(const scene::Object& object) const;
   void Attach(ColliderEntry& entry, BodyEntry* carrier);
@@ -137,7 +146,21 @@ class PhysicsWorld final : public SceneObserver {
   // Counts of re-parents and scans (the tree's shape), and of write-backs.
   std::uint64_t structure_ = 0;
   std::uint64_t writeBacks_ = 0;
-  // The walk of Moved, kept so that it allocates once.
+  // The order of free_ holds for this shape of the tree, unless a body started or stopped
+  // writing back since.
+  std::uint64_t freeAt_ = 0;
+  bool freeChanged_ = true;
+  // The bodies and colliders at and under an object that was touched, kept for the tree's
+  // shape they were found in: an animated seesaw moves its riders, and a dragged member its
+  // hands, many times over.
+  struct Below {
+    std::uint64_t at = 0;  // structure_ when found
+    std::vector<BodyEntry*> bodies;
+    std::vector<ColliderEntry*> colliders;
+  };
+  const Below& BelowOf(const scene::Object& object);
+  std::unordered_map<const scene::Object*, Below> below_;
+  // The walk of BelowOf, kept so that it allocates once.
   std::vector<const scene::Object*> walk_;
   // What the current sync found of each object it asked about; an entry stamped with an
   // earlier sync's number is out of date. Kept between syncs so that a sync allocates nothing.
