@@ -3,9 +3,11 @@
 #include <box2d/box2d.h>
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <utility>
 
 namespace toyroom::runtime {
 
@@ -80,16 +82,21 @@ struct Box {
   float halfWidth = 0.0F;
   float halfHeight = 0.0F;
   float angle = 0.0F;
+  // How far from the world's origin the two poses lie that the centre came from.
+  float reach = 0.0F;
 
   // Equal up to float noise: the box is computed from two world poses that physics rewrites
-  // every step, and rebuilding a shape for noise would only churn the broad phase.
+  // every step, and rebuilding a shape for noise would only churn the broad phase. The centre
+  // is the difference of two world positions, whose noise grows with how far out they lie (a
+  // place far above the origin would otherwise reshape its still colliders every step).
   bool Near(const Box& other) const {
-    auto near = [](float a, float b) {
-      return std::fabs(a - b) <= 1e-5F * std::max(1.0F, std::max(std::fabs(a), std::fabs(b)));
+    auto near = [](float a, float b, float least) {
+      return std::fabs(a - b) <= 1e-5F * std::max(least, std::max(std::fabs(a), std::fabs(b)));
     };
-    return near(centerX, other.centerX) && near(centerY, other.centerY) &&
-           near(halfWidth, other.halfWidth) && near(halfHeight, other.halfHeight) &&
-           near(angle, other.angle);
+    const float far = std::max(1.0F, reach);
+    return near(centerX, other.centerX, far) && near(centerY, other.centerY, far) &&
+           near(halfWidth, other.halfWidth, 1.0F) && near(halfHeight, other.halfHeight, 1.0F) &&
+           near(angle, other.angle, 1.0F);
   }
   b2PolygonShape Shape() const {
     b2PolygonShape shape;
@@ -262,12 +269,12 @@ void PhysicsWorld::Scan() {
   for (const auto& entry : bodies_) {
     entry->stale = true;
   }
-  dirty_.clear();
+  dirty_.assign((colliders_.size() + 63) / 64, 0);
   for (const auto& entry : colliders_) {
     if (entry->fixture == nullptr) Attach(*entry, NearestBody(*entry->object));
-    entry->dirty = true;
+    entry->dirty = false;
+    MarkDirty(*entry);
     entry->reread = true;
-    dirty_.push_back(entry.get());
   }
 }
 
@@ -302,6 +309,8 @@ Box BoxOf(const scene::Pose& own, const scene::BoxCollider& collider, const scen
   box.halfWidth = std::max(kMinHalfExtent, std::fabs(collider.width * own.scale.x) / 2.0F);
   box.halfHeight = std::max(kMinHalfExtent, std::fabs(collider.height * own.scale.y) / 2.0F);
   box.angle = (own.rotation - carrier.rotation) * kRadiansPerDegree;
+  box.reach = std::max(std::max(std::fabs(own.position.x), std::fabs(own.position.y)),
+                       std::max(std::fabs(carrier.position.x), std::fabs(carrier.position.y)));
   return box;
 }
 
@@ -520,13 +529,13 @@ void PhysicsWorld::SyncAll() {
     if (!entry->dirty && entry->size != entry->SizeNow()) MarkDirty(*entry);
   }
   // In creation order, as a full sync would go, so that fixtures are remade in the same order.
-  std::sort(dirty_.begin(), dirty_.end(),
-            [](const ColliderEntry* a, const ColliderEntry* b) { return a->index < b->index; });
-  for (ColliderEntry* entry : dirty_) {
-    entry->dirty = false;
-    SyncCollider(*entry);
+  for (std::size_t word = 0; word < dirty_.size(); ++word) {
+    for (std::uint64_t bits = std::exchange(dirty_[word], 0); bits != 0; bits &= bits - 1) {
+      ColliderEntry& entry = *colliders_[word * 64 + std::countr_zero(bits)];
+      entry.dirty = false;
+      SyncCollider(entry);
+    }
   }
-  dirty_.clear();
   // Last, since fixture changes recompute masses: a pinned body weighs so much that a free
   // body meeting it gives way entirely, as against a wall.
   for (const auto& entry : bodies_) {
@@ -661,7 +670,7 @@ void PhysicsWorld::StopContacts(const scene::Collider& a, const scene::Collider&
 void PhysicsWorld::MarkDirty(ColliderEntry& entry) {
   if (entry.dirty) return;
   entry.dirty = true;
-  dirty_.push_back(&entry);
+  dirty_[entry.index / 64] |= std::uint64_t{1} << (entry.index % 64);
 }
 
 const PhysicsWorld::Below& PhysicsWorld::BelowOf(const Object& object) {

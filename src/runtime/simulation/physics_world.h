@@ -140,8 +140,9 @@ class PhysicsWorld final : public SceneObserver {
   // on a type change; the remade ones are the same touch, not a new one, so they are not handed
   // out again (a cup snapped into a hand would otherwise be taken again at the next step).
   std::set<ColliderPair> stillTouching_;
-  // Colliders to sync before the next step; every other collider is as the world has it.
-  std::vector<ColliderEntry*> dirty_;
+  // Colliders to sync before the next step, a bit each by index (so that they are gone through
+  // in creation order without sorting); every other collider is as the world has it.
+  std::vector<std::uint64_t> dirty_;
   bool movedLastStep_ = false;
   // Counts of re-parents and scans (the tree's shape), and of write-backs.
   std::uint64_t structure_ = 0;
