@@ -32,13 +32,16 @@ namespace toyroom::runtime {
 // dynamic bodies frozen in both position axes, follow their objects. After the step a dynamic
 // body that is not frozen in both position axes writes its pose back to its object, unobserved.
 //
-// Settings (type, gravity scale, constraints, collider enabled flags and sizes, which objects
-// are active in the hierarchy) are read from the tree before every step, so a change made by
-// any handler takes effect at the next step. Only colliders whose object or an ancestor was
-// told of a change (or whose size fields differ) are looked at again: a place with many still
-// colliders pays for what moved, not for what it holds. A disabled collider or an object that is
-// not active in the hierarchy takes part in no contacts; a body whose object is hidden is not
-// simulated.
+// Settings (type, gravity scale, constraints, a finger's hold, collider enabled flags and
+// sizes, which objects are active in the hierarchy) take effect at the next step, whichever
+// handler changed them. Only what may have changed is looked at again: colliders whose object
+// or an ancestor was told of a change (or whose size fields differ), and bodies whose object or
+// an ancestor was told of one, whose settings differ from what was last read, or that lie under
+// a body the last step wrote back. A place with many still bodies and colliders pays for what
+// moved, not for what it holds. A disabled collider or an object that is not active in the
+// hierarchy takes part in no contacts; a body whose object is hidden is not simulated. A
+// picture's look (Change::kLook) moves no body and reshapes no collider, but a body that follows
+// its object reads its pose again.
 //
 // Begin contacts found during a step are queued (the world is locked while it steps) and
 // handed out after it, each pair of colliders once a step, as the pair of the objects that
