@@ -337,10 +337,12 @@ void PhysicsWorld::Attach(ColliderEntry& entry, BodyEntry* carrier) {
   def.isSensor = entry.part->sensor;
   def.userData.pointer = reinterpret_cast<std::uintptr_t>(&entry);
   entry.fixture = CarrierOf(entry)->CreateFixture(&def);
+  if (carrier != nullptr) weigh_.push_back(carrier);
 }
 
 void PhysicsWorld::Detach(ColliderEntry& entry) {
   if (entry.fixture != nullptr) CarrierOf(entry)->DestroyFixture(entry.fixture);
+  if (entry.carrier != nullptr) weigh_.push_back(entry.carrier);
   if (entry.ownBody != nullptr) world_->DestroyBody(entry.ownBody);
   entry.fixture = nullptr;
   entry.ownBody = nullptr;
@@ -389,6 +391,7 @@ void PhysicsWorld::SyncBody(BodyEntry& entry) {
   body.SetFixedRotation(!free || (part.constraints() & scene::kFreezeRotation) != 0);
   body.SetEnabled(Active(*entry.object));
   entry.pinned = !free && part.type() == BodyType::kDynamic;
+  weigh_.push_back(&entry);
   if (const bool writes = free && body.IsEnabled(); writes != entry.writes) {
     entry.writes = writes;
     freeChanged_ = true;
@@ -480,6 +483,7 @@ void PhysicsWorld::Reshape(ColliderEntry& entry) {
     *static_cast<b2PolygonShape*>(entry.fixture->GetShape()) = box.Shape();
     b2Body& body = *CarrierOf(entry);
     body.ResetMassData();
+    if (entry.carrier != nullptr) weigh_.push_back(entry.carrier);
     body.SetTransform(body.GetPosition(), body.GetAngle());  // refreshes the broad phase
   }
 }
@@ -525,8 +529,9 @@ void PhysicsWorld::SyncAll() {
   for (const auto& entry : bodies_) {
     SyncBody(*entry);
   }
+  // A hidden collider's size is read when it is shown again.
   for (const auto& entry : colliders_) {
-    if (!entry->dirty && entry->size != entry->SizeNow()) MarkDirty(*entry);
+    if (!entry->dirty && entry->active && entry->size != entry->SizeNow()) MarkDirty(*entry);
   }
   // In creation order, as a full sync would go, so that fixtures are remade in the same order.
   for (std::size_t word = 0; word < dirty_.size(); ++word) {
@@ -537,8 +542,9 @@ void PhysicsWorld::SyncAll() {
     }
   }
   // Last, since fixture changes recompute masses: a pinned body weighs so much that a free
-  // body meeting it gives way entirely, as against a wall.
-  for (const auto& entry : bodies_) {
+  // body meeting it gives way entirely, as against a wall. Only a body read in full or whose
+  // fixtures changed may have changed its weight.
+  for (BodyEntry* entry : weigh_) {
     b2Body& body = *entry->body;
     if (entry->pinned && body.GetMass() != kPinnedMass) {
       b2MassData mass;
@@ -550,6 +556,7 @@ void PhysicsWorld::SyncAll() {
       body.ResetMassData();
     }
   }
+  weigh_.clear();
 }
 
 void PhysicsWorld::WriteBack() {

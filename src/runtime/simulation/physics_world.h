@@ -177,6 +177,8 @@ class PhysicsWorld final : public SceneObserver {
   std::unordered_map<const scene::Object*, Known> known_;
   std::uint64_t syncs_ = 0;
   bool syncing_ = false;
+  // Bodies whose mass the sync's last pass looks at.
+  std::vector<BodyEntry*> weigh_;
   // The bodies WriteBack writes, kept so that it allocates once.
   std::vector<std::pair<std::int32_t, BodyEntry*>> free_;
 };
