@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <utility>
 
 #include "game/script_catalog.h"
 #include "runtime/simulation/scene_simulation.h"
@@ -57,11 +58,13 @@ std::unique_ptr<CheckedContent> LoadContent(const std::filesystem::path& folder)
 }
 
 HeadlessGame::HeadlessGame(const CheckedContent& checked)
+    : HeadlessGame(checked, checked.content.Factory(checked.registry)) {}
+
+HeadlessGame::HeadlessGame(const CheckedContent& checked, runtime::SceneFactory scenes)
     : checked_(&checked),
       ads_(trace_),
       device_(trace_),
-      game_(checked.content.Factory(checked.registry),
-            {ads_, device_, checked.content.settings().store}, trace_) {
+      game_(std::move(scenes), {ads_, device_, checked.content.settings().store}, trace_) {
   trace_.SetKeep(false);
   ForgetAssets();
 }

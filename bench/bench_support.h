@@ -40,6 +40,8 @@ std::unique_ptr<CheckedContent> LoadContent(const std::filesystem::path& folder)
 class HeadlessGame {
  public:
   explicit HeadlessGame(const CheckedContent& checked);
+  // Building its scenes with `scenes` (which may build scenes the content does not hold).
+  HeadlessGame(const CheckedContent& checked, runtime::SceneFactory scenes);
 
   runtime::Game& game() { return game_; }
   runtime::Trace& trace() { return trace_; }

@@ -22,6 +22,15 @@
 // "frame settled" is the same scene as a child leaves it: started, nothing lifted, played for
 // kSettle frames until it lies still, then kFrames frames counted; its like-for-like baseline
 // is, again, Box2D's own step inside those frames.
+//
+// "frame x10" is the settled frame of the busiest place repeated kTimes times in one scene
+// (every object of it, each copy above the last, clear of it: see RepeatedPlace), built by the
+// game's own scene builder and held to the physics limits a content scene must keep; its
+// baseline is the place's own settled frame ("frame settled"). "frame x10 played" is the same
+// pair of scenes played as the window's loop plays them: Game::Step of one fixed step, the
+// redraw watch asked, and when it says so the frame drawn (only what changed, as in a window)
+// into an offscreen 1280 x 720 software renderer and presented; kSettle frames after the
+// start, then kFrames counted.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -36,7 +45,13 @@
 #include <utility>
 #include <vector>
 
+#include "app/frame_renderer.h"
+#include "app/redraw_watch.h"
+#include "app/surface.h"
 #include "bench_support.h"
+#include "repeated_place.h"
+#include "runtime/content/physics_load.h"
+#include "runtime/content/scene_builder.h"
 #include "runtime/core/camera.h"
 #include "runtime/core/game.h"
 #include "runtime/simulation/scene_simulation.h"
@@ -52,6 +67,8 @@ constexpr int kFrames = 60;
 constexpr int kSettle = 250;
 constexpr float kStep = static_cast<float>(toyroom::runtime::Game::kFixedStep);
 constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180.0F;
+// How many times over the place is repeated for "frame x10".
+constexpr int kTimes = 10;
 
 // Every draggable object in one of two rows above the floor, spread across the screen.
 void Lift(toyroom::runtime::Game& game) {
@@ -206,6 +223,101 @@ class BareWorld {
   int fixtureCount_ = 0;
 };
 
+// How far apart copies of the scene stand so that no two copies' colliders meet: the height of
+// everything its colliders cover as it starts, and a world unit more.
+float SpreadOf(const toyroom::runtime::Scene& scene) {
+  float low = INFINITY;
+  float high = -INFINITY;
+  for (const Object* object : scene.DrawOrder()) {
+    const toyroom::scene::BoxCollider* collider = object->findCollider();
+    if (collider == nullptr) continue;
+    const toyroom::scene::Pose pose = object->worldPose();
+    for (const float x : {-0.5F, 0.5F}) {
+      for (const float y : {-0.5F, 0.5F}) {
+        const float at = pose.Apply({collider->offsetX + x * collider->width,
+                                     collider->offsetY + y * collider->height, 0.0F})
+                             .y;
+        low = std::min(low, at);
+        high = std::max(high, at);
+      }
+    }
+  }
+  return high - low + 1.0F;
+}
+
+// The content's scenes, and `repeated` under its own name, built as the content builds its own.
+toyroom::runtime::SceneFactory WithScene(const CheckedContent& checked,
+                                         const toyroom::runtime::SceneDef& repeated) {
+  return [&checked, &repeated, content = checked.content.Factory(checked.registry)](
+             std::string_view name, toyroom::runtime::Scene& scene) {
+    if (name != repeated.name) return content(name, scene);
+    scene.SetTouchSounds(checked.content.settings().touchSounds);
+    scene.SetLife(checked.content.settings().life);
+    std::vector<std::string> problems;
+    toyroom::runtime::BuildScene(repeated, checked.registry, scene, problems);
+    toyroom::runtime::CheckPhysicsLoad(scene, repeated.file, toyroom::runtime::ContentLimits{},
+                                       problems);
+    for (const std::string& problem : problems)
+      std::fprintf(stderr, "%s\n", problem.c_str());
+    return problems.empty();
+  };
+}
+
+// The window's loop around a game: its redraw watch and its drawing, into an offscreen 1280 x
+// 720 software renderer that keeps its pixels, as SDL's software renderer keeps a window's.
+class Played {
+ public:
+  Played(HeadlessGame& headless, const toyroom::runtime::Content& content)
+      : game_(&headless.game()) {
+    surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888));
+    renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_.get()) : nullptr;
+    if (renderer_ == nullptr) {
+      std::fprintf(stderr, "frame_step: no offscreen renderer: %s\n", SDL_GetError());
+      std::exit(1);
+    }
+    frame_ = std::make_unique<toyroom::app::FrameRenderer>(*renderer_, content.folder());
+  }
+  ~Played() {
+    frame_.reset();
+    SDL_DestroyRenderer(renderer_);
+  }
+  Played(const Played&) = delete;
+  Played& operator=(const Played&) = delete;
+
+  void Frame() {
+    game_->Step(toyroom::runtime::Game::kFixedStep);
+    const toyroom::app::OverlayLook look;
+    if (!watch_.Due(*game_, look)) return;
+    const toyroom::runtime::SceneSimulation* simulation = toyroom::runtime::SimulationOf(*game_);
+    if (frame_->Draw(game_->scene(),
+                     {.particles = simulation != nullptr ? &simulation->particles() : nullptr}))
+      frame_->Present();
+    watch_.Drawn(look);
+  }
+
+ private:
+  toyroom::runtime::Game* game_;
+  toyroom::app::SurfacePtr surface_;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<toyroom::app::FrameRenderer> frame_;
+  toyroom::app::RedrawWatch watch_;
+};
+
+// `scene` started in `headless` and played as a window plays it until it lies still, then
+// kFrames frames counted.
+void CountPlayed(HeadlessGame& headless, const CheckedContent& checked, const std::string& scene,
+                 std::string_view side) {
+  toyroom::bench::StartScene(headless.game(), scene);
+  Played played(headless, checked.content);
+  for (int i = 0; i < kSettle; ++i)
+    played.Frame();
+  toyroom::bench::CountInstructions("frame x10 played", scene.substr(0, scene.find(' ')), side,
+                                    kFrames, [&] {
+                                      for (int i = 0; i < kFrames; ++i)
+                                        played.Frame();
+                                    });
+}
+
 void Fresh(HeadlessGame& headless, const std::string& scene) {
   toyroom::bench::StartScene(headless.game(), scene);
   Lift(headless.game());
@@ -305,6 +417,26 @@ int main(int argc, char** argv) {
       headless.game().Step(toyroom::runtime::Game::kFixedStep);
     toyroom::bench::CountInstructions("frame settled", scene, "game", kFrames,
                                       [&] { GameFrames(headless); });
+
+    // The place repeated, as a child leaves it.
+    const std::size_t placeObjects = headless.game().scene().objectCount();
+    const std::size_t placeDraggables = toyroom::bench::Draggables(headless.game()).size();
+    const toyroom::runtime::SceneDef repeated = toyroom::bench::RepeatedPlace(
+        *checked->content.Find(scene), scene + " x10", kTimes, SpreadOf(headless.game().scene()));
+    HeadlessGame many(*checked, WithScene(*checked, repeated));
+    toyroom::bench::StartScene(many.game(), repeated.name);
+    std::printf("# %s %d times over: %zu objects (the place %zu), %zu to drag (%zu), %zu bodies\n",
+                scene.c_str(), kTimes, many.game().scene().objectCount(), placeObjects,
+                toyroom::bench::Draggables(many.game()).size(), placeDraggables,
+                toyroom::bench::BodyCount(many.game()));
+    toyroom::bench::StartScene(many.game(), repeated.name);
+    for (int i = 0; i < kSettle; ++i)
+      many.game().Step(toyroom::runtime::Game::kFixedStep);
+    toyroom::bench::CountInstructions("frame x10", scene, "game", kFrames,
+                                      [&] { GameFrames(many); });
+    toyroom::bench::StartOffscreenVideo();
+    CountPlayed(headless, *checked, scene, "baseline");
+    CountPlayed(many, *checked, repeated.name, "game");
     return 0;
   }
 

@@ -263,6 +263,10 @@ for label, path in ((l, p) for l, p in dumps("frame") if l and l.startswith("fra
 for (figure, subject, side), value in list(rows.items()):
     if figure in ("frame instr", "frame settled instr") and side == "game":
         put(figure.replace(" instr", " instr, like for like"), subject, "game", *value)
+# The place ten times over against the place's own settled frame.
+for (figure, subject, side), value in list(rows.items()):
+    if figure == "frame x10 instr" and side == "game" and ("frame settled instr", subject, "game") in rows:
+        put(figure, subject, "baseline", *rows[("frame settled instr", subject, "game")])
 
 # The worst scene of each event kind.
 for kind in ("press", "drag-move", "contact", "first press", "first drag-start", "first drop"):
@@ -309,6 +313,8 @@ def target(figure, subject, game, base):
         return 0.3 * base, "<= 0.3x"
     if figure in ("frame instr, like for like", "frame settled instr, like for like"):
         return 1.3 * base, "<= 1.3x"
+    if figure in ("frame x10 instr", "frame x10 played instr"):
+        return 10 * base, "<= 10x"
     if figure.startswith("first ") and "instr" in figure:
         return 100000, "< 100,000"
     if figure.split()[0] == "press" and "instr" in figure:
@@ -343,7 +349,8 @@ def fmt(value, unit):
 order = ["startup (display)", "startup (headless)", "startup instr", "idle cpu", "switch time",
          "switch instr", "return instr", "switch-build instr", "switch-draw instr", "frame time",
          "frame instr", "frame instr, like for like", "frame settled instr",
-         "frame settled instr, like for like", "press instr, worst scene",
+         "frame settled instr, like for like", "frame x10 instr", "frame x10 played instr",
+         "press instr, worst scene",
          "drag-move instr, worst scene", "contact instr, worst scene",
          "first press instr, worst scene", "first drag-start instr, worst scene",
          "first drop instr, worst scene", "press instr", "drag-move instr", "contact instr",

@@ -109,9 +109,17 @@ void Object::SetWorldPoseQuietly(Vec3 world, float rotation) {
     local_.rotation = rotation;
     return;
   }
-  const Pose above = parent_->worldPose();
-  local_.position = above.Unapply(world);
-  local_.rotation = rotation - above.rotation;
+  SetWorldPoseQuietly(world, rotation, parent_->worldPose());
+}
+
+void Object::SetWorldPoseQuietly(Vec3 world, float rotation, const Pose& parentWorld) {
+  if (parent_ == nullptr) {
+    local_.position = world;
+    local_.rotation = rotation;
+    return;
+  }
+  local_.position = parentWorld.Unapply(world);
+  local_.rotation = rotation - parentWorld.rotation;
 }
 
 Script& Object::AddScript(std::unique_ptr<Script> script) {

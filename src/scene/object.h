@@ -81,6 +81,8 @@ class Object {
   void SetPosition(Vec3 world);
   // Platform only: the physics step writing a body's pose back, unobserved.
   void SetWorldPoseQuietly(Vec3 world, float rotation);
+  // The same with the parent's world pose already at hand (the parent's worldPose()).
+  void SetWorldPoseQuietly(Vec3 world, float rotation, const Pose& parentWorld);
   // Platform only: a picture's own pose for a look of the platform's (a member breathing),
   // told as Change::kLook alone. Meant for objects that carry no collider or body below them,
   // which the physics would then not follow.

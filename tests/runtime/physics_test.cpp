@@ -431,6 +431,24 @@ TEST(PhysicsBodyTest, ABodyFrozenInAllAxesRidesItsAnimatedParent) {
   EXPECT_EQ(LogOf(member).contacts, std::vector<std::string>{"/bell"});
 }
 
+TEST(PhysicsBodyTest, ABodyPinnedUnderAFallingToyFallsWithIt) {
+  // The step writes the toy back without a notice; what it carries must follow all the same,
+  // step after step, though nothing else about it changes.
+  TestWorld world;
+  LoadRoom(world, [](runtime::Scene& scene) {
+    Object& toy = DynamicBox(scene, "toy", 0.0F, 0.0F);
+    DynamicBox(scene, "cup", 2.0F, 0.0F, &toy).body().SetConstraints(scene::kFreezeAll);
+  });
+  Object& cup = *world.scene().FindPath("/toy/cup");
+  for (const double seconds : {0.3, 0.3}) {
+    world.Step(seconds);
+    // The body is pushed before each step, so it is one step's fall behind (0.12 at 0.6 s).
+    EXPECT_NEAR(Physics(world).Inspect(cup)->x, cup.position().x, 1e-5F);
+    EXPECT_NEAR(Physics(world).Inspect(cup)->y, cup.position().y, 0.15F);
+  }
+  EXPECT_LT(Physics(world).Inspect(cup)->y, -1.0F) << "fell with the toy";
+}
+
 TEST(PhysicsBodyTest, APinnedBodyHoldsUpAFallingOneWithoutGivingWay) {
   TestWorld world;
   LoadRoom(world, [](runtime::Scene& scene) {

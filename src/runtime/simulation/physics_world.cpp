@@ -3,9 +3,11 @@
 #include <box2d/box2d.h>
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <utility>
 
 namespace toyroom::runtime {
 
@@ -80,16 +82,21 @@ struct Box {
   float halfWidth = 0.0F;
   float halfHeight = 0.0F;
   float angle = 0.0F;
+  // How far from the world's origin the two poses lie that the centre came from.
+  float reach = 0.0F;
 
   // Equal up to float noise: the box is computed from two world poses that physics rewrites
-  // every step, and rebuilding a shape for noise would only churn the broad phase.
+  // every step, and rebuilding a shape for noise would only churn the broad phase. The centre
+  // is the difference of two world positions, whose noise grows with how far out they lie (a
+  // place far above the origin would otherwise reshape its still colliders every step).
   bool Near(const Box& other) const {
-    auto near = [](float a, float b) {
-      return std::fabs(a - b) <= 1e-5F * std::max(1.0F, std::max(std::fabs(a), std::fabs(b)));
+    auto near = [](float a, float b, float least) {
+      return std::fabs(a - b) <= 1e-5F * std::max(least, std::max(std::fabs(a), std::fabs(b)));
     };
-    return near(centerX, other.centerX) && near(centerY, other.centerY) &&
-           near(halfWidth, other.halfWidth) && near(halfHeight, other.halfHeight) &&
-           near(angle, other.angle);
+    const float far = std::max(1.0F, reach);
+    return near(centerX, other.centerX, far) && near(centerY, other.centerY, far) &&
+           near(halfWidth, other.halfWidth, 1.0F) && near(halfHeight, other.halfHeight, 1.0F) &&
+           near(angle, other.angle, 1.0F);
   }
   b2PolygonShape Shape() const {
     b2PolygonShape shape;
@@ -100,13 +107,41 @@ struct Box {
 
 }  // namespace
 
+// What a body's sync reads of its part. Plain fields, some of which (a finger's hold) nothing
+// announces, so they are compared rather than watched.
+struct BodySettings {
+  BodyType type = BodyType::kDynamic;
+  float gravityScale = 0.0F;
+  std::int32_t constraints = 0;
+  bool held = false;
+  std::uint32_t takes = 0;
+
+  static BodySettings Of(const scene::Body& part) {
+    return {part.type(), part.gravityScale(), part.constraints(), part.held(), part.takes()};
+  }
+  bool operator==(const BodySettings&) const = default;
+};
+
 struct PhysicsWorld::BodyEntry {
   Object* object = nullptr;
   scene::Body* part = nullptr;
   b2Body* body = nullptr;
   bool pinned = false;  // dynamic but frozen in both position axes
   bool moved = false;   // the object was moved: the body takes its pose before the next step
-  float heldX = 0.0F;   // coordinates that a position freeze holds across the step
+  // The object or an ancestor was told of a change (or the entry is new) since the last sync:
+  // the body reads its object again. A body that nothing changed and that moves on its own
+  // is as the world has it; one that follows its object goes back to the pose read last.
+  bool stale = true;
+  BodySettings settings;     // as the last full read found them
+  bool followsPose = false;  // the last full read found it enabled, following `pose`
+  PlanePose pose;
+  // The nearest body above the object, found again after a re-parent; a body that moves on its
+  // own writes its object quietly, which moves everything under it without a notice.
+  BodyEntry* above = nullptr;
+  std::uint64_t aboveAt = 0;  // the tree's shape (structure_) that `above` was found in
+  std::uint64_t wroteAt = 0;  // the write-back that last moved the object
+  bool writes = false;        // moves on its own and is enabled: the step writes it back
+  float heldX = 0.0F;         // coordinates that a position freeze holds across the step
   float heldY = 0.0F;
   // Where the body was when a step last reported it as moved. A body at rest on the ground
   // trembles by a millionth of a unit every step; that is no reason to draw a frame.
@@ -126,6 +161,12 @@ struct PhysicsWorld::ColliderEntry {
   bool takesPart = false;  // as the contact filter last saw it
   // The object or an ancestor changed since the last sync; a clean collider is not looked at.
   bool dirty = true;
+  // Whether it or an ancestor was shown, hidden or switched since it was last read in full. A
+  // collider only moved (and the tree's shape as then, structure_) keeps its carrier and
+  // whether it takes part; its pose and box are read again.
+  bool reread = true;
+  std::uint64_t readAt = 0;
+  bool active = false;    // active in the hierarchy when last read in full
   std::size_t index = 0;  // in creation order, which the sync keeps
   // Sizes are plain fields that nothing announces; the sync compares them instead.
   std::array<float, 4> size{};
@@ -223,12 +264,17 @@ void PhysicsWorld::Scan() {
     colliderOf_.emplace(object, entry.get());
     colliders_.push_back(std::move(entry));
   }
-  // A new body may be the nearest one of colliders that have a carrier already.
-  dirty_.clear();
+  // A new body may be the nearest one of colliders that have a carrier already, and of bodies.
+  ++structure_;
+  for (const auto& entry : bodies_) {
+    entry->stale = true;
+  }
+  dirty_.assign((colliders_.size() + 63) / 64, 0);
   for (const auto& entry : colliders_) {
     if (entry->fixture == nullptr) Attach(*entry, NearestBody(*entry->object));
-    entry->dirty = true;
-    dirty_.push_back(entry.get());
+    entry->dirty = false;
+    MarkDirty(*entry);
+    entry->reread = true;
   }
 }
 
@@ -263,6 +309,8 @@ Box BoxOf(const scene::Pose& own, const scene::BoxCollider& collider, const scen
   box.halfWidth = std::max(kMinHalfExtent, std::fabs(collider.width * own.scale.x) / 2.0F);
   box.halfHeight = std::max(kMinHalfExtent, std::fabs(collider.height * own.scale.y) / 2.0F);
   box.angle = (own.rotation - carrier.rotation) * kRadiansPerDegree;
+  box.reach = std::max(std::max(std::fabs(own.position.x), std::fabs(own.position.y)),
+                       std::max(std::fabs(carrier.position.x), std::fabs(carrier.position.y)));
   return box;
 }
 
@@ -289,19 +337,47 @@ void PhysicsWorld::Attach(ColliderEntry& entry, BodyEntry* carrier) {
   def.isSensor = entry.part->sensor;
   def.userData.pointer = reinterpret_cast<std::uintptr_t>(&entry);
   entry.fixture = CarrierOf(entry)->CreateFixture(&def);
+  if (carrier != nullptr) weigh_.push_back(carrier);
 }
 
 void PhysicsWorld::Detach(ColliderEntry& entry) {
   if (entry.fixture != nullptr) CarrierOf(entry)->DestroyFixture(entry.fixture);
+  if (entry.carrier != nullptr) weigh_.push_back(entry.carrier);
   if (entry.ownBody != nullptr) world_->DestroyBody(entry.ownBody);
   entry.fixture = nullptr;
   entry.ownBody = nullptr;
   entry.carrier = nullptr;
 }
 
+bool PhysicsWorld::AboveWrote(const BodyEntry& entry) const {
+  for (const BodyEntry* at = entry.above; at != nullptr; at = at->above) {
+    if (at->wroteAt == writeBacks_) return true;
+  }
+  return false;
+}
+
 void PhysicsWorld::SyncBody(BodyEntry& entry) {
   b2Body& body = *entry.body;
   const scene::Body& part = *entry.part;
+  if (!entry.stale && BodySettings::Of(part) == entry.settings && !AboveWrote(entry)) {
+    // Nothing this body reads changed since it was last read: one that moves on its own is
+    // as the last step left it, and one that follows its object goes back to the same pose
+    // (a pinned body gives a little to the bodies it meets during a step).
+    if (entry.followsPose) {
+      SetPoseIfMoved(body, entry.pose);
+      body.SetLinearVelocity({0.0F, 0.0F});
+      body.SetAngularVelocity(0.0F);
+    }
+    return;
+  }
+  entry.stale = false;
+  entry.settings = BodySettings::Of(part);
+  entry.followsPose = false;
+  if (entry.aboveAt != structure_) {
+    entry.above =
+        entry.object->parent() != nullptr ? NearestBody(*entry.object->parent()) : nullptr;
+    entry.aboveAt = structure_;
+  }
   const bool free = MovesOnItsOwn(part);
   if (body.GetType() != ToBox2d(part.type())) {
     for (b2ContactEdge* edge = body.GetContactList(); edge != nullptr; edge = edge->next) {
@@ -315,6 +391,11 @@ void PhysicsWorld::SyncBody(BodyEntry& entry) {
   body.SetFixedRotation(!free || (part.constraints() & scene::kFreezeRotation) != 0);
   body.SetEnabled(Active(*entry.object));
   entry.pinned = !free && part.type() == BodyType::kDynamic;
+  weigh_.push_back(&entry);
+  if (const bool writes = free && body.IsEnabled(); writes != entry.writes) {
+    entry.writes = writes;
+    freeChanged_ = true;
+  }
   if (part.takes() != entry.takes) {
     // Taken by a finger since the last step: whatever speed it had (a fall) is gone, so it is
     // let go from rest.
@@ -324,7 +405,9 @@ void PhysicsWorld::SyncBody(BodyEntry& entry) {
   }
   if (!body.IsEnabled()) return;
   if (!free) {
-    SetPoseIfMoved(body, PlaneOf(WorldPose(*entry.object)));
+    entry.pose = PlaneOf(WorldPose(*entry.object));
+    entry.followsPose = true;
+    SetPoseIfMoved(body, entry.pose);
     body.SetLinearVelocity({0.0F, 0.0F});
     body.SetAngularVelocity(0.0F);
     entry.moved = false;
@@ -348,7 +431,19 @@ void PhysicsWorld::SyncBody(BodyEntry& entry) {
 }
 
 void PhysicsWorld::SyncCollider(ColliderEntry& entry) {
-  if (entry.fixture != nullptr && !Active(*entry.object)) {
+  if (!entry.reread && entry.readAt == structure_ && entry.fixture != nullptr) {
+    // Moved only: hidden it stays out of everything; shown, its carrier and filter stand.
+    if (!entry.active) return;
+    if (entry.ownBody != nullptr && entry.ownBody->IsEnabled()) {
+      SetPoseIfMoved(*entry.ownBody, PlaneOf(WorldPose(*entry.object)));
+    }
+    Reshape(entry);
+    return;
+  }
+  entry.reread = false;
+  entry.readAt = structure_;
+  entry.active = Active(*entry.object);
+  if (entry.fixture != nullptr && !entry.active) {
     // Out of the hierarchy a collider takes part in nothing; its carrier and its shape are
     // brought up to date at the first step after it comes back.
     if (entry.ownBody != nullptr) entry.ownBody->SetEnabled(false);
@@ -364,13 +459,21 @@ void PhysicsWorld::SyncCollider(ColliderEntry& entry) {
     Detach(entry);
     Attach(entry, carrier);
   }
-  b2Body& body = *CarrierOf(entry);
   if (entry.ownBody != nullptr) {
-    entry.ownBody->SetEnabled(Active(*entry.object));
+    entry.ownBody->SetEnabled(entry.active);
     if (entry.ownBody->IsEnabled()) {
       SetPoseIfMoved(*entry.ownBody, PlaneOf(WorldPose(*entry.object)));
     }
   }
+  Reshape(entry);
+  const bool takesPart = TakesPart(entry);
+  if (takesPart != entry.takesPart) {
+    entry.takesPart = takesPart;
+    entry.fixture->Refilter();
+  }
+}
+
+void PhysicsWorld::Reshape(ColliderEntry& entry) {
   entry.size = entry.SizeNow();
   const Box box = BoxOf(WorldPose(*entry.object), *entry.part, WorldPose(CarrierObject(entry)));
   if (!box.Near(entry.box)) {
@@ -378,13 +481,10 @@ void PhysicsWorld::SyncCollider(ColliderEntry& entry) {
     // an animated size does not begin a new contact every step.
     entry.box = box;
     *static_cast<b2PolygonShape*>(entry.fixture->GetShape()) = box.Shape();
+    b2Body& body = *CarrierOf(entry);
     body.ResetMassData();
+    if (entry.carrier != nullptr) weigh_.push_back(entry.carrier);
     body.SetTransform(body.GetPosition(), body.GetAngle());  // refreshes the broad phase
-  }
-  const bool takesPart = TakesPart(entry);
-  if (takesPart != entry.takesPart) {
-    entry.takesPart = takesPart;
-    entry.fixture->Refilter();
   }
 }
 
@@ -429,20 +529,22 @@ void PhysicsWorld::SyncAll() {
   for (const auto& entry : bodies_) {
     SyncBody(*entry);
   }
+  // A hidden collider's size is read when it is shown again.
   for (const auto& entry : colliders_) {
-    if (!entry->dirty && entry->size != entry->SizeNow()) MarkDirty(*entry);
+    if (!entry->dirty && entry->active && entry->size != entry->SizeNow()) MarkDirty(*entry);
   }
   // In creation order, as a full sync would go, so that fixtures are remade in the same order.
-  std::sort(dirty_.begin(), dirty_.end(),
-            [](const ColliderEntry* a, const ColliderEntry* b) { return a->index < b->index; });
-  for (ColliderEntry* entry : dirty_) {
-    entry->dirty = false;
-    SyncCollider(*entry);
+  for (std::size_t word = 0; word < dirty_.size(); ++word) {
+    for (std::uint64_t bits = std::exchange(dirty_[word], 0); bits != 0; bits &= bits - 1) {
+      ColliderEntry& entry = *colliders_[word * 64 + std::countr_zero(bits)];
+      entry.dirty = false;
+      SyncCollider(entry);
+    }
   }
-  dirty_.clear();
   // Last, since fixture changes recompute masses: a pinned body weighs so much that a free
-  // body meeting it gives way entirely, as against a wall.
-  for (const auto& entry : bodies_) {
+  // body meeting it gives way entirely, as against a wall. Only a body read in full or whose
+  // fixtures changed may have changed its weight.
+  for (BodyEntry* entry : weigh_) {
     b2Body& body = *entry->body;
     if (entry->pinned && body.GetMass() != kPinnedMass) {
       b2MassData mass;
@@ -454,22 +556,30 @@ void PhysicsWorld::SyncAll() {
       body.ResetMassData();
     }
   }
+  weigh_.clear();
 }
 
 void PhysicsWorld::WriteBack() {
   movedLastStep_ = false;
+  ++writeBacks_;
   std::vector<std::pair<std::int32_t, BodyEntry*>>& free = free_;
-  free.clear();
-  for (const auto& entry : bodies_) {
-    if (entry->body->IsEnabled() && MovesOnItsOwn(*entry->part)) {
-      free.emplace_back(DepthOf(*entry->object), entry.get());
+  if (freeAt_ != structure_ || freeChanged_) {
+    // Which bodies write back changes only when one is read in full, and their depths only
+    // with the tree's shape.
+    freeAt_ = structure_;
+    freeChanged_ = false;
+    free.clear();
+    for (const auto& entry : bodies_) {
+      if (entry->body->IsEnabled() && MovesOnItsOwn(*entry->part)) {
+        free.emplace_back(DepthOf(*entry->object), entry.get());
+      }
     }
-  }
-  // Parents first: a child's world pose is written against its parent's new one. A few dozen
-  // bodies at most, sorted in place, keeping their order within a depth.
-  for (std::size_t i = 1; i < free.size(); ++i) {
-    for (std::size_t j = i; j > 0 && free[j - 1].first > free[j].first; --j)
-      std::swap(free[j - 1], free[j]);
+    // Parents first: a child's world pose is written against its parent's new one. A few
+    // dozen bodies at most, sorted in place, keeping their order within a depth.
+    for (std::size_t i = 1; i < free.size(); ++i) {
+      for (std::size_t j = i; j > 0 && free[j - 1].first > free[j].first; --j)
+        std::swap(free[j - 1], free[j]);
+    }
   }
   for (const auto& [depth, entry] : free) {
     b2Body& body = *entry->body;
@@ -489,7 +599,12 @@ void PhysicsWorld::WriteBack() {
       body.SetTransform(position, body.GetAngle());
     }
     body.SetLinearVelocity(velocity);
-    const scene::Pose world = entry->object->worldPose();
+    // The parent's pose once, for the object's and for writing it back.
+    Object& object = *entry->object;
+    const scene::Pose above =
+        object.parent() != nullptr ? object.parent()->worldPose() : scene::Pose{};
+    const scene::Pose world =
+        object.parent() != nullptr ? above.Compose(object.localPose()) : object.localPose();
     // A body that may not turn keeps its object's rotation exactly, not a round trip through
     // radians.
     const float rotation = (constraints & scene::kFreezeRotation) != 0
@@ -504,11 +619,13 @@ void PhysicsWorld::WriteBack() {
       entry->shownRotation = rotation;
     }
     const scene::Pose before = entry->object->localPose();
-    entry->object->SetWorldPoseQuietly({position.x, position.y, world.position.z}, rotation);
+    object.SetWorldPoseQuietly({position.x, position.y, world.position.z}, rotation, above);
     // Most bodies of a settled place lie still: only one that moved is told to the pointer.
     const scene::Pose& after = entry->object->localPose();
-    if (std::memcmp(&before, &after, sizeof(scene::Pose)) != 0)
+    if (std::memcmp(&before, &after, sizeof(scene::Pose)) != 0) {
+      entry->wroteAt = writeBacks_;
       scene_->MovedQuietly(*entry->object);
+    }
   }
 }
 
@@ -560,29 +677,45 @@ void PhysicsWorld::StopContacts(const scene::Collider& a, const scene::Collider&
 void PhysicsWorld::MarkDirty(ColliderEntry& entry) {
   if (entry.dirty) return;
   entry.dirty = true;
-  dirty_.push_back(&entry);
+  dirty_[entry.index / 64] |= std::uint64_t{1} << (entry.index % 64);
 }
 
-void PhysicsWorld::Touched(const Object& object, bool moved) {
-  if (bodies_.empty() && colliders_.empty()) return;
-  // A member, reused: a drag moves its object several times a move.
+const PhysicsWorld::Below& PhysicsWorld::BelowOf(const Object& object) {
+  Below& below = below_[&object];
+  if (below.at == structure_ && structure_ != 0) return below;
+  below.at = structure_;
+  below.bodies.clear();
+  below.colliders.clear();
   std::vector<const Object*>& stack = walk_;
   stack.assign(1, &object);
   while (!stack.empty()) {
     const Object* at = stack.back();
     stack.pop_back();
-    if (moved) {
-      const auto found = bodyOf_.find(at);
-      if (found != bodyOf_.end()) found->second->moved = true;
-    }
-    const auto collider = colliderOf_.find(at);
-    if (collider != colliderOf_.end()) MarkDirty(*collider->second);
+    if (const auto found = bodyOf_.find(at); found != bodyOf_.end())
+      below.bodies.push_back(found->second);
+    if (const auto found = colliderOf_.find(at); found != colliderOf_.end())
+      below.colliders.push_back(found->second);
     stack.insert(stack.end(), at->children().begin(), at->children().end());
+  }
+  return below;
+}
+
+void PhysicsWorld::Touched(const Object& object, Touch touch) {
+  if (bodies_.empty() && colliders_.empty()) return;
+  const Below& below = BelowOf(object);
+  for (BodyEntry* body : below.bodies) {
+    body->stale = true;
+    if (touch == Touch::kMoved) body->moved = true;
+  }
+  if (touch == Touch::kLook) return;
+  for (ColliderEntry* collider : below.colliders) {
+    MarkDirty(*collider);
+    if (touch == Touch::kShownOrSwitched) collider->reread = true;
   }
 }
 
 void PhysicsWorld::Moved(const Object& object) {
-  Touched(object, true);
+  Touched(object, Touch::kMoved);
 }
 
 void PhysicsWorld::OnChange(Object& object, Change change) {
@@ -590,12 +723,20 @@ void PhysicsWorld::OnChange(Object& object, Change change) {
     case Change::kLocalPosition:
     case Change::kLocalRotation:
     case Change::kLocalScale:
+      Moved(object);
+      break;
     case Change::kParent:
+      ++structure_;
       Moved(object);
       break;
     case Change::kActive:
     case Change::kColliderEnabled:
-      Touched(object, false);
+      Touched(object, Touch::kShownOrSwitched);
+      break;
+    case Change::kLook:
+      // A picture's own look: what follows its object (a body pinned under it, if content put
+      // one there) follows it, but a look is no reason to move a body or reshape a collider.
+      Touched(object, Touch::kLook);
       break;
     default:
       // Body settings are read from the tree before each step.

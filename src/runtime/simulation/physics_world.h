@@ -32,13 +32,16 @@ namespace toyroom::runtime {
 // dynamic bodies frozen in both position axes, follow their objects. After the step a dynamic
 // body that is not frozen in both position axes writes its pose back to its object, unobserved.
 //
-// Settings (type, gravity scale, constraints, collider enabled flags and sizes, which objects
-// are active in the hierarchy) are read from the tree before every step, so a change made by
-// any handler takes effect at the next step. Only colliders whose object or an ancestor was
-// told of a change (or whose size fields differ) are looked at again: a place with many still
-// colliders pays for what moved, not for what it holds. A disabled collider or an object that is
-// not active in the hierarchy takes part in no contacts; a body whose object is hidden is not
-// simulated.
+// Settings (type, gravity scale, constraints, a finger's hold, collider enabled flags and
+// sizes, which objects are active in the hierarchy) take effect at the next step, whichever
+// handler changed them. Only what may have changed is looked at again: colliders whose object
+// or an ancestor was told of a change (or whose size fields differ), and bodies whose object or
+// an ancestor was told of one, whose settings differ from what was last read, or that lie under
+// a body the last step wrote back. A place with many still bodies and colliders pays for what
+// moved, not for what it holds. A disabled collider or an object that is not active in the
+// hierarchy takes part in no contacts; a body whose object is hidden is not simulated. A
+// picture's look (Change::kLook) moves no body and reshapes no collider, but a body that follows
+// its object reads its pose again.
 //
 // Begin contacts found during a step are queued (the world is locked while it steps) and
 // handed out after it, each pair of colliders once a step, as the pair of the objects that
@@ -100,10 +103,21 @@ class PhysicsWorld final : public SceneObserver {
   bool Active(const scene::Object& object);
   bool TakesPart(const ColliderEntry& entry);
   void SyncBody(BodyEntry& entry);
+  // Whether the last write-back moved the object of a body above this one's object.
+  bool AboveWrote(const BodyEntry& entry) const;
   void SyncCollider(ColliderEntry& entry);
+  // The collider's size and its box on its carrier read again, the fixture reshaped if it
+  // changed.
+  void Reshape(ColliderEntry& entry);
   void MarkDirty(ColliderEntry& entry);
-  // Marks the colliders at and under `object` for the next sync, and with `moved` its bodies.
-  void Touched(const scene::Object& object, bool moved);
+  enum class Touch : std::uint8_t {
+    kMoved,            // a pose or the parent: bodies take their objects' poses
+    kShownOrSwitched,  // shown, hidden, a collider switched: read again in full
+    kLook,             // a picture's look: bodies that follow their objects read them again
+  };
+  // Marks the bodies and (but for a look) the colliders at and under `object` for the next
+  // sync.
+  void Touched(const scene::Object& object, Touch touch);
   void WriteBack();
   BodyEntry* NearestBody(const scene::Object& object) const;
   void Attach(ColliderEntry& entry, BodyEntry* carrier);
@@ -129,10 +143,28 @@ class PhysicsWorld final : public SceneObserver {
   // on a type change; the remade ones are the same touch, not a new one, so they are not handed
   // out again (a cup snapped into a hand would otherwise be taken again at the next step).
   std::set<ColliderPair> stillTouching_;
-  // Colliders to sync before the next step; every other collider is as the world has it.
-  std::vector<ColliderEntry*> dirty_;
+  // Colliders to sync before the next step, a bit each by index (so that they are gone through
+  // in creation order without sorting); every other collider is as the world has it.
+  std::vector<std::uint64_t> dirty_;
   bool movedLastStep_ = false;
-  // The walk of Moved, kept so that it allocates once.
+  // Counts of re-parents and scans (the tree's shape), and of write-backs.
+  std::uint64_t structure_ = 0;
+  std::uint64_t writeBacks_ = 0;
+  // The order of free_ holds for this shape of the tree, unless a body started or stopped
+  // writing back since.
+  std::uint64_t freeAt_ = 0;
+  bool freeChanged_ = true;
+  // The bodies and colliders at and under an object that was touched, kept for the tree's
+  // shape they were found in: an animated seesaw moves its riders, and a dragged member its
+  // hands, many times over.
+  struct Below {
+    std::uint64_t at = 0;  // structure_ when found
+    std::vector<BodyEntry*> bodies;
+    std::vector<ColliderEntry*> colliders;
+  };
+  const Below& BelowOf(const scene::Object& object);
+  std::unordered_map<const scene::Object*, Below> below_;
+  // The walk of BelowOf, kept so that it allocates once.
   std::vector<const scene::Object*> walk_;
   // What the current sync found of each object it asked about; an entry stamped with an
   // earlier sync's number is out of date. Kept between syncs so that a sync allocates nothing.
@@ -145,6 +177,8 @@ class PhysicsWorld final : public SceneObserver {
   std::unordered_map<const scene::Object*, Known> known_;
   std::uint64_t syncs_ = 0;
   bool syncing_ = false;
+  // Bodies whose mass the sync's last pass looks at.
+  std::vector<BodyEntry*> weigh_;
   // The bodies WriteBack writes, kept so that it allocates once.
   std::vector<std::pair<std::int32_t, BodyEntry*>> free_;
 };
