@@ -7,7 +7,7 @@
 import { readdirSync, readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { launch, openGame, phone, serve, site } from '../../tests/web/support.mjs';
+import { evaluate, launch, openGame, phone, serve, site, until } from '../../tests/web/support.mjs';
 
 const runs = Number(process.argv[2] ?? 5);
 // A phone's screen at the density given (2 by default; at 1 the 1280 x 720 canvas draws the
@@ -22,10 +22,9 @@ async function firstFrames(folder, visits) {
     const chromium = await launch();
     for (let visit = 0; visit < visits; ++visit) {
       const { page } = await openGame(chromium.browser, server.url, screen);
-      times[visit].push(await page.evaluate(() => toyroomTest.firstFrame));
+      times[visit].push(await evaluate(page, () => toyroomTest.firstFrame));
       // Whatever the visit rasterised is saved before the next one.
-      await page.waitForFunction(() => toyroomTest.kept > 0 || performance.now() > 8000,
-        { polling: 200, timeout: 60000 }).catch(() => {});
+      await until(page, () => toyroomTest.kept > 0 || performance.now() > 8000);
       await page.close();
     }
     await chromium.close();
