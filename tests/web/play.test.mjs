@@ -1,7 +1,7 @@
-// The web build played in Chromium with real touch events: the title, the menu, a place, a
-// family member carried to a seat by one finger and two carried at once by two, the back
-// button, the parental gate against a child's taps, sound after the first tap, a rotation
-// mid-game, and a second visit offline.
+// The web build played in Chromium with real touch events: the title, the menu, every place
+// answering a finger, a family member carried to a seat by one finger and two carried at once
+// by two, the back button, the parental gate against a child's taps, sound after the first
+// tap, a rotation mid-game, and a second visit offline.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { evaluate, launch, line, object, openGame, phone, serve, site, state, until, untilLoaded,
@@ -57,6 +57,41 @@ describe('the game in a phone browser', () => {
     // the page stays.
     await page.goBack();
     await untilScene(page, 'Selection_Scene 1');
+    assert.deepEqual(errors, []);
+  });
+
+  test('every place on the menu opens to a tap and answers a finger', async () => {
+    // Each card with a family member found in its place.
+    const places = [['Cafe-scene', 'boy1'], ['Computer-scene', 'boy1'], ['Cort-scene', 'boy1'],
+      ['Train-scene 1', 'boy1'], ['officenews-scene', 'girl1'], ['park-scene', 'boy1'],
+      ['down-scene', 'boy1']];
+    const { page, errors, touch } = await openGame(chromium.browser, server.url);
+    await untilLoaded(page);
+    await touch.tapObject('button');
+    await untilScene(page, 'Selection_Scene 1');
+    for (const [card, member] of places) {
+      await touch.tapObject(card);
+      await untilScene(page, card);
+      // A finger holds the member and moves away; the member follows it while it is held.
+      const from = await object(page, member);
+      assert.ok(from.found && from.shown, `${card}: no ${member} to hold`);
+      const to = [from.x + (from.x < 640 ? 150 : -150), from.y - 60];
+      const path = line([from.x, from.y], to, 8);
+      await touch.send('touchStart', await touch.points([[1, ...path[0]]]));
+      await touch.frame();
+      for (const at of path.slice(1)) {
+        await touch.send('touchMove', await touch.points([[1, ...at]]));
+        await touch.frame();
+      }
+      await until(page, (name, [x, y], away) => {
+        const held = toyroomTest.object(name);
+        return Math.hypot(held.x - x, held.y - y) < away / 2;
+      }, member, to, Math.hypot(to[0] - from.x, to[1] - from.y));
+      await touch.send('touchEnd', []);
+      await touch.frame();
+      await page.goBack();
+      await untilScene(page, 'Selection_Scene 1');
+    }
     assert.deepEqual(errors, []);
   });
 
