@@ -1,8 +1,10 @@
 // Runs inside the game's module before main: the picture store's folder (SDL's preferences
 // folder, /libsdl) lives in the browser's IndexedDB, so pictures rasterised on one visit are
 // read on the next. The game starts only once what an earlier visit kept is in place.
+// First of the steps before main: IndexedDB opens and answers while the packed content is
+// copied into the page's file system, instead of after it.
 Module.preRun = Module.preRun || [];
-Module.preRun.push(() => {
+Module.preRun.unshift(() => {
   const kept = '/libsdl';
   FS.mkdir(kept);
   FS.mount(IDBFS, {}, kept);

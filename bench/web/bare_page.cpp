@@ -38,10 +38,14 @@ void OneFrame(void* data) {
 int main() {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 1;
   auto* bare = new Bare;
-  bare->window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  bare->renderer = SDL_CreateRenderer(bare->window, -1, SDL_RENDERER_ACCELERATED);
+  // The window and renderer as the game opens them.
+  bare->window =
+      SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
+                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+  bare->renderer =
+      SDL_CreateRenderer(bare->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (bare->renderer == nullptr) return 1;
+  SDL_ShowWindow(bare->window);
   emscripten_set_main_loop_arg(OneFrame, bare, 0, 0);
   return 0;
 }

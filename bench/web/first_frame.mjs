@@ -2,12 +2,13 @@
 // (performance.now() when the game says it drew it) in headless Chromium, for bare SDL built
 // the same way and for the game, each on a fresh profile (a first visit) and the game again on
 // the same profile (a second visit: files from the service worker, pictures from IndexedDB);
-// and the size of every file the page downloads, raw and compressed.
-//   node bench/web/first_frame.mjs [RUNS]     (after tools/web.sh --tests)
+// and the size of every file the page downloads, raw and compressed. The baseline and the game
+// take turns, and a ratio is the median of each run's own.
+//   node bench/web/first_frame.mjs [RUNS] [DENSITY]     (after tools/web.sh --tests)
 import { readdirSync, readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { launch, openGame, phone, serve, site } from '../../tests/web/support.mjs';
+import { evaluate, launch, openGame, phone, serve, site, until } from '../../tests/web/support.mjs';
 
 const runs = Number(process.argv[2] ?? 5);
 // A phone's screen at the density given (2 by default; at 1 the 1280 x 720 canvas draws the
@@ -15,23 +16,21 @@ const runs = Number(process.argv[2] ?? 5);
 const screen = { ...phone, deviceScaleFactor: Number(process.argv[3] ?? 2) };
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-async function firstFrames(folder, visits) {
-  const server = await serve(folder);
-  const times = Array.from({ length: visits }, () => []);
-  for (let run = 0; run < runs; ++run) {
-    const chromium = await launch();
-    for (let visit = 0; visit < visits; ++visit) {
-      const { page } = await openGame(chromium.browser, server.url, screen);
-      times[visit].push(await page.evaluate(() => toyroomTest.firstFrame));
-      // Whatever the visit rasterised is saved before the next one.
-      await page.waitForFunction(() => toyroomTest.kept > 0 || performance.now() > 8000,
-        { polling: 200, timeout: 60000 }).catch(() => {});
-      await page.close();
+// One fresh profile's visits to the page at `url`: the time of each visit's first frame.
+async function visit(url, visits) {
+  const chromium = await launch();
+  const times = [];
+  for (let count = 0; count < visits; ++count) {
+    const { page } = await openGame(chromium.browser, url, screen);
+    times.push(await evaluate(page, () => toyroomTest.firstFrame));
+    // Whatever the visit rasterised is saved before the next one.
+    if (count + 1 < visits) {
+      await until(page, () => toyroomTest.kept > 0 || performance.now() > 8000);
     }
-    await chromium.close();
+    await page.close();
   }
-  server.close();
-  return times.map(median);
+  await chromium.close();
+  return times;
 }
 
 const kb = (bytes) => `${(bytes / 1024).toFixed(0)} KB`;
@@ -46,8 +45,22 @@ for (const name of readdirSync(site).sort()) {
 }
 console.log(`${'the whole download'.padEnd(22)} ${kb(raw).padStart(9)} ${kb(packed).padStart(9)} gzip`);
 
-const [bare] = await firstFrames(join(site, '../bare'), 1);
-const [first, second] = await firstFrames(site, 2);
-console.log(`first frame, median of ${runs}: bare SDL ${bare.toFixed(0)} ms; ` +
-  `the game ${first.toFixed(0)} ms first visit (${(first / bare).toFixed(2)}x), ` +
-  `${second.toFixed(0)} ms second visit (${(second / bare).toFixed(2)}x)`);
+// The baseline and the game take turns, so that the machine's load, which drifts over a
+// minute, weighs on both alike; each run's ratio is taken against the baseline just before it.
+const bareServer = await serve(join(site, '../bare'));
+const gameServer = await serve(site);
+const bare = [];
+const first = [];
+const second = [];
+for (let run = 0; run < runs; ++run) {
+  bare.push(...(await visit(bareServer.url, 1)));
+  const [one, two] = await visit(gameServer.url, 2);
+  first.push(one);
+  second.push(two);
+}
+bareServer.close();
+gameServer.close();
+const ratios = (times) => median(times.map((time, run) => time / bare[run])).toFixed(2);
+console.log(`first frame at density ${screen.deviceScaleFactor}, median of ${runs}: bare SDL ` +
+  `${median(bare).toFixed(0)} ms; the game ${median(first).toFixed(0)} ms first visit ` +
+  `(${ratios(first)}x), ${median(second).toFixed(0)} ms second visit (${ratios(second)}x)`);

@@ -210,6 +210,11 @@ App::FrameOutcome App::Frame() {
     device_.Update();
     if (!held()) game_->Step(seconds);
   }
+  // The device opens, and what the first scene plays at once (its loading music) decodes, once
+  // the first picture is out: a browser shows a frame only when the call that drew it has
+  // returned, so opening it right after that frame's present would hold the picture back by
+  // the device's start-up. The sound follows one frame later.
+  if (!audio_ && shownOnce_) OpenAudio();
   FollowAudio();
 
   if (background_) {
@@ -228,7 +233,7 @@ App::FrameOutcome App::Frame() {
     frame_->Present();
   }
   redraw_.Drawn(look);
-  if (!audio_) OpenAudio();
+  shownOnce_ = true;
   return {running_, 0};
 }
 
@@ -268,8 +273,6 @@ void App::CornerAction(ParentsCorner::Action action) {
 }
 
 void App::OpenAudio() {
-  // Opening the device and decoding what the first scene plays at once (its loading music)
-  // would hold back the first picture; right after it, the sound follows within a frame.
   audio_ = std::make_unique<SceneAudio>(content_->folder(), content_->settings().music);
   // The parent's choice, kept from earlier runs, holds from the first note.
   corner_.Connect(audio_.get());

@@ -120,13 +120,15 @@ class App {
   std::unique_ptr<FolderPictureStore> pictures_;
   std::unique_ptr<ShippedPictures> shipped_;
   std::unique_ptr<FrameRenderer> frame_;
-  // Observes the game's scene, so it goes before the game. Null until the first present.
+  // Observes the game's scene, so it goes before the game. Null until the frame after the
+  // first one shown (see Frame).
   std::unique_ptr<SceneAudio> audio_;
   InputMapper input_;
   RedrawWatch redraw_;
   std::map<std::int32_t, Owner> owners_;
   bool running_ = true;
   bool background_ = false;
+  bool shownOnce_ = false;  // a frame has been drawn and presented
   // Zero until the first frame: game time does not run while the app opens.
   std::uint64_t lastTick_ = 0;
 };

@@ -1,10 +1,10 @@
-// The web build played in Chromium with real touch events: the title, the menu, a place, a
-// family member carried to a seat by one finger and two carried at once by two, the back
-// button, the parental gate against a child's taps, sound after the first tap, a rotation
-// mid-game, and a second visit offline.
+// The web build played in Chromium with real touch events: the title, the menu, every place
+// answering a finger, a family member carried to a seat by one finger and two carried at once
+// by two, the back button, the parental gate against a child's taps, sound after the first
+// tap, a rotation mid-game, and a second visit offline.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { launch, line, object, openGame, phone, serve, site, state, until, untilLoaded,
+import { evaluate, launch, line, object, openGame, phone, serve, site, state, until, untilLoaded,
   untilScene } from './support.mjs';
 
 describe('the game in a phone browser', () => {
@@ -23,7 +23,7 @@ describe('the game in a phone browser', () => {
     const { page, errors, touch } = await openGame(chromium.browser, server.url);
     assert.equal((await state(page)).scene, 'Title-scene');
     // The canvas has a pixel for every pixel of the screen, so the picture is crisp.
-    const canvas = await page.evaluate(() => ({
+    const canvas = await evaluate(page, () => ({
       width: document.getElementById('canvas').width, wanted: innerWidth * devicePixelRatio }));
     assert.equal(canvas.width, canvas.wanted);
 
@@ -31,7 +31,7 @@ describe('the game in a phone browser', () => {
     await touch.tapObject('button');
     await untilScene(page, 'Selection_Scene 1');
     // The tap came as a finger, and the browser made no mouse press of it as well.
-    assert.deepEqual(await page.evaluate(() => {
+    assert.deepEqual(await evaluate(page, () => {
       const { fingerDowns, mouseDowns } = toyroomTest.state();
       return { fingerDowns, mouseDowns };
     }), { fingerDowns: 1, mouseDowns: 0 });
@@ -60,6 +60,41 @@ describe('the game in a phone browser', () => {
     assert.deepEqual(errors, []);
   });
 
+  test('every place on the menu opens to a tap and answers a finger', async () => {
+    // Each card with a family member found in its place.
+    const places = [['Cafe-scene', 'boy1'], ['Computer-scene', 'boy1'], ['Cort-scene', 'boy1'],
+      ['Train-scene 1', 'boy1'], ['officenews-scene', 'girl1'], ['park-scene', 'boy1'],
+      ['down-scene', 'boy1']];
+    const { page, errors, touch } = await openGame(chromium.browser, server.url);
+    await untilLoaded(page);
+    await touch.tapObject('button');
+    await untilScene(page, 'Selection_Scene 1');
+    for (const [card, member] of places) {
+      await touch.tapObject(card);
+      await untilScene(page, card);
+      // A finger holds the member and moves away; the member follows it while it is held.
+      const from = await object(page, member);
+      assert.ok(from.found && from.shown, `${card}: no ${member} to hold`);
+      const to = [from.x + (from.x < 640 ? 150 : -150), from.y - 60];
+      const path = line([from.x, from.y], to, 8);
+      await touch.send('touchStart', await touch.points([[1, ...path[0]]]));
+      await touch.frame();
+      for (const at of path.slice(1)) {
+        await touch.send('touchMove', await touch.points([[1, ...at]]));
+        await touch.frame();
+      }
+      await until(page, (name, [x, y], away) => {
+        const held = toyroomTest.object(name);
+        return Math.hypot(held.x - x, held.y - y) < away / 2;
+      }, member, to, Math.hypot(to[0] - from.x, to[1] - from.y));
+      await touch.send('touchEnd', []);
+      await touch.frame();
+      await page.goBack();
+      await untilScene(page, 'Selection_Scene 1');
+    }
+    assert.deepEqual(errors, []);
+  });
+
   test('the parental gate refuses a child\'s taps and opens no link', async () => {
     const { page, touch } = await openGame(chromium.browser, server.url);
     await untilLoaded(page);
@@ -78,13 +113,19 @@ describe('the game in a phone browser', () => {
       for (let i = 0; i < 6; ++i) await touch.frame();
     }
     await until(page, () => !toyroomTest.state().gate);
-    assert.deepEqual(await page.evaluate(() => toyroomTest.links), []);
+    assert.deepEqual(await evaluate(page, () => toyroomTest.links), []);
     assert.equal((await state(page)).scene, 'Title-scene');
   });
 
-  test('sound runs once the first tap has come', async () => {
+  test('sound that the browser holds back runs once the first tap has come', async () => {
     const { page, touch } = await openGame(chromium.browser, server.url);
     await untilLoaded(page);
+    // A phone's browser starts the page's audio suspended until a gesture; headless Chromium
+    // lets it run at once whatever its autoplay switch says, so the test holds it back itself
+    // (from the page's own script, which is no gesture).
+    await until(page, () => toyroomTest.audio() !== 'none');
+    await evaluate(page, () => Module.SDL2.audioContext.suspend());
+    assert.equal(await evaluate(page, () => toyroomTest.audio()), 'suspended');
     await touch.tap(640, 200);
     await until(page, () => toyroomTest.audio() === 'running');
   });
@@ -114,19 +155,19 @@ describe('the game in a phone browser', () => {
     // A server of its own, to be shut down between the visits.
     const own = await serve(site);
     const first = await openGame(chromium.browser, own.url);
-    await first.page.evaluate(() => navigator.serviceWorker.ready);
+    await evaluate(first.page, () => navigator.serviceWorker.ready);
     // The pictures it rasterised for this screen are saved.
     await until(first.page, () => toyroomTest.kept > 0);
     const pictures = '/libsdl/toyroom/pictures';
-    assert.deepEqual(await first.page.evaluate(() => toyroomTest.keptAtFirstFrame), []);
-    const kept = await first.page.evaluate((folder) => toyroomTest.files(folder), pictures);
+    assert.deepEqual(await evaluate(first.page, () => toyroomTest.keptAtFirstFrame), []);
+    const kept = await evaluate(first.page, (folder) => toyroomTest.files(folder), pictures);
     await first.page.close();
     own.close();
 
     const second = await openGame(chromium.browser, own.url);
     assert.equal((await state(second.page)).scene, 'Title-scene');
     // Its first frame already had them, back from IndexedDB.
-    const back = await second.page.evaluate(() => toyroomTest.keptAtFirstFrame);
+    const back = await evaluate(second.page, () => toyroomTest.keptAtFirstFrame);
     assert.ok(back.length > 0, 'no kept picture came back');
     assert.deepEqual(back.filter((name) => !kept.includes(name)), []);
     // The browser's word on the network is the game's.

@@ -77,6 +77,42 @@ export async function launch() {
 export const phone = { width: 1280, height: 720, deviceScaleFactor: 2, isMobile: true,
   hasTouch: true, isLandscape: true };
 
+// Each page's DevTools session, through which the tests read it.
+const sessions = new WeakMap();
+
+// Runs `fn(...args)` in the page and answers its value (awaited when it is a promise). Not
+// puppeteer's evaluate: that one counts as a user gesture, which would let the page start its
+// sound or go full screen without any touch; a page is read here as its own script would be.
+export async function evaluate(page, fn, ...args) {
+  if (!sessions.has(page)) sessions.set(page, await page.createCDPSession());
+  const { result, exceptionDetails } = await sessions.get(page).send('Runtime.evaluate', {
+    expression: `(${fn})(...${JSON.stringify(args)})`,
+    returnByValue: true, awaitPromise: true, userGesture: false,
+  });
+  if (exceptionDetails) {
+    throw new Error(`in the page: ${exceptionDetails.exception?.description ?? exceptionDetails.text}`);
+  }
+  return result.value;
+}
+
+// Waits until `test(...args)` holds in the page, looking once an animation frame.
+export async function until(page, test, ...args) {
+  const check = (source, values) => new Promise((done) => {
+    const holds = new Function(`return (${source});`)();
+    const look = () => (holds(...values) ? done(true) : requestAnimationFrame(look));
+    look();
+  });
+  let timer;
+  const late = new Promise((_, fail) => {
+    timer = setTimeout(() => fail(new Error(`waited in vain for ${test}`)), patience);
+  });
+  try {
+    await Promise.race([evaluate(page, check, String(test), args), late]);
+  } finally {
+    clearTimeout(timer);
+  }
+}
+
 // Opens the game and waits for its first frame; fails on an error in the page.
 export async function openGame(browser, url, viewport = phone) {
   const page = await browser.newPage();
@@ -84,20 +120,15 @@ export async function openGame(browser, url, viewport = phone) {
   page.on('pageerror', (error) => errors.push(error.message));
   await page.setViewport(viewport);
   await page.goto(url);
-  await page.waitForFunction(
-    () => window.toyroomTest && (toyroomTest.firstFrame !== null || toyroomTest.ended !== null),
-    { timeout: patience });
-  const ended = await page.evaluate(() => toyroomTest.ended);
+  await until(page, () => window.toyroomTest &&
+    (toyroomTest.firstFrame !== null || toyroomTest.ended !== null));
+  const ended = await evaluate(page, () => toyroomTest.ended);
   if (ended !== null) throw new Error(`the game ended at once (exit code ${ended})`);
   return { page, errors, touch: new Touch(page, await page.createCDPSession()) };
 }
 
-export const state = (page) => page.evaluate(() => toyroomTest.state());
-export const object = (page, name) => page.evaluate((n) => toyroomTest.object(n), name);
-
-export async function until(page, test, ...args) {
-  await page.waitForFunction(test, { timeout: patience, polling: 'raf' }, ...args);
-}
+export const state = (page) => evaluate(page, () => toyroomTest.state());
+export const object = (page, name) => evaluate(page, (n) => toyroomTest.object(n), name);
 
 export const untilScene = (page, name) =>
   until(page, (n) => toyroomTest.state().scene === n, name);
@@ -116,7 +147,7 @@ export class Touch {
   async points(fingers) {
     const points = [];
     for (const [id, x, y] of fingers) {
-      const at = await this.page.evaluate((a, b) => toyroomTest.toPage(a, b), x, y);
+      const at = await evaluate(this.page, (a, b) => toyroomTest.toPage(a, b), x, y);
       points.push({ x: at.x, y: at.y, id, radiusX: 8, radiusY: 8, force: 1 });
     }
     return points;
@@ -128,7 +159,7 @@ export class Touch {
 
   // Lets the game see one frame.
   frame() {
-    return this.page.evaluate(() => new Promise((done) => requestAnimationFrame(() => done())));
+    return evaluate(this.page, () => new Promise((done) => requestAnimationFrame(() => done())));
   }
 
   async tap(x, y) {
