@@ -221,7 +221,12 @@ App::FrameOutcome App::Frame() {
   // frame, and shown at once.
   if (frame_->textures().Refine()) redraw_.Invalidate();
   const OverlayLook look = Look();
-  if (!redraw_.Due(*game_, look)) return {running_, IdleWait(*game_)};
+  if (!redraw_.Due(*game_, look)) {
+    // The scene's clips are made ready a slice a frame, so the frames come at their usual
+    // pace until they are.
+    if (audio_ && audio_->preparing()) return {running_, 0};
+    return {running_, IdleWait(*game_)};
+  }
   const runtime::SceneSimulation* simulation = runtime::SimulationOf(*game_);
   if (frame_->Draw(game_->scene(), {&ads_, &device_.gate(), CornerEntryShown(), &corner_,
                                     simulation != nullptr ? &simulation->particles() : nullptr})) {
