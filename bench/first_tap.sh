@@ -5,13 +5,14 @@
 # after each tap, so each tap's instructions are read on their own.
 #
 #   xvfb-run -a -s "-screen 0 1280x720x24" first_tap.sh TOYROOM SCENE X,Y [--taps N]
-#       [--settle S] [--content DIR]
+#       [--settle S] [--content DIR] [--keep DIR]
 #
 # X,Y is a point of the 1280 x 720 window (bench/event_dispatch prints each scene's button).
 # The game starts under callgrind (slow): --settle seconds (default 40) pass before the
-# first tap, and 4 between taps. Prints one line a tap: "tap N: INSTRUCTIONS".
+# first tap, and 4 between taps. Prints one line a tap: "tap N: INSTRUCTIONS". --keep leaves
+# the dumps in DIR (one a tap: `callgrind_annotate --inclusive=yes` shows where they go).
 set -euo pipefail
-usage="usage: first_tap.sh TOYROOM SCENE X,Y [--taps N] [--settle S] [--content DIR]"
+usage="usage: first_tap.sh TOYROOM SCENE X,Y [--taps N] [--settle S] [--content DIR] [--keep DIR]"
 toyroom=${1:?$usage}
 scene=${2:?$usage}
 at=${3:?$usage}
@@ -19,11 +20,13 @@ shift 3
 taps=3
 settle=40
 content=()
+keep=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --taps) taps="$2"; shift 2 ;;
     --settle) settle="$2"; shift 2 ;;
     --content) content=(--content "$2"); shift 2 ;;
+    --keep) keep="$2"; shift 2 ;;
     *) echo "first_tap.sh: unknown option $1" >&2; exit 2 ;;
   esac
 done
@@ -35,6 +38,7 @@ work=$(mktemp -d)
 child=""
 cleanup() {
   [ -n "$child" ] && kill "$child" 2>/dev/null && wait "$child" 2>/dev/null
+  if [ -n "$keep" ]; then mkdir -p "$keep" && cp "$work"/callgrind.* "$keep"/ 2>/dev/null; fi
   rm -rf "$work"
 }
 trap cleanup EXIT

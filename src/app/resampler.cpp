@@ -92,38 +92,68 @@ Resampler::Resampler(std::span<const std::int16_t> clip, int channels, int from,
       static_cast<std::size_t>(static_cast<std::uint64_t>(frames) * filter_->to / filter_->from);
   const std::size_t taps = filter_->taps;
   planes_.assign(channels_, std::vector<float>(frames + 2 * taps, 0.0F));
-  for (std::size_t frame = 0; frame < frames; ++frame) {
-    for (std::size_t c = 0; c < channels_; ++c)
-      planes_[c][taps + frame] = static_cast<float>(clip[frame * channels_ + c]);
+  for (std::size_t c = 0; c < channels_; ++c) {
+    float* plane = planes_[c].data() + taps;
+    for (std::size_t frame = 0; frame < frames; ++frame)
+      plane[frame] = static_cast<float>(clip[frame * channels_ + c]);
   }
 }
+
+namespace {
+
+// One output sample: the filter's weights against the samples from `samples` on. `Taps` is
+// the count when known at compile time (the sums unrolled), else 0 and `taps` says it.
+template <std::size_t Taps>
+std::int16_t Filtered(const float* weights, const float* samples, std::size_t taps) {
+  const std::size_t count = Taps != 0 ? Taps : taps;
+  Lanes lanes{};
+#pragma GCC unroll 8
+  for (std::size_t k = 0; k < count; k += kLanes)
+    lanes += Load(weights + k) * Load(samples + k);
+  float sum = 0.0F;
+  for (std::size_t lane = 0; lane < kLanes; ++lane)
+    sum += lanes[lane];
+  // Rounded half up by truncating a sum made positive: one instruction, where a call to the
+  // library's rounding would cost more than the filter.
+  const float clamped = std::clamp(sum, -32768.0F, 32767.0F);
+  return static_cast<std::int16_t>(static_cast<int>(clamped + 32768.5F) - 32768);
+}
+
+}  // namespace
 
 void Resampler::Render(std::size_t first, std::size_t count, std::span<std::int16_t> out) const {
   const Filter& filter = *filter_;
   const std::size_t taps = filter.taps;
+  // Where the first output frame falls, then each next one a step further: the input frame
+  // at or before it and the position past that frame, counted in `common` / `to` of a frame
+  // (exact filters: that count is the position's weights) or in 1 / `to`.
+  const std::uint64_t unit = filter.exact ? filter.common : 1;
+  const std::uint64_t whole = filter.to / unit;
+  const std::uint64_t at = static_cast<std::uint64_t>(first) * filter.from;
+  std::uint64_t frame = at / filter.to;
+  std::uint64_t rest = at % filter.to / unit;
+  const std::uint64_t frameStep = filter.from / filter.to;
+  const std::uint64_t restStep = filter.from % filter.to / unit;
+  constexpr std::size_t kRaising = 2 * static_cast<std::size_t>(kHalfTaps);
   for (std::size_t n = 0; n < count; ++n) {
-    const std::uint64_t at = static_cast<std::uint64_t>(first + n) * filter.from;
-    const std::uint64_t rest = at % filter.to;
     const std::size_t phase =
-        filter.exact ? static_cast<std::size_t>(rest / filter.common)
-                     : static_cast<std::size_t>((rest * kMaxPhases + filter.to / 2) / filter.to);
+        filter.exact ? static_cast<std::size_t>(rest)
+                     : static_cast<std::size_t>((rest * kMaxPhases + whole / 2) / whole);
     const float* weights = &filter.weights[phase * taps];
     // The planes' leading silence is `taps` frames, `reach` of which come before the frame.
-    const auto start = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(at / filter.to) -
-                                                filter.reach + static_cast<std::ptrdiff_t>(taps));
+    const auto start = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(frame) - filter.reach +
+                                                static_cast<std::ptrdiff_t>(taps));
     for (std::size_t c = 0; c < channels_; ++c) {
       const float* samples = planes_[c].data() + start;
-      Lanes lanes{};
-      for (std::size_t k = 0; k < taps; k += kLanes)
-        lanes += Load(weights + k) * Load(samples + k);
-      float sum = 0.0F;
-      for (std::size_t lane = 0; lane < kLanes; ++lane)
-        sum += lanes[lane];
-      // Rounded half up by truncating a sum made positive: one instruction, where a call to
-      // the library's rounding would cost more than the filter.
-      const float clamped = std::clamp(sum, -32768.0F, 32767.0F);
-      out[n * channels_ + c] =
-          static_cast<std::int16_t>(static_cast<int>(clamped + 32768.5F) - 32768);
+      // Raising the rate, the common case, the filter's length is known.
+      out[n * channels_ + c] = taps == kRaising ? Filtered<kRaising>(weights, samples, taps)
+                                                : Filtered<0>(weights, samples, taps);
+    }
+    frame += frameStep;
+    rest += restStep;
+    if (rest >= whole) {
+      rest -= whole;
+      ++frame;
     }
   }
 }

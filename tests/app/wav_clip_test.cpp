@@ -49,8 +49,8 @@ TEST(WavClipTest, AClipConvertedInSlicesIsTheWholeToneAtTheDevicesRateAndChannel
   // Several slices and a part one.
   const double seconds = 2.5 * ClipDecoder::kSliceFrames / kRate;
   const std::string bytes = ToneWav(seconds);
-  const SampleFormat formats[] = {{44100, 2}, {48000, 1}, {48000, 2},
-                                  {22050, 1}, {22050, 2}, {11025, 1}};
+  const SampleFormat formats[] = {{44100, 2}, {48000, 1}, {48000, 2}, {22050, 1},
+                                  {22050, 2}, {11025, 1}, {44101, 1}};
   for (const SampleFormat& format : formats) {
     SCOPED_TRACE(std::to_string(format.rate) + " Hz, " + std::to_string(format.channels));
     auto decoded = DecodeWav(bytes, format);
