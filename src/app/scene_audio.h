@@ -53,7 +53,7 @@ class SceneAudio final : public runtime::SceneObserver, public MusicSwitch {
   void Follow(runtime::Game& game);
   // ClipDecoder slices a frame: about 1.1 M instructions each from a 22 kHz mono file to
   // 44.1 kHz stereo, so under 5 M a frame (a millisecond or two), and the busiest room's
-  // 22 s of clips are ready within about 50 frames.
+  // 24 s of clips are ready within about 40 frames.
   static constexpr int kSlicesPerFrame = 4;
   // Whether clips are still being made ready: the host should not rest long between frames.
   bool preparing() const { return open_ && store_->preparing(); }
