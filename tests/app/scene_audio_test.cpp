@@ -295,12 +295,17 @@ TEST_F(SceneAudioTest, AScenesClipsAreMadeReadyOverTheFramesAfterItStarts) {
   EXPECT_TRUE(audio.preparing());
   audio.Follow(world.game);
   EXPECT_EQ(audio.clipsKept(), 1U) << "the tap's answer first, and only a few slices a frame";
+  // The radio is under way now; the bell has not begun.
+  scene::Object& bell = *world.scene().FindNamed("bell");
+  bell.sound().Play();
+  EXPECT_TRUE(audio.Sounding(bell)) << "a clip played before it is ready plays at once";
+  EXPECT_EQ(audio.clipsKept(), 2U);
   int frames = 1;
   for (; audio.preparing() && frames < 100; ++frames)
     audio.Follow(world.game);
   ::testing::internal::GetCapturedStderr();
   EXPECT_FALSE(audio.preparing());
-  EXPECT_EQ(audio.clipsKept(), 4U);
+  EXPECT_EQ(audio.clipsKept(), 4U) << "the clip under way when the bell played is finished too";
   // Each 0.5 s clip is three slices at 44.1 kHz and its opening one more.
   EXPECT_GE(frames, 3);
   scene::Object& radio = *world.scene().FindNamed("radio");
