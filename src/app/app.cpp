@@ -3,6 +3,7 @@
 #include "app/heap_release.h"
 #include "app/keys.h"
 #include "app/mask_decoding.h"
+#include "runtime/core/pointer_input.h"
 #include "runtime/simulation/scene_simulation.h"
 #include "scene/store_links.h"
 
@@ -211,6 +212,10 @@ App::FrameOutcome App::Frame() {
     if (!held()) game_->Step(seconds);
   }
   FollowAudio();
+  // What a touch walks is kept up to date between touches (a script that moved something under
+  // another parent or brought it to the front since the scene started), so the next touch only
+  // picks.
+  if (game_->hasScene()) runtime::PointerInput::Prepare(game_->scene());
 
   if (background_) {
     // Nothing is seen there; the return to the foreground draws afresh.
