@@ -3,6 +3,7 @@
 #include "app/heap_release.h"
 #include "app/keys.h"
 #include "app/mask_decoding.h"
+#include "runtime/core/pointer_input.h"
 #include "runtime/simulation/scene_simulation.h"
 #include "scene/store_links.h"
 
@@ -216,6 +217,10 @@ App::FrameOutcome App::Frame() {
   // the device's start-up. The sound follows one frame later.
   if (!audio_ && shownOnce_) OpenAudio();
   FollowAudio();
+  // What a touch walks is kept up to date between touches (a script that moved something under
+  // another parent or brought it to the front since the scene started), so the next touch only
+  // picks.
+  if (game_->hasScene()) runtime::PointerInput::Prepare(game_->scene());
 
   if (background_) {
     // Nothing is seen there; the return to the foreground draws afresh.
@@ -226,7 +231,12 @@ App::FrameOutcome App::Frame() {
   // frame, and shown at once.
   if (frame_->textures().Refine()) redraw_.Invalidate();
   const OverlayLook look = Look();
-  if (!redraw_.Due(*game_, look)) return {running_, IdleWait(*game_)};
+  if (!redraw_.Due(*game_, look)) {
+    // The scene's clips are made ready a slice a frame, so the frames come at their usual
+    // pace until they are.
+    if (audio_ && audio_->preparing()) return {running_, 0};
+    return {running_, IdleWait(*game_)};
+  }
   const runtime::SceneSimulation* simulation = runtime::SimulationOf(*game_);
   if (frame_->Draw(game_->scene(), {&ads_, &device_.gate(), CornerEntryShown(), &corner_,
                                     simulation != nullptr ? &simulation->particles() : nullptr})) {

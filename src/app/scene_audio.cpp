@@ -14,6 +14,7 @@ SceneAudio::SceneAudio(std::filesystem::path content, Music music)
   device_ = AudioDevice::Open();
   if (device_) format_ = device_->format();
   mixer_ = std::make_unique<Mixer>(format_.channels, format_.rate);
+  store_ = std::make_unique<ClipStore>(sounds_, format_);
   if (!device_) return;
   device_->Start(*mixer_);
   open_ = true;
@@ -35,14 +36,19 @@ void SceneAudio::Follow(runtime::Game& game) {
   RestOrWake();
   // Freed here, on the game's thread, never on the audio thread that let them go.
   mixer_->TakeRetiredMusic();
-  if (!game.hasScene() || &game.scene() == scene_) return;
+  if (!game.hasScene()) return;
+  if (&game.scene() == scene_) {
+    // Not in the frame that switched: that frame's picture is not held back.
+    if (open_) store_->Prepare(kSlicesPerFrame);
+    return;
+  }
   // The old scene is gone already (a scene load replaces it), so there is nothing to detach
   // from; only its sources' voices remain to silence. Touch answers play on.
   mixer_->StopAll([this](const void* owner) {
     return std::any_of(std::begin(runtime::kTouches), std::end(runtime::kTouches),
                        [&](runtime::Touch touch) { return OwnerOf(touch) == owner; });
   });
-  ReleaseSceneClips();
+  store_->Release();
   game_ = &game;
   scene_ = &game.scene();
   scene_->AddObserver(*this);
@@ -51,6 +57,7 @@ void SceneAudio::Follow(runtime::Game& game) {
   // scene can have played and finished before this.
   if (!open_) return;
   FollowMusic(scene_->name());
+  WantClips(*scene_);
   std::vector<scene::Object*> stack{&scene_->root()};
   while (!stack.empty()) {
     scene::Object* object = stack.back();
@@ -62,20 +69,21 @@ void SceneAudio::Follow(runtime::Game& game) {
   }
 }
 
-void SceneAudio::ReleaseSceneClips() {
-  for (auto at = clips_.begin(); at != clips_.end();) {
-    // A clip that cannot be played stays remembered: it costs nothing.
-    if (at->second == nullptr || touchClips_.contains(at->first)) {
-      ++at;
-      continue;
-    }
-    at = clips_.erase(at);
+void SceneAudio::WantClips(const runtime::Scene& scene) {
+  // A tap's answer is the likeliest first sound, then a member picked up.
+  for (const runtime::Touch touch : runtime::kTouches)
+    store_->Want(scene.touchSounds().Of(touch), true);
+  for (const std::string& voice : scene.life().voices)
+    store_->Want(voice, true);
+  // Then, in drawing order, the buttons' own press sounds and the objects' sounds.
+  for (const scene::Object* object : scene.DrawOrder()) {
+    if (object->findButton() != nullptr) store_->Want(scene.PressSoundOf(*object), false);
+    if (const scene::Sound* sound = object->findSound()) store_->Want(sound->clip, false);
   }
 }
 
 std::size_t SceneAudio::clipsKept() const {
-  return static_cast<std::size_t>(std::count_if(
-      clips_.begin(), clips_.end(), [](const auto& clip) { return clip.second != nullptr; }));
+  return store_->ready();
 }
 
 void SceneAudio::FollowMusic(const std::string& scene) {
@@ -164,7 +172,7 @@ void SceneAudio::OnTouchSound(runtime::Touch touch, scene::Object& /*object*/,
 void SceneAudio::OnVoice(runtime::Voice /*voice*/, scene::Object& /*member*/,
                          const std::string& clip) {
   if (!open_) return;
-  Play(&voiceOwner_, clip, false);
+  Play(&voiceOwner_, clip, false, true);
 }
 
 bool SceneAudio::VoiceSounding() const {
@@ -173,42 +181,15 @@ bool SceneAudio::VoiceSounding() const {
 
 void SceneAudio::PlayTouch(runtime::Touch touch, const std::string& clip) {
   if (!open_) return;
-  touchClips_.insert(clip);
-  Play(OwnerOf(touch), clip, false);
+  Play(OwnerOf(touch), clip, false, true);
 }
 
-void SceneAudio::Play(const void* owner, const std::string& path, bool loop) {
-  const Samples* clip = Clip(path);
+void SceneAudio::Play(const void* owner, const std::string& path, bool loop, bool keep) {
+  const Samples* clip = store_->Get(path, keep);
   if (clip == nullptr) return;
   mixer_->Play(owner, *clip, loop);
   // Woken here rather than on the next frame: the card's next block is the sound's first.
   RestOrWake();
-}
-
-const Samples* SceneAudio::Clip(const std::string& path) {
-  const auto at = clips_.find(path);
-  if (at != clips_.end()) return at->second.get();
-  std::unique_ptr<const Samples> clip;
-  // The whole clip is decoded and converted to the device's format at once, so the file's
-  // bytes need not outlive the load.
-  const runtime::ContentBytes file = sounds_.Read(path, runtime::ContentKind::kSound);
-  if (file.bytes) {
-    auto decoded = DecodeWav(*file.bytes, format_);
-    if (auto* samples = std::get_if<Samples>(&decoded)) {
-      clip = std::make_unique<const Samples>(std::move(*samples));
-    } else {
-      Complain(path, std::get<std::string>(decoded));
-    }
-  } else {
-    Complain(path, "cannot be read from the content folder");
-  }
-  return clips_.emplace(path, std::move(clip)).first->second.get();
-}
-
-void SceneAudio::Complain(const std::string& path, const std::string& why) {
-  // Once a run: the clips of a scene are freed with it, and read again in the next.
-  if (!complained_.insert(path).second) return;
-  std::fprintf(stderr, "toyroom: sound \"%s\": %s; it is not played\n", path.c_str(), why.c_str());
 }
 
 }  // namespace toyroom::app

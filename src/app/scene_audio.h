@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 
 #include "app/audio_device.h"
+#include "app/clip_store.h"
 #include "app/mixer.h"
 #include "app/music_switch.h"
 #include "app/sdl_content_files.h"
@@ -24,11 +24,14 @@ namespace toyroom::app {
 // oldest one-shot given up first, a limiter on the sum), so however many sounds play at once
 // nothing clips. Each object's sound source is one voice: a play restarts that source's clip from
 // its start, a stop stops it. Each kind of touch answer is one voice too, and it outlives a scene
-// load (the home button's tap is heard in the menu). Clips (WAV, content paths) are decoded when
-// first played, to the device's rate and channels (a mono 22 kHz file takes four times its size),
-// and kept until the scene that played them is left; the touch answers' clips, which every scene
-// plays, for the run. With no audio device, or a clip that cannot be read, the game simply plays
-// silent: nothing is reported to the child.
+// load (the home button's tap is heard in the menu). Clips (WAV, content paths) are converted to
+// the device's rate and channels (a mono 22 kHz file takes four times its size) ahead of their
+// first play: as a scene starts, every clip it can play is queued (the touch answers and the
+// members' voices first, then the buttons' press sounds, then the objects' sounds in drawing
+// order) and made ready over the frames after its first, a bounded slice a frame. They are kept
+// until the scene is left; the touch answers and the voices, which every scene plays, for the
+// run. With no audio device, or a clip that cannot be read, the game simply plays silent:
+// nothing is reported to the child.
 //
 // Under it all plays the scene's soundtrack (app.json's "music": a tune, rendered as it plays,
 // and the place's ambience), which the effects duck and a scene switch crossfades; a switch
@@ -44,9 +47,16 @@ class SceneAudio final : public runtime::SceneObserver, public MusicSwitch {
   SceneAudio& operator=(const SceneAudio&) = delete;
 
   // Starts listening to the game's current scene if it is not the one listened to; what the
-  // old scene's sources played stops with it. Lets the device rest once the mix has been
-  // silent for a moment (a play wakes it at once). Call after every Step.
+  // old scene's sources played stops with it. Otherwise makes the next of the scene's clips
+  // ready, at most kSlicesPerFrame slices of decoding. Lets the device rest once the mix has
+  // been silent for a moment (a play wakes it at once). Call after every Step.
   void Follow(runtime::Game& game);
+  // ClipDecoder slices a frame: about 1.1 M instructions each from a 22 kHz mono file to
+  // 44.1 kHz stereo, so under 5 M a frame (a millisecond or two), and the busiest room's
+  // 24 s of clips are ready within about 40 frames.
+  static constexpr int kSlicesPerFrame = 4;
+  // Whether clips are still being made ready: the host should not rest long between frames.
+  bool preparing() const { return open_ && store_->preparing(); }
   // Holds every voice where it is (an interstitial, the app in the background).
   void SetPaused(bool paused);
   // Music and ambience off or on (a parent's choice); the effects and touch answers play on.
@@ -73,18 +83,15 @@ class SceneAudio final : public runtime::SceneObserver, public MusicSwitch {
   bool VoiceSounding() const;
 
  private:
-  const Samples* Clip(const std::string& path);
-  // One line on stderr, the first time a clip cannot be played, naming it and why.
-  void Complain(const std::string& path, const std::string& why);
-  void Play(const void* owner, const std::string& path, bool loop);
+  // Queues every clip the scene can play, the likeliest first.
+  void WantClips(const runtime::Scene& scene);
+  void Play(const void* owner, const std::string& path, bool loop, bool keep = false);
   const void* OwnerOf(runtime::Touch touch) const;
   // Crossfades into what `scene` plays, unless that is what plays already.
   void FollowMusic(const std::string& scene);
   std::unique_ptr<Track> LoadTrack(const runtime::SoundtrackDef& soundtrack);
   // The device rests while the mixer does and wakes as soon as it has something to play.
   void RestOrWake();
-  // Frees the clips of the scene left; no voice may still play them.
-  void ReleaseSceneClips();
 
   SdlContentFiles sounds_;
   // Made once the device says how many channels it plays; the device, which feeds from it,
@@ -100,10 +107,7 @@ class SceneAudio final : public runtime::SceneObserver, public MusicSwitch {
   // One voice for all the members: a new one cuts the last, so they never talk over each
   // other. Voices end with their scene.
   char voiceOwner_ = 0;
-  // Null entries remember clips that cannot be played.
-  std::map<std::string, std::unique_ptr<const Samples>> clips_;
-  std::set<std::string> complained_;
-  std::set<std::string> touchClips_;
+  std::unique_ptr<ClipStore> store_;
   Music music_;
   // What the soundtrack plays now.
   runtime::SoundtrackDef playing_;

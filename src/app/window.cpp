@@ -1,6 +1,8 @@
 #include "app/window.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstring>
 
 #include "runtime/core/camera.h"
 
@@ -14,7 +16,34 @@ constexpr const char* kTitle = "Toyroom";
 // Of the usable desktop, so a windowed game never hides under the desktop's own panels.
 constexpr float kDesktopShare = 0.9F;
 
+constexpr unsigned kGlRenderer = 0x1F01;  // GL_RENDERER, which SDL's headers do not name
+
+// What the GL renderer that SDL made draws with, or nothing for a renderer that is not GL.
+std::string GlRendererOf(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) {
+    return {};
+  }
+  // SDL's GL renderer leaves its context current once made.
+  if (SDL_GL_GetCurrentContext() == nullptr) return {};
+  using GetString = const unsigned char* (*)(unsigned);
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (getString == nullptr) return {};
+  const unsigned char* name = getString(kGlRenderer);
+  return name != nullptr ? std::string(reinterpret_cast<const char*>(name)) : std::string();
+}
+
 }  // namespace
+
+bool RastersOnTheCpu(std::string_view glRenderer) {
+  std::string lower(glRenderer);
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  for (const std::string_view name : {"llvmpipe", "softpipe", "swrast", "software rasterizer"}) {
+    if (lower.find(name) != std::string::npos) return true;
+  }
+  return false;
+}
 
 std::unique_ptr<Window> Window::Open(bool stayWindowed, std::string& error) {
   const int width = static_cast<int>(Camera::kScreenWidth);
@@ -28,6 +57,13 @@ std::unique_ptr<Window> Window::Open(bool stayWindowed, std::string& error) {
   }
   SDL_Renderer* renderer =
       SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  // A GL that rasterises on the CPU is a machine without a GPU: the software renderer draws
+  // there for a fraction of the cost. A renderer the user named (SDL_RENDER_DRIVER) is kept.
+  if (renderer != nullptr && SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr &&
+      RastersOnTheCpu(GlRendererOf(renderer))) {
+    SDL_DestroyRenderer(renderer);
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
   // A machine without a usable GPU still plays, on the software renderer.
   if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (renderer == nullptr) {

@@ -6,9 +6,17 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace toyroom::app {
+
+// Whether a GL driver that names itself `glRenderer` (its GL_RENDERER string, such as
+// "llvmpipe (LLVM 15.0.6, 256 bits)") rasterises on the CPU: Mesa's llvmpipe, softpipe and
+// swrast ("Software Rasterizer"), in any case. On such a machine SDL's own software renderer
+// is several times cheaper: the GL one pays 10 to 15 ms a present for the whole window,
+// whatever was drawn, where the software one sends only the rectangles drawn.
+bool RastersOnTheCpu(std::string_view glRenderer);
 
 // The game's one window and its renderer. Needs SDL's video started.
 //

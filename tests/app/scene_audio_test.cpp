@@ -265,3 +265,54 @@ TEST_F(SceneAudioTest, EachScenePlaysItsMusicWhichKeepsTheDeviceAwakeUntilTurned
 
 }  // namespace
 }  // namespace toyroom::app
+
+namespace toyroom::app {
+namespace {
+
+// A child's first tap should only start a voice: the clips a scene can play are made ready
+// over the frames after its first, a few slices a frame, the touch answers first; none in the
+// frame that switched, so its picture is not held back.
+TEST_F(SceneAudioTest, AScenesClipsAreMadeReadyOverTheFramesAfterItStarts) {
+  content.WriteWav("sounds/tap.wav", 0.1);
+  for (const char* name : {"radio", "horn", "bell"})
+    content.WriteWav(std::string("sounds/") + name + ".wav", 0.5);
+  SceneAudio audio(content.folder());
+  audio.Follow(world.game);
+  world.Define("room", [](runtime::Scene& scene) {
+    runtime::TouchSounds touches;
+    touches.press = "sounds/tap.wav";
+    scene.SetTouchSounds(touches);
+    for (const char* name : {"radio", "horn", "bell"})
+      scene.Create(name).AddSound().clip = std::string("sounds/") + name + ".wav";
+    // One clip twice, one missing: each is one piece of work, and the missing one is no fault.
+    scene.Create("second radio").AddSound().clip = "sounds/radio.wav";
+    scene.Create("broken").AddSound().clip = "sounds/none.wav";
+  });
+  world.Load("room");
+  ::testing::internal::CaptureStderr();
+  audio.Follow(world.game);
+  EXPECT_EQ(audio.clipsKept(), 0U) << "nothing decoded in the frame that switched";
+  EXPECT_TRUE(audio.preparing());
+  audio.Follow(world.game);
+  EXPECT_EQ(audio.clipsKept(), 1U) << "the tap's answer first, and only a few slices a frame";
+  // The radio is under way now; the bell has not begun.
+  scene::Object& bell = *world.scene().FindNamed("bell");
+  bell.sound().Play();
+  EXPECT_TRUE(audio.Sounding(bell)) << "a clip played before it is ready plays at once";
+  EXPECT_EQ(audio.clipsKept(), 2U);
+  int frames = 1;
+  for (; audio.preparing() && frames < 100; ++frames)
+    audio.Follow(world.game);
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(audio.preparing());
+  EXPECT_EQ(audio.clipsKept(), 4U) << "the clip under way when the bell played is finished too";
+  // Each 0.5 s clip is three slices at 44.1 kHz and its opening one more.
+  EXPECT_GE(frames, 3);
+  scene::Object& radio = *world.scene().FindNamed("radio");
+  radio.sound().Play();
+  EXPECT_TRUE(audio.Sounding(radio));
+  EXPECT_EQ(audio.clipsKept(), 4U) << "the play found its clip ready";
+}
+
+}  // namespace
+}  // namespace toyroom::app
