@@ -11,8 +11,12 @@
 # The game starts under callgrind (slow): --settle seconds (default 40) pass before the
 # first tap, and 4 between taps. Prints one line a tap: "tap N: INSTRUCTIONS". --keep leaves
 # the dumps in DIR (one a tap: `callgrind_annotate --inclusive=yes` shows where they go).
+# --drag X2,Y2 makes each touch a drag instead: the finger goes down at X,Y and moves to X2,Y2
+# in 5 steps, then lifts: "lift N" is the finger down with the first step (the pick-up and the
+# drag's start), "carry N" the four steps after, "drop N" the lift; the next drag starts where
+# the last one dropped, so every drag takes the same object.
 set -euo pipefail
-usage="usage: first_tap.sh TOYROOM SCENE X,Y [--taps N] [--settle S] [--content DIR] [--keep DIR]"
+usage="usage: first_tap.sh TOYROOM SCENE X,Y [--taps N] [--drag X2,Y2] [--settle S] [--content DIR] [--keep DIR]"
 toyroom=${1:?$usage}
 scene=${2:?$usage}
 at=${3:?$usage}
@@ -21,12 +25,14 @@ taps=3
 settle=40
 content=()
 keep=""
+drag=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --taps) taps="$2"; shift 2 ;;
     --settle) settle="$2"; shift 2 ;;
     --content) content=(--content "$2"); shift 2 ;;
     --keep) keep="$2"; shift 2 ;;
+    --drag) drag="$2"; shift 2 ;;
     *) echo "first_tap.sh: unknown option $1" >&2; exit 2 ;;
   esac
 done
@@ -60,10 +66,40 @@ last_dump() {
   newest=$(ls -t "$work"/callgrind."$child".* 2>/dev/null | head -1)
   awk '/^summary:/ { print $2; found = 1 } END { if (!found) print 0 }' "$newest"
 }
-for tap in $(seq 1 "$taps"); do
-  xdotool mousemove "$x" "$y" click 1
-  sleep 4
-  callgrind_control -d "$child" >/dev/null
+dump() {
+  callgrind_control -d "$child" >/dev/null 2>&1
   sleep 1
-  echo "tap $tap: $(last_dump)"
+  echo "$1: $(last_dump)"
+}
+# Moves the finger from (x, y) toward ($1, $2): steps $3 to $4 of five, each a frame or more
+# apart.
+move_to() {
+  local step
+  for step in $(seq "$3" "$4"); do
+    xdotool mousemove $((x + ($1 - x) * step / 5)) $((y + ($2 - y) * step / 5))
+    sleep 0.1
+  done
+}
+for tap in $(seq 1 "$taps"); do
+  if [ -z "$drag" ]; then
+    xdotool mousemove "$x" "$y" click 1
+    sleep 4
+    dump "tap $tap"
+    continue
+  fi
+  # Drags go back and forth between the two points, so each one lifts the object the last
+  # one dropped.
+  if [ $((tap % 2)) -eq 1 ]; then to=$drag; else to="$at"; fi
+  xdotool mousemove "$x" "$y" mousedown 1
+  move_to "${to%,*}" "${to#*,}" 1 1
+  sleep 2
+  dump "lift $tap"
+  move_to "${to%,*}" "${to#*,}" 2 5
+  sleep 2
+  dump "carry $tap"
+  xdotool mouseup 1
+  sleep 4
+  dump "drop $tap"
+  x=${to%,*}
+  y=${to#*,}
 done
