@@ -27,8 +27,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::Filled;
-using testing::PlainSvg;
-using testing::Rgba;
 using testing::TempContent;
 
 TEST(PictureStoreTest, KeptPixelsAreFoundByALaterRunAndOnlyUnderTheirKey) {
@@ -43,7 +41,7 @@ TEST(PictureStoreTest, KeptPixelsAreFoundByALaterRunAndOnlyUnderTheirKey) {
   EXPECT_EQ(found.pixels->w, 5);
   EXPECT_EQ(found.pixels->h, 3);
   EXPECT_FALSE(found.opaque);
-  EXPECT_EQ(Rgba(PixelAt(*found.pixels, 4, 2)), (std::array<int, 4>{10, 20, 30, 128}));
+  EXPECT_EQ(testing::Rgba(PixelAt(*found.pixels, 4, 2)), (std::array<int, 4>{10, 20, 30, 128}));
   EXPECT_TRUE(later.Find("b").opaque);
   EXPECT_FALSE(later.Find("c").pixels);
 
@@ -324,7 +322,7 @@ class RecordingStore final : public PictureStore {
 
 TEST(PictureStoreTest, TheCacheRasterisesAPictureOnlyWhenTheStoreHasNone) {
   TempContent content;
-  const std::string red = PlainSvg("#ff0000");
+  const std::string red = testing::PlainSvg("#ff0000");
   content.Write("art/red.svg", red);
   SurfacePtr target = Filled(288, 144, {0, 0, 0, 255});
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target.get());
