@@ -6,6 +6,8 @@
 #include <string_view>
 #include <utility>
 
+#include "scene/carry.h"
+#include "scene/contact_row.h"
 #include "scene/counter.h"
 #include "scene/match.h"
 #include "scene/rows.h"
@@ -115,10 +117,8 @@ using enum Then;
 
 }  // namespace
 
-struct ContactRow {
-  Match member;
-  Match other;
-  Effect effect;
+// Where and how a contact row puts the member; each effect reads only its own fields.
+struct MemberPlacement {
   Slot slot = {};      // seat
   Vec3 at = {};        // seat, frame and ride: the local position
   float scale = 0.0F;  // seat; on a join, 0 keeps the scale
@@ -134,27 +134,30 @@ struct ContactRow {
 
 namespace {
 
+// The own test is the member's: its tag, or a baby's name.
+using ContactRow = scene::ContactRow<Effect, MemberPlacement>;
+
 constexpr ContactRow Seat(Match member, Match other, Slot slot, Vec3 at, float scale, Turn turn,
                           Posture posture, WhenFull full = {}, Then then = kDone) {
-  return {member, other, Effect::kSeat, slot, at, scale, turn, posture, full, then};
+  return {member, other, Effect::kSeat, {slot, at, scale, turn, posture, full, then}};
 }
 
 constexpr ContactRow Frame(Match member, Match other, Vec3 at) {
   ContactRow row{member, other, Effect::kFrame};
-  row.at = at;
+  row.data.at = at;
   return row;
 }
 
 constexpr ContactRow Join(Match member, Match other, float scale = 0.0F) {
   ContactRow row{member, other, Effect::kJoin};
-  row.scale = scale;
+  row.data.scale = scale;
   return row;
 }
 
 // Back under the resting parent, keeping the world position.
 constexpr ContactRow Home(Match member, Match other) {
   ContactRow row{member, other, Effect::kJoin};
-  row.underParent = true;
+  row.data.underParent = true;
   return row;
 }
 
@@ -165,10 +168,10 @@ constexpr ContactRow Stop(Match member, Match other) {
 constexpr ContactRow Ride(Match member, Match other, Target figure, Vec3 at,
                           std::string_view handler, double delay) {
   ContactRow row{member, other, Effect::kRideSlide};
-  row.at = at;
-  row.figure = figure;
-  row.handler = handler;
-  row.delay = delay;
+  row.data.at = at;
+  row.data.figure = figure;
+  row.data.handler = handler;
+  row.data.delay = delay;
   return row;
 }
 
@@ -244,14 +247,13 @@ constexpr auto kContactRows = std::to_array<ContactRow>({
     Ride(kPlayer, Name("slide3"), &C::slidech3, {-2052, -211, 0}, "Slide3CharacterFalse", 2.0),
 });
 // "layer" joins twice; every other (member, other) pair has one row.
-static_assert(scene::DistinctCount(kContactRows, [](const ContactRow& row) {
-                return std::pair(row.member, row.other);
-              }) == 65);
+static_assert(scene::DistinctCount(kContactRows, scene::OwnAndOther<ContactRow>) == 65);
 static_assert(kContactRows.size() == 65 + 1);
 // Every chair of `chair` has a row that seats a member in it.
 static_assert(scene::DistinctCount(kContactRows, [](const ContactRow& row) {
-                return row.effect == Effect::kSeat && row.slot.field == nullptr ? row.slot.chair
-                                                                                : kChairs;
+                return row.act == Effect::kSeat && row.data.slot.field == nullptr
+                           ? row.data.slot.chair
+                           : kChairs;
               }) == kChairs + 1);
 
 // --- Family chooser -----------------------------------------------------------------------
@@ -410,39 +412,26 @@ void Character::OnDrag(const scene::PointerEvent& pointer) {
 
 void Character::FollowAndHold(const scene::PointerEvent& pointer) {
   Object& self = object();
-  self.SetPosition(PointerWorld(pointer));
-  // No contacts and no fall while the finger holds it.
-  self.boxCollider().SetEnabled(false);
-  self.body().SetGravityScale(0.0F);
-  // Lifting it out of its parent is what empties a seat it sat in.
-  self.SetParent(*Parent1);
-  self.SetLocalScale(1.0F);
-  Vec3 at = self.position();
-  at.x = std::clamp(at.x, kLeft, kRight);
-  at.y = std::clamp(at.y, kBottom, kTop);
-  self.SetPosition(at);
-  self.SetLocalRotation(0.0F);
-  self.body().SetType(scene::BodyType::kDynamic);
-  self.BringToFront();
-  rb->SetConstraints(scene::kFreezeRotation);
+  scene::CarryTo(self, PointerWorld(pointer), rb, [&] {
+    // No fall while the finger holds it.
+    self.body().SetGravityScale(0.0F);
+    // Lifting it out of its parent is what empties a seat it sat in.
+    self.SetParent(*Parent1);
+    self.SetLocalScale(1.0F);
+    Vec3 at = self.position();
+    at.x = std::clamp(at.x, kLeft, kRight);
+    at.y = std::clamp(at.y, kBottom, kTop);
+    self.SetPosition(at);
+    self.SetLocalRotation(0.0F);
+  });
   sitting->SetActive(false);
   stand->SetActive(true);
   grid->SetActive(false);
   count = 0;
 }
 
-namespace {
-
-// An empty slot takes the next member again; true when the slot was empty.
-bool ReopenIfEmpty(Object& slot) {
-  if (slot.childCount() != 0) return false;
-  slot.boxCollider().SetEnabled(true);
-  return true;
-}
-
-}  // namespace
-
 void Character::FreeEmptySlots() {
+  using scene::ReopenIfEmpty;
   for (std::size_t i = 0; i < kChairs; ++i)
     ReopenIfEmpty(chair[i]);
   ReopenIfEmpty(*liftch);
@@ -503,36 +492,35 @@ void Character::OnDragEnd(const scene::PointerEvent& /*pointer*/) {
 // --- Placement on contact -----------------------------------------------------------------
 
 void Character::OnContact(Object& other) {
-  for (const ContactRow& row : kContactRows) {
-    if (!row.member.Of(object()) || !row.other.Of(other)) continue;
-    switch (row.effect) {
+  scene::ForEachMatchingRow(kContactRows, object(), other, [&](const ContactRow& row) {
+    switch (row.act) {
       case Effect::kSeat:
-        SeatIn(row);
+        SeatIn(row.data);
         break;
       case Effect::kFrame:
-        PlaceInFrame(row, other);
+        PlaceInFrame(row.data, other);
         break;
       case Effect::kJoin:
-        JoinUnder(row, other);
+        JoinUnder(row.data, other);
         break;
       case Effect::kStopContacts:
         context().StopContacts(other.collider(), object().collider());
         break;
       case Effect::kRideSlide:
-        StartRide(row);
+        StartRide(row.data);
         break;
     }
-  }
+  });
 }
 
-void Character::SeatIn(const ContactRow& row) {
-  Object& slot = row.slot.field != nullptr ? *(this->*row.slot.field) : chair[row.slot.chair];
+void Character::SeatIn(const MemberPlacement& place) {
+  Object& slot = place.slot.field != nullptr ? *(this->*place.slot.field) : chair[place.slot.chair];
   Object& self = object();
   self.SetParent(slot);
-  self.SetLocalPosition(row.at);
-  self.SetLocalScale(row.scale);
-  if (row.turn.turns) self.SetLocalRotation(row.turn.degrees);
-  if (row.posture == kSitting) {
+  self.SetLocalPosition(place.at);
+  self.SetLocalScale(place.scale);
+  if (place.turn.turns) self.SetLocalRotation(place.turn.degrees);
+  if (place.posture == kSitting) {
     sitting->SetActive(true);
     stand->SetActive(false);
   }
@@ -542,47 +530,47 @@ void Character::SeatIn(const ContactRow& row) {
   // Only the first occupant closes the slot; one that got in beside it changes nothing.
   if (slot.childCount() == 1) {
     slot.boxCollider().SetEnabled(false);
-    switch (row.full.kind) {
+    switch (place.full.kind) {
       case Full::kNothing:
         break;
       case Full::kShow:
-        (this->*row.full.target)->SetActive(true);
+        (this->*place.full.target)->SetActive(true);
         break;
       case Full::kPlay:
-        (this->*row.full.target)->animator().Play(row.full.state);
+        (this->*place.full.target)->animator().Play(place.full.state);
         break;
       case Full::kTilt:
-        (this->*row.full.target)->SetLocalRotation(row.full.degrees);
+        (this->*place.full.target)->SetLocalRotation(place.full.degrees);
         break;
     }
   }
-  if (row.then == kSeesawTest && side1->childCount() == 1 && side2->childCount() == 1) {
+  if (place.then == kSeesawTest && side1->childCount() == 1 && side2->childCount() == 1) {
     UpAndDown->animator().SetEnabled(true);
   }
 }
 
-void Character::PlaceInFrame(const ContactRow& row, Object& other) {
+void Character::PlaceInFrame(const MemberPlacement& place, Object& other) {
   Object& self = object();
   self.SetParent(other);
   rb->SetConstraints(scene::kFreezeAll);
-  self.SetLocalPosition(row.at);
+  self.SetLocalPosition(place.at);
   self.SetLocalScale(kFrameScale);
 }
 
-void Character::JoinUnder(const ContactRow& row, Object& other) {
+void Character::JoinUnder(const MemberPlacement& place, Object& other) {
   Object& self = object();
-  self.SetParent(row.underParent ? *Parent : other);
-  if (row.scale != 0.0F) self.SetLocalScale(row.scale);
+  self.SetParent(place.underParent ? *Parent : other);
+  if (place.scale != 0.0F) self.SetLocalScale(place.scale);
 }
 
-void Character::StartRide(const ContactRow& row) {
+void Character::StartRide(const MemberPlacement& place) {
   // The figure rides in the member's place; the body is left as it was, so the member falls
   // again from the slide's end once it is back.
   Object& self = object();
   self.SetActive(false);
-  (this->*row.figure)->SetActive(true);
-  self.SetLocalPosition(row.at);
-  Invoke(row.handler, row.delay);
+  (this->*place.figure)->SetActive(true);
+  self.SetLocalPosition(place.at);
+  Invoke(place.handler, place.delay);
 }
 
 void Character::EndRide(const scene::Ref<scene::Object>& figure) {

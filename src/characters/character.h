@@ -10,7 +10,7 @@
 
 namespace toyroom {
 
-struct ContactRow;
+struct MemberPlacement;
 struct ChooserGroup;
 
 // A draggable family member. While dragged it follows the pointer inside the play area, drops
@@ -90,10 +90,10 @@ class Character final : public scene::ScriptOf<Character> {
   void CloseOpenGroup();
 
   // The contact effects.
-  void SeatIn(const ContactRow& row);
-  void PlaceInFrame(const ContactRow& row, scene::Object& other);
-  void JoinUnder(const ContactRow& row, scene::Object& other);
-  void StartRide(const ContactRow& row);
+  void SeatIn(const MemberPlacement& place);
+  void PlaceInFrame(const MemberPlacement& place, scene::Object& other);
+  void JoinUnder(const MemberPlacement& place, scene::Object& other);
+  void StartRide(const MemberPlacement& place);
   void EndRide(const scene::Ref<scene::Object>& figure);
 
   // The chooser.

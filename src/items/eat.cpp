@@ -5,12 +5,11 @@
 #include <string_view>
 #include <utility>
 
+#include "scene/contact_row.h"
 #include "scene/match.h"
 #include "scene/rows.h"
 
 namespace toyroom {
-
-namespace {
 
 enum class EatAct : unsigned char {
   kEmptyGlass,      // hide the four fillings; play `Sound`
@@ -19,15 +18,6 @@ enum class EatAct : unsigned char {
   kCook,            // hide the item; show `fried`
   kPour,            // the fruit's juice, see Pour
   kJoinFried,       // re-parent under `fried`, keeping the world position
-};
-
-}  // namespace
-
-struct EatRow {
-  scene::Match own;
-  std::string_view other;  // always the other object's name
-  EatAct act;
-  std::size_t fruit = 0;
 };
 
 namespace {
@@ -40,20 +30,19 @@ using scene::Tag;
 // tagged "Player" is served twice, first with `Sound` and then with `Jiuce`; hiding the item
 // does not end the contact, so a later row still acts.
 constexpr auto kEatRows = std::to_array<EatRow>({
-    {Name("coffee glass"), "Button", kEmptyGlass},
-    {Tag("Player"), "Button", kServe},
-    {Name("coffee glass"), "Button", kEmptyGlass},
-    {Name("grill"), "grill-pan", kCook},
-    {Tag("Player"), "Button", kServeWithJuice},
-    {Name("pizzza"), "bag", kCook},
-    {Name("glass"), "apple", kPour, 0},
-    {Name("glass"), "grapes", kPour, 1},
-    {Name("glass"), "mango", kPour, 2},
-    {Name("coffee glass"), "coffee", kJoinFried},
+    {Name("coffee glass"), Name("Button"), kEmptyGlass},
+    {Tag("Player"), Name("Button"), kServe},
+    {Name("coffee glass"), Name("Button"), kEmptyGlass},
+    {Name("grill"), Name("grill-pan"), kCook},
+    {Tag("Player"), Name("Button"), kServeWithJuice},
+    {Name("pizzza"), Name("bag"), kCook},
+    {Name("glass"), Name("apple"), kPour, 0},
+    {Name("glass"), Name("grapes"), kPour, 1},
+    {Name("glass"), Name("mango"), kPour, 2},
+    {Name("coffee glass"), Name("coffee"), kJoinFried},
 });
 // The coffee glass's "Button" row stands twice, and a "Player" meets "Button" in two rows.
-static_assert(scene::DistinctCount(kEatRows,
-                                   [](const EatRow& r) { return std::pair(r.own, r.other); }) == 8);
+static_assert(scene::DistinctCount(kEatRows, scene::OwnAndOther<EatRow>) == 8);
 static_assert(kEatRows.size() == 8 + 2);
 
 constexpr auto kFruitEffects = std::to_array<scene::Ref<scene::ParticleEffect> Eat::*>(
@@ -84,8 +73,7 @@ const scene::ScriptType& Eat::Type() {
           Field("mango", &Eat::mango),
           Field("coffe", &Eat::coffe),
       },
-      {scene::Handler("GetTrue", &Eat::GetTrue)},
-      scene::TestedNames(scene::NameTest::kOtherName, kEatRows, &EatRow::other));
+      {scene::Handler("GetTrue", &Eat::GetTrue)}, scene::TestedOthers(kEatRows));
   return type;
 }
 
@@ -98,13 +86,12 @@ void Eat::OnDragEnd(const scene::PointerEvent& /*pointer*/) {
 }
 
 void Eat::OnContact(scene::Object& other) {
-  for (const EatRow& row : kEatRows) {
-    if (!row.own.Of(object()) || other.name() != row.other) continue;
+  scene::ForEachMatchingRow(kEatRows, object(), other, [&](const EatRow& row) {
     // The pan a child carries to the hob has the hob pan's name; food cooks only in a pan
     // that stays put, or a cooked egg would hang in the air over an empty hob.
-    if (row.act == kCook && other.takesDrags()) continue;
+    if (row.act == kCook && other.takesDrags()) return;
     Perform(row);
-  }
+  });
 }
 
 void Eat::Perform(const EatRow& row) {
@@ -130,7 +117,7 @@ void Eat::Perform(const EatRow& row) {
       fried->SetActive(true);
       break;
     case kPour:
-      Pour(row.fruit);
+      Pour(row.data);
       break;
     case kJoinFried:
       object().SetParent(*fried);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "scene/contact_row.h"
 #include "scene/object.h"
 #include "scene/parts.h"
 #include "scene/ref.h"
@@ -10,7 +11,9 @@
 
 namespace toyroom {
 
-struct EatRow;
+enum class EatAct : unsigned char;
+// Its contact table's row: `data` is the fruit of a pour row.
+using EatRow = scene::ContactRow<EatAct>;
 
 // Food and drink: a glass takes the filling of the fruit it touches, a coffee glass empties on
 // "Button" and joins `fried` on "coffee", the grill item and the pizza turn into `fried` on

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "scene/carry.h"
 #include "scene/match.h"
 #include "scene/rows.h"
 
@@ -39,7 +40,9 @@ constexpr std::string_view kPipeAnimation = "PipeAnimation";
 constexpr std::string_view kPipeAnimation1 = "PipeAnimation1";
 constexpr std::string_view kHoleTrue = "HoleTrue";
 
-enum class ContactEffect : unsigned char {
+}  // namespace
+
+enum class ItemContact : unsigned char {
   kStopContacts,
   kHandSnap,
   kBookSnap,
@@ -58,25 +61,12 @@ enum class ContactEffect : unsigned char {
   kWaterPlant2,
 };
 
-}  // namespace
-
-struct ItemContactRow {
-  scene::Label ownLabel = scene::Label::kTag;
-  std::string_view own;
-  scene::Label otherLabel = scene::Label::kName;
-  std::string_view other;
-  ContactEffect effect = ContactEffect::kStopContacts;
-  std::size_t slot = 0;  // index into `hand` for the snap rows
-
-  constexpr scene::Match ownMatch() const { return {ownLabel, own}; }
-  constexpr scene::Match otherMatch() const { return {otherLabel, other}; }
-};
-
 namespace {
 
 using enum ItemWork;
-using enum scene::Label;
-using enum ContactEffect;
+using enum ItemContact;
+using scene::Name;
+using scene::Tag;
 
 constexpr float kTiltDegrees = 60.0F;
 
@@ -131,35 +121,33 @@ static_assert(kSlotNames[9].view() == "handcol10");
 static_assert(kSlotNames[27].view() == "handcol28");
 
 constexpr auto kKeepApartRows = std::to_array<ItemContactRow>({
-    {kTag, "Player", kName, "item", kStopContacts},
-    {kTag, "Player", kTag, "chair", kStopContacts},
-    {kTag, "Player", kTag, "Player", kStopContacts},
-    {kTag, "Player", kName, "layer", kStopContacts},
+    {Tag("Player"), Name("item"), kStopContacts},
+    {Tag("Player"), Tag("chair"), kStopContacts},
+    {Tag("Player"), Tag("Player"), kStopContacts},
+    {Tag("Player"), Name("layer"), kStopContacts},
 });
 
 // "collider" stands twice; the second re-parent finds the item already there.
 constexpr auto kToolRows = std::to_array<ItemContactRow>({
-    {kTag, "Player", kName, "collider", kJoinOther},
-    {kName, "axece", kName, "axe2", kUseUp},
-    {kName, "axee", kName, "axe3", kUseUp},
-    {kName, "hummer", kName, "hummer1", kHammer},
-    {kName, "axe", kName, "axe1", kAxe},
-    {kName, "moop", kName, "p1", kMopOnP1},
-    {kName, "moop", kName, "p2", kMopOnP2},
-    {kName, "moop", kName, "p3", kMopOnP3},
-    {kTag, "Player", kName, "collider", kJoinOther},
-    {kName, "pen", kName, "pen1", kUseUp},
-    {kName, "grill-pan", kName, "brn", kHideShowClose},
-    {kName, "fried", kName, "grill-pan", kHideShowClose},
-    {kName, "2ND", kName, "distbin", kHide},
-    {kName, "feed", kName, "p1", kShowClose},
-    {kName, "feed", kName, "p2", kShowOpen},
-    {kName, "waterpot", kName, "p1", kWaterPlant1},
-    {kName, "waterpot", kName, "p2", kWaterPlant2},
+    {Tag("Player"), Name("collider"), kJoinOther},
+    {Name("axece"), Name("axe2"), kUseUp},
+    {Name("axee"), Name("axe3"), kUseUp},
+    {Name("hummer"), Name("hummer1"), kHammer},
+    {Name("axe"), Name("axe1"), kAxe},
+    {Name("moop"), Name("p1"), kMopOnP1},
+    {Name("moop"), Name("p2"), kMopOnP2},
+    {Name("moop"), Name("p3"), kMopOnP3},
+    {Tag("Player"), Name("collider"), kJoinOther},
+    {Name("pen"), Name("pen1"), kUseUp},
+    {Name("grill-pan"), Name("brn"), kHideShowClose},
+    {Name("fried"), Name("grill-pan"), kHideShowClose},
+    {Name("2ND"), Name("distbin"), kHide},
+    {Name("feed"), Name("p1"), kShowClose},
+    {Name("feed"), Name("p2"), kShowOpen},
+    {Name("waterpot"), Name("p1"), kWaterPlant1},
+    {Name("waterpot"), Name("p2"), kWaterPlant2},
 });
-constexpr auto kRowPair = [](const ItemContactRow& row) {
-  return std::pair(row.ownMatch(), row.otherMatch());
-};
+constexpr auto kRowPair = scene::OwnAndOther<ItemContactRow>;
 static_assert(scene::DistinctCount(kKeepApartRows, kRowPair) == kKeepApartRows.size());
 static_assert(scene::DistinctCount(kToolRows, kRowPair) == 16);
 static_assert(kToolRows.size() == 16 + 1);
@@ -174,10 +162,10 @@ constexpr auto kContactRows = [] {
     rows[at++] = row;
   }
   for (std::size_t k = 0; k < ItemInHand1::kHandSlots; ++k) {
-    rows[at++] = {kTag, "Player", kName, kSlotNames[k].view(), kHandSnap, k};
+    rows[at++] = {Tag("Player"), Name(kSlotNames[k].view()), kHandSnap, k};
   }
   for (std::size_t k = 0; k < ItemInHand1::kHandSlots; ++k) {
-    rows[at++] = {kName, "book", kName, kSlotNames[k].view(), kBookSnap, k};
+    rows[at++] = {Name("book"), Name(kSlotNames[k].view()), kBookSnap, k};
   }
   for (const ItemContactRow& row : kToolRows) {
     rows[at++] = row;
@@ -185,9 +173,9 @@ constexpr auto kContactRows = [] {
   return rows;
 }();
 static_assert(kContactRows.size() == 77);
-static_assert(kContactRows[4].other == "handcol1" && kContactRows[4].slot == 0);
-static_assert(kContactRows[59].own == "book" && kContactRows[59].slot == 27);
-static_assert(kContactRows[60].effect == kJoinOther && kContactRows[68].effect == kJoinOther);
+static_assert(kContactRows[4].other == Name("handcol1") && kContactRows[4].data == 0);
+static_assert(kContactRows[59].own == Name("book") && kContactRows[59].data == 27);
+static_assert(kContactRows[60].act == kJoinOther && kContactRows[68].act == kJoinOther);
 
 template <class Work>
 void ForCarriedWork(std::string_view name, std::array<ItemWork, 3> CarriedRow::*phase,
@@ -198,20 +186,6 @@ void ForCarriedWork(std::string_view name, std::array<ItemWork, 3> CarriedRow::*
       if (step != kNone) work(step);
     }
   }
-}
-
-}  // namespace
-
-namespace {
-
-// The other objects' names and tags that the contact rows compare with, each once.
-std::vector<scene::TestedName> TestedOthers() {
-  std::vector<scene::TestedName> names;
-  scene::AddTestedOthers(names, kKeepApartRows, &ItemContactRow::otherMatch);
-  for (const SlotName& slot : kSlotNames)
-    scene::AddTested(names, scene::Name(slot.view()).AsOther());
-  scene::AddTestedOthers(names, kToolRows, &ItemContactRow::otherMatch);
-  return names;
 }
 
 }  // namespace
@@ -242,7 +216,7 @@ const scene::ScriptType& ItemInHand1::Type() {
           Handler(std::string(kPipeAnimation1), &ItemInHand1::PipeAnimation1),
           Handler(std::string(kHoleTrue), &ItemInHand1::HoleTrue),
       },
-      TestedOthers());
+      scene::TestedOthers(kContactRows));
   return type;
 }
 
@@ -253,23 +227,18 @@ void ItemInHand1::OnDragStart(const scene::PointerEvent& /*pointer*/) {
 
 void ItemInHand1::OnDrag(const scene::PointerEvent& pointer) {
   scene::Object& item = object();
-  item.SetPosition(PointerWorld(pointer));
-  item.boxCollider().SetEnabled(false);
-  item.SetParent(*parent1);
-  item.body().SetGravityScale(0.0F);
-  item.body().SetType(scene::BodyType::kDynamic);
-  item.BringToFront();
-  rb->SetConstraints(scene::kFreezeRotation);
+  scene::CarryTo(item, PointerWorld(pointer), rb, [&] {
+    item.SetParent(*parent1);
+    item.body().SetGravityScale(0.0F);
+  });
   // The item has already left its slot above, so the slot it sat in counts as empty here.
   ReopenEmptyHands();
   ForCarriedWork(item.name(), &CarriedRow::move, [this](ItemWork work) { Work(work); });
 }
 
 void ItemInHand1::ReopenEmptyHands() {
-  for (std::size_t i = 0; i < kHandSlots; ++i) {
-    scene::Object& slot = hand[i];
-    if (slot.childCount() == 0) slot.boxCollider().SetEnabled(true);
-  }
+  for (std::size_t i = 0; i < kHandSlots; ++i)
+    scene::ReopenIfEmpty(hand[i]);
 }
 
 void ItemInHand1::OnDragEnd(const scene::PointerEvent& /*pointer*/) {
@@ -338,9 +307,8 @@ void ItemInHand1::Work(ItemWork work) {
 
 void ItemInHand1::OnContact(scene::Object& other) {
   // Hiding the item in one row does not end the contact: later rows still run.
-  for (const ItemContactRow& row : kContactRows) {
-    if (row.ownMatch().Of(object()) && row.otherMatch().Of(other)) Perform(row, other);
-  }
+  scene::ForEachMatchingRow(kContactRows, object(), other,
+                            [&](const ItemContactRow& row) { Perform(row, other); });
 }
 
 bool ItemInHand1::SnapInto(scene::Object& slot) {
@@ -364,16 +332,16 @@ void ItemInHand1::UseUp() {
 
 void ItemInHand1::Perform(const ItemContactRow& row, scene::Object& other) {
   scene::Object& item = object();
-  switch (row.effect) {
+  switch (row.act) {
     case kStopContacts:
       context().StopContacts(other.collider(), item.collider());
       break;
     case kHandSnap:
-      SnapInto(hand[row.slot]);
+      SnapInto(hand[row.data]);
       break;
     case kBookSnap:
       // In a hand the book shows its first child's picture; carried, its own.
-      if (SnapInto(hand[row.slot])) {
+      if (SnapInto(hand[row.data])) {
         item.image().SetEnabled(false);
         item.child(0).image().SetEnabled(true);
       }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "scene/contact_row.h"
 #include "scene/object.h"
 #include "scene/parts.h"
 #include "scene/ref.h"
@@ -10,8 +11,10 @@
 
 namespace toyroom {
 
-struct ItemContactRow;
 enum class ItemWork : unsigned char;
+enum class ItemContact : unsigned char;
+// Its contact table's row: the slot is `data`, an index into `hand`, for the snap rows.
+using ItemContactRow = scene::ContactRow<ItemContact>;
 
 // A hand-held tool or small item. It follows the pointer under `parent1` while dragged, frees
 // every hand slot that has become empty, works while carried (sound, particle effect, tilt,

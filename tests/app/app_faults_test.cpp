@@ -6,43 +6,19 @@
 
 #include <SDL.h>
 
-#include <cstdlib>
+#include <memory>
 #include <string>
 
-#if defined(TOYROOM_SANITIZED)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "app/app.h"
-#include "game/script_catalog.h"
-#include "runtime/content/content.h"
+#include "app/offscreen_front.h"
 #include "runtime/simulation/scene_simulation.h"
 
 namespace toyroom {
 namespace {
 
-class AppFaultsTest : public ::testing::Test {
+class AppFaultsTest : public testing::OffscreenFront {
  protected:
-  void SetUp() override {
-#if defined(TOYROOM_SANITIZED)
-    // SDL loads its video and audio drivers as modules and unloads them with allocations of
-    // their own still held; those are not the game's to free.
-    __lsan_disable();
-#endif
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
-    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);  // the machine has no sound at all
-    content = runtime::Content::Load(TOYROOM_CONTENT_DIR);
-    ASSERT_EQ(content.problems(), std::vector<std::string>{});
-  }
-  void TearDown() override {
-#if defined(TOYROOM_SANITIZED)
-    __lsan_enable();
-#endif
-    unsetenv("SDL_VIDEODRIVER");
-    unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
-    unsetenv("SDL_AUDIODRIVER");
-  }
+  AppFaultsTest() : OffscreenFront("no-such-driver") {}  // the machine has no sound at all
   app::AppOptions Options() const {
     app::AppOptions options;
     options.windowed = true;
@@ -57,9 +33,6 @@ class AppFaultsTest : public ::testing::Test {
     event.type = type;
     SDL_PushEvent(&event);
   }
-
-  const scene::ScriptRegistry registry = GameScripts();
-  runtime::Content content;
 };
 
 TEST_F(AppFaultsTest, ARenderDeviceResetMakesThePicturesAgainAndPlayGoesOn) {

@@ -5,45 +5,17 @@
 
 #include <SDL.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <string>
 
-#if defined(TOYROOM_SANITIZED)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "app/app.h"
-#include "app/temp_content.h"
-#include "game/script_catalog.h"
-#include "runtime/content/content.h"
+#include "app/offscreen_front.h"
 
 namespace toyroom {
 namespace {
 
-class AppGateTest : public ::testing::Test {
+class AppGateTest : public testing::OffscreenFront {
  protected:
-  void SetUp() override {
-#if defined(TOYROOM_SANITIZED)
-    // SDL's driver modules keep allocations of their own past their unloading.
-    __lsan_disable();
-#endif
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    // The settings file and pictures go to a folder of the test's own.
-    setenv("XDG_DATA_HOME", data.folder().c_str(), 1);
-    content = runtime::Content::Load(TOYROOM_CONTENT_DIR);
-    ASSERT_EQ(content.problems(), std::vector<std::string>{});
-  }
-  void TearDown() override {
-#if defined(TOYROOM_SANITIZED)
-    __lsan_enable();
-#endif
-    unsetenv("SDL_VIDEODRIVER");
-    unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
-    unsetenv("SDL_AUDIODRIVER");
-    unsetenv("XDG_DATA_HOME");
-  }
   // A left click at a logical point, mapped into the window as it is now.
   static void Click(float x, float y) {
     SDL_Window* window = SDL_GetWindowFromID(1);
@@ -62,10 +34,6 @@ class AppGateTest : public ::testing::Test {
       SDL_PushEvent(&event);
     }
   }
-
-  const testing::TempContent data;
-  const scene::ScriptRegistry registry = GameScripts();
-  runtime::Content content;
 };
 
 TEST_F(AppGateTest, TheTapThatClosesTheGateNeverReachesTheMenuUnderIt) {

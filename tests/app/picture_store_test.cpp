@@ -17,23 +17,17 @@
 #include <unistd.h>
 
 #include "app/screenshot.h"
+#include "app/temp_content.h"
+#include "app/test_pictures.h"
 #include "app/texture_cache.h"
 #include "support/test_world.h"
-#include "temp_content.h"
 
 namespace toyroom::app {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Filled;
 using testing::TempContent;
-
-SurfacePtr Filled(int width, int height, SDL_Color color) {
-  SurfacePtr surface(
-      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-  SDL_FillRect(surface.get(), nullptr,
-               SDL_MapRGBA(surface->format, color.r, color.g, color.b, color.a));
-  return surface;
-}
 
 TEST(PictureStoreTest, KeptPixelsAreFoundByALaterRunAndOnlyUnderTheirKey) {
   TempContent folder;
@@ -47,9 +41,7 @@ TEST(PictureStoreTest, KeptPixelsAreFoundByALaterRunAndOnlyUnderTheirKey) {
   EXPECT_EQ(found.pixels->w, 5);
   EXPECT_EQ(found.pixels->h, 3);
   EXPECT_FALSE(found.opaque);
-  const SDL_Color pixel = PixelAt(*found.pixels, 4, 2);
-  EXPECT_EQ((std::array<int, 4>{pixel.r, pixel.g, pixel.b, pixel.a}),
-            (std::array<int, 4>{10, 20, 30, 128}));
+  EXPECT_EQ(testing::Rgba(PixelAt(*found.pixels, 4, 2)), (std::array<int, 4>{10, 20, 30, 128}));
   EXPECT_TRUE(later.Find("b").opaque);
   EXPECT_FALSE(later.Find("c").pixels);
 
@@ -330,9 +322,7 @@ class RecordingStore final : public PictureStore {
 
 TEST(PictureStoreTest, TheCacheRasterisesAPictureOnlyWhenTheStoreHasNone) {
   TempContent content;
-  const std::string red =
-      "<svg xmlns='http://www.w3.org/2000/svg' width='2' height='1'>"
-      "<rect width='2' height='1' fill='#ff0000'/></svg>";
+  const std::string red = testing::PlainSvg("#ff0000");
   content.Write("art/red.svg", red);
   SurfacePtr target = Filled(288, 144, {0, 0, 0, 255});
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target.get());

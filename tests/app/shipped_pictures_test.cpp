@@ -8,35 +8,22 @@
 #include <map>
 #include <string>
 
-#if defined(TOYROOM_SANITIZED)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "app/app.h"
+#include "app/offscreen_front.h"
 #include "app/picture_store.h"
 #include "app/screenshot.h"
+#include "app/temp_content.h"
+#include "app/test_pictures.h"
 #include "app/texture_cache.h"
-#include "game/script_catalog.h"
-#include "runtime/content/content.h"
-#include "temp_content.h"
 
 namespace toyroom::app {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Filled;
+using testing::PlainSvg;
+using testing::Rgba;
 using testing::TempContent;
-
-SurfacePtr Filled(int width, int height, SDL_Color color) {
-  SurfacePtr surface(
-      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-  SDL_FillRect(surface.get(), nullptr,
-               SDL_MapRGBA(surface->format, color.r, color.g, color.b, color.a));
-  return surface;
-}
-
-std::array<int, 4> Rgba(SDL_Color color) {
-  return {color.r, color.g, color.b, color.a};
-}
 
 TEST(ShippedPicturesTest, APictureReadsBackExactlyAtItsSizeAndAsAStandInAtAnyOther) {
   TempContent folder;
@@ -90,13 +77,9 @@ class RecordingStore final : public PictureStore {
 
 TEST(ShippedPicturesTest, AStandInIsDrawnAtOnceAndThenReplacedByTheExactRaster) {
   TempContent content;
-  const std::string red =
-      "<svg xmlns='http://www.w3.org/2000/svg' width='2' height='1'>"
-      "<rect width='2' height='1' fill='#ff0000'/></svg>";
+  const std::string red = PlainSvg("#ff0000");
   content.Write("art/red.svg", red);
-  const std::string blue =
-      "<svg xmlns='http://www.w3.org/2000/svg' width='2' height='1'>"
-      "<rect width='2' height='1' fill='#0000ff'/></svg>";
+  const std::string blue = PlainSvg("#0000ff");
   content.Write("art/blue.svg", blue);
   // Shipped for a screen of another size: green, so that what is drawn tells which it is.
   TempContent folder;
@@ -159,25 +142,15 @@ TEST(ShippedPicturesTest, AStandInIsDrawnAtOnceAndThenReplacedByTheExactRaster) 
 
 // The whole front end on SDL's offscreen driver, with the title scene's loading panel shipped
 // as a small plain stand-in.
-TEST(ShippedPicturesTest, TheGamesFirstFrameIsDrawnFromTheStandInAndTheNextOnesCrisp) {
-#if defined(TOYROOM_SANITIZED)
-  // SDL unloads its video driver with allocations of its own still held.
-  __lsan_disable();
-#endif
-  TempContent data;
+using ShippedPicturesFront = testing::OffscreenFront;
+
+TEST_F(ShippedPicturesFront, TheGamesFirstFrameIsDrawnFromTheStandInAndTheNextOnesCrisp) {
   TempContent folder;
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  setenv("XDG_DATA_HOME", data.folder().c_str(), 1);
-  const runtime::Content content = runtime::Content::Load(TOYROOM_CONTENT_DIR);
-  ASSERT_EQ(content.problems(), std::vector<std::string>{});
   const std::optional<std::string> panel =
       content.files()->Read("art/common/loading-panel.svg", runtime::ContentKind::kPicture).bytes;
   ASSERT_TRUE(panel);
   ASSERT_TRUE(ShippedPictures::Write(folder.folder(), PictureKey(*panel, 32, 18),
                                      *Filled(32, 18, {255, 0, 255, 255}), true));
-  const scene::ScriptRegistry registry = GameScripts();
   AppOptions options;
   options.ads.enabled = false;
   options.shippedPictures = folder.folder();
@@ -207,13 +180,6 @@ TEST(ShippedPicturesTest, TheGamesFirstFrameIsDrawnFromTheStandInAndTheNextOnesC
     }
     EXPECT_NE(middle(), 0xFFFF00FFU) << "the panel itself, a few frames on";
   }
-  unsetenv("SDL_VIDEODRIVER");
-  unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
-  unsetenv("SDL_AUDIODRIVER");
-  unsetenv("XDG_DATA_HOME");
-#if defined(TOYROOM_SANITIZED)
-  __lsan_enable();
-#endif
 }
 
 }  // namespace

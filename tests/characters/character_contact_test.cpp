@@ -25,6 +25,7 @@ void ExpectNear(scene::Vec3 actual, scene::Vec3 expected) {
 }
 
 enum class Pose { kSitting, kStanding };
+using enum Pose;
 
 struct SeatCase {
   std::string name;
@@ -39,132 +40,31 @@ struct SeatCase {
 };
 
 TEST(CharacterContactTest, SeatRowsSnapIntoTheirSlotPinnedAndCloseIt) {
+  // One case a line, as the rows stand.
+  // clang-format off
   const std::vector<SeatCase> cases = {
-      {"boy", "Player", "chair3", "/chair3", {0, 0, 0}, 0.9F, 15.0F, Pose::kSitting, ""},
-      {"boy", "Player", "chair16", "/chair16", {0, 0, 0}, 0.9F, 15.0F, Pose::kSitting, ""},
-      {"boy", "Player", "stand", "/chair7", {0, 0, 0}, 0.9F, 15.0F, Pose::kStanding, ""},
-      {"boy", "Player", "Chair15", "/chair15", {0, -60, 0}, 0.9F, 15.0F, Pose::kSitting, ""},
-      {"boy", "Player", "chair5", "/chair5", {0, 0, 0}, 0.9F, 15.0F, Pose::kSitting, "show /item"},
-      {"boy",
-       "Player",
-       "side1",
-       "/side1",
-       {0, 0, 0},
-       0.9F,
-       0.0F,
-       Pose::kSitting,
-       "rotation /UpAndDown 20"},
-      {"boy",
-       "Player",
-       "side2",
-       "/side2",
-       {0, 0, 0},
-       0.9F,
-       0.0F,
-       Pose::kSitting,
-       "rotation /UpAndDown -20"},
-      {"boy",
-       "Player",
-       "jumper",
-       "/jumperch",
-       {0, 0, 0},
-       0.7F,
-       15.0F,
-       Pose::kStanding,
-       "play /jumper \"jumper\""},
-      {"boy",
-       "Player",
-       "jumper2",
-       "/jumperch2",
-       {0, 0, 0},
-       0.7F,
-       15.0F,
-       Pose::kStanding,
-       "play /jumper2 \"jumper2\""},
-      {"boy",
-       "Player",
-       "bedch1",
-       "/bedch1",
-       {-42, 15, 0},
-       0.9F,
-       80.0F,
-       Pose::kStanding,
-       "show /blanket1"},
-      {"boy",
-       "Player",
-       "bedch2",
-       "/bedch2",
-       {-42, 15, 0},
-       0.9F,
-       80.0F,
-       Pose::kStanding,
-       "show /blanket2"},
-      {"boy",
-       "Player",
-       "Bedch1",
-       "/bedch1",
-       {-67, -21, 0},
-       0.812493F,
-       -80.0F,
-       Pose::kStanding,
-       "show /blanket1"},
-      {"boy",
-       "Player",
-       "Bedch2",
-       "/bedch2",
-       {6, -18, 0},
-       0.812493F,
-       -80.0F,
-       Pose::kStanding,
-       "show /blanket2"},
+      {"boy", "Player", "chair3", "/chair3", {0, 0, 0}, 0.9F, 15.0F, kSitting, ""},
+      {"boy", "Player", "chair16", "/chair16", {0, 0, 0}, 0.9F, 15.0F, kSitting, ""},
+      {"boy", "Player", "stand", "/chair7", {0, 0, 0}, 0.9F, 15.0F, kStanding, ""},
+      {"boy", "Player", "Chair15", "/chair15", {0, -60, 0}, 0.9F, 15.0F, kSitting, ""},
+      {"boy", "Player", "chair5", "/chair5", {0, 0, 0}, 0.9F, 15.0F, kSitting, "show /item"},
+      {"boy", "Player", "side1", "/side1", {0, 0, 0}, 0.9F, 0.0F, kSitting, "rotation /UpAndDown 20"},
+      {"boy", "Player", "side2", "/side2", {0, 0, 0}, 0.9F, 0.0F, kSitting, "rotation /UpAndDown -20"},
+      {"boy", "Player", "jumper", "/jumperch", {0, 0, 0}, 0.7F, 15.0F, kStanding, "play /jumper \"jumper\""},
+      {"boy", "Player", "jumper2", "/jumperch2", {0, 0, 0}, 0.7F, 15.0F, kStanding, "play /jumper2 \"jumper2\""},
+      {"boy", "Player", "bedch1", "/bedch1", {-42, 15, 0}, 0.9F, 80.0F, kStanding, "show /blanket1"},
+      {"boy", "Player", "bedch2", "/bedch2", {-42, 15, 0}, 0.9F, 80.0F, kStanding, "show /blanket2"},
+      {"boy", "Player", "Bedch1", "/bedch1", {-67, -21, 0}, 0.812493F, -80.0F, kStanding, "show /blanket1"},
+      {"boy", "Player", "Bedch2", "/bedch2", {6, -18, 0}, 0.812493F, -80.0F, kStanding, "show /blanket2"},
       // Both the "Player" row and the baby's row act; the baby's comes later and wins.
-      {"baby1",
-       "Player",
-       "bedch1",
-       "/bedch1",
-       {-87, 23, 0},
-       0.9F,
-       80.0F,
-       Pose::kStanding,
-       "show /blanket1"},
-      {"baby1",
-       "Player",
-       "Bedch1",
-       "/bedch1",
-       {-32, 0, 0},
-       0.9F,
-       -80.0F,
-       Pose::kStanding,
-       "show /blanket1"},
-      {"baby2",
-       "Player",
-       "Bedch2",
-       "/bedch2",
-       {67, 0, 0},
-       0.9F,
-       -80.0F,
-       Pose::kStanding,
-       "show /blanket2"},
+      {"baby1", "Player", "bedch1", "/bedch1", {-87, 23, 0}, 0.9F, 80.0F, kStanding, "show /blanket1"},
+      {"baby1", "Player", "Bedch1", "/bedch1", {-32, 0, 0}, 0.9F, -80.0F, kStanding, "show /blanket1"},
+      {"baby2", "Player", "Bedch2", "/bedch2", {67, 0, 0}, 0.9F, -80.0F, kStanding, "show /blanket2"},
       // The babies' bed rows test the name alone.
-      {"baby4",
-       "Untagged",
-       "bedch2",
-       "/bedch2",
-       {-87, 23, 0},
-       0.9F,
-       80.0F,
-       Pose::kStanding,
-       "show /blanket2"},
-      {"baby3",
-       "Untagged",
-       "Bedch1",
-       "/bedch1",
-       {-32, 0, 0},
-       0.9F,
-       -80.0F,
-       Pose::kStanding,
-       "show /blanket1"},
+      {"baby4", "Untagged", "bedch2", "/bedch2", {-87, 23, 0}, 0.9F, 80.0F, kStanding, "show /blanket2"},
+      {"baby3", "Untagged", "Bedch1", "/bedch1", {-32, 0, 0}, 0.9F, -80.0F, kStanding, "show /blanket1"},
   };
+  // clang-format on
   for (const SeatCase& c : cases) {
     SCOPED_TRACE(c.name + " (" + c.tag + ") touches \"" + c.touched + "\"");
     CharacterPlace place;
@@ -177,7 +77,7 @@ TEST(CharacterContactTest, SeatRowsSnapIntoTheirSlotPinnedAndCloseIt) {
     ExpectNear(m->localPosition(), c.at);
     ExpectNear(m->localScale(), {c.scale, c.scale, c.scale});
     EXPECT_NEAR(m->localRotation(), c.rotation, 1e-4);
-    EXPECT_EQ(c.pose == Pose::kSitting ? m.sits() : m.stands(), true);
+    EXPECT_EQ(c.pose == kSitting ? m.sits() : m.stands(), true);
     EXPECT_EQ(m.body().constraints(), scene::kFreezeAll);
     EXPECT_FALSE(m.colliderOn());
     EXPECT_FALSE(CharacterPlace::ColliderOn(slot));
@@ -194,19 +94,18 @@ TEST(CharacterContactTest, EveryChairAndEveryBabysBedAndFrameHasItsOwnRow) {
   std::vector<SeatCase> cases;
   for (int n = 1; n <= 16; ++n) {
     const std::string chair = "chair" + std::to_string(n);
-    cases.push_back(
-        {"boy", "Player", chair, "/" + chair, {0, 0, 0}, 0.9F, 15.0F, Pose::kSitting, ""});
+    cases.push_back({"boy", "Player", chair, "/" + chair, {0, 0, 0}, 0.9F, 15.0F, kSitting, ""});
   }
   for (int n = 1; n <= 4; ++n) {
     const std::string baby = "baby" + std::to_string(n);
     cases.push_back(
-        {baby, "Untagged", "bedch1", "/bedch1", {-87, 23, 0}, 0.9F, 80.0F, Pose::kStanding, ""});
+        {baby, "Untagged", "bedch1", "/bedch1", {-87, 23, 0}, 0.9F, 80.0F, kStanding, ""});
     cases.push_back(
-        {baby, "Untagged", "bedch2", "/bedch2", {-87, 23, 0}, 0.9F, 80.0F, Pose::kStanding, ""});
+        {baby, "Untagged", "bedch2", "/bedch2", {-87, 23, 0}, 0.9F, 80.0F, kStanding, ""});
     cases.push_back(
-        {baby, "Untagged", "Bedch1", "/bedch1", {-32, 0, 0}, 0.9F, -80.0F, Pose::kStanding, ""});
+        {baby, "Untagged", "Bedch1", "/bedch1", {-32, 0, 0}, 0.9F, -80.0F, kStanding, ""});
     cases.push_back(
-        {baby, "Untagged", "Bedch2", "/bedch2", {67, 0, 0}, 0.9F, -80.0F, Pose::kStanding, ""});
+        {baby, "Untagged", "Bedch2", "/bedch2", {67, 0, 0}, 0.9F, -80.0F, kStanding, ""});
     cases.push_back({baby,
                      "Untagged",
                      "frame layer",
@@ -214,7 +113,7 @@ TEST(CharacterContactTest, EveryChairAndEveryBabysBedAndFrameHasItsOwnRow) {
                      {26, 115, 0},
                      0.7171603F,
                      15.0F,
-                     Pose::kStanding,
+                     kStanding,
                      ""});
   }
   for (const SeatCase& c : cases) {
@@ -226,7 +125,7 @@ TEST(CharacterContactTest, EveryChairAndEveryBabysBedAndFrameHasItsOwnRow) {
     ExpectNear(m->localPosition(), c.at);
     EXPECT_NEAR(m->localScale().x, c.scale, 1e-4);
     EXPECT_NEAR(m->localRotation(), c.rotation, 1e-4);
-    EXPECT_EQ(c.pose == Pose::kSitting ? m.sits() : m.stands(), true);
+    EXPECT_EQ(c.pose == kSitting ? m.sits() : m.stands(), true);
   }
 }
 

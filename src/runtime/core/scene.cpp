@@ -126,15 +126,10 @@ void Scene::FlushShown() {
   for (std::size_t i = 0; i < pendingShown_.size(); ++i) {
     Object& object = *pendingShown_[i];
     if (!object.activeInHierarchy()) continue;
-    for (const auto& script : object.scripts()) {
-      if (watch_ != nullptr) watch_->OnWorkStart(*script);
-      try {
-        script->OnBecameShown();
-      } catch (const scene::HandlerStopped& stopped) {
-        Stopped(*script, stopped);
-      }
-      if (watch_ != nullptr) watch_->OnWorkEnd(*script);
-    }
+    // Run watches and guards each delivery as it does any script work; the depth held above
+    // keeps it from flushing again from inside this loop.
+    for (const auto& script : object.scripts())
+      Run(*script, [&script] { script->OnBecameShown(); });
   }
   pendingShown_.clear();
   --depth_;
