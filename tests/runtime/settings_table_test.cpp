@@ -265,5 +265,30 @@ TEST(SettingsTableTest, EveryRowIsReadAndCheckedByItsKind) {
   fs::remove_all(folder);
 }
 
+// The pictures a row names are files the checker looks for, as long as ads are shown at all.
+TEST(SettingsTableTest, PictureSettingsAreCheckedFilesWhileAdsAreOn) {
+  const fs::path folder = fs::temp_directory_path() / "toyroom-settings-pictures-test";
+  fs::remove_all(folder);
+  fs::create_directories(folder / "ads");
+  std::ofstream(folder / "a.json") << R"({"objects": []})";
+  std::ofstream(folder / "ads" / "here.svg") << "<svg/>";
+  auto problems = [&](bool enabled) {
+    std::ofstream(folder / "app.json", std::ios::trunc)
+        << R"({"firstScene": "a", "scenes": {"a": "a.json"},
+  "ads": {"enabled": )"
+        << (enabled ? "true" : "false") << R"(, "banner": "ads/gone.svg",
+    "interstitials": ["ads/here.svg", "ads/away.svg"]}})";
+    runtime::Content content = runtime::Content::Load(folder);
+    content.CheckFiles();
+    return content.problems();
+  };
+  EXPECT_EQ(problems(true),
+            (std::vector<std::string>{
+                "app.json:2:28: -: ads.banner: missing file \"ads/gone.svg\"",
+                "app.json:3:39: -: ads.interstitials[1]: missing file \"ads/away.svg\""}));
+  EXPECT_EQ(problems(false), std::vector<std::string>{});
+  fs::remove_all(folder);
+}
+
 }  // namespace
 }  // namespace toyroom::testing

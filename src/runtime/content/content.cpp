@@ -365,15 +365,29 @@ void Content::CheckFiles(const FileCheck& check) {
   CheckMusic(checkFile);
   // With ads off the creatives are never shown, so they need not be shipped; without a
   // readable app.json there are no settings to check.
-  const bool ads = app_ != nullptr && settings_.ads.enabled;
-  if (ads && !settings_.ads.banner.empty()) {
-    checkFile(kAppFile, appSpot("/ads/banner"), "", "ads.banner", FileKind::kImage,
-              settings_.ads.banner);
-  }
-  for (std::size_t i = 0; ads && i < settings_.ads.interstitials.size(); ++i) {
-    checkFile(kAppFile, appSpot("/ads/interstitials/" + std::to_string(i)), "",
-              "ads.interstitials[" + std::to_string(i) + "]", FileKind::kImage,
-              settings_.ads.interstitials[i]);
+  for (const Setting<AdsSettings>& row : kAdsSettings) {
+    if (app_ == nullptr || !settings_.ads.enabled || row.unit != Unit::kPicture) continue;
+    const std::string key(row.key);
+    auto picture = [&](const std::string& pointer, const std::string& field,
+                       const std::string& relative) {
+      if (!relative.empty())
+        checkFile(kAppFile, appSpot(pointer), "", field, FileKind::kImage, relative);
+    };
+    std::visit(Overloaded{
+                   [&](std::string AdsSettings::*member) {
+                     picture("/ads/" + key, "ads." + key, settings_.ads.*member);
+                   },
+                   [&](std::vector<std::string> AdsSettings::*member) {
+                     const std::vector<std::string>& pictures = settings_.ads.*member;
+                     for (std::size_t i = 0; i < pictures.size(); ++i) {
+                       const std::string at = std::to_string(i);
+                       picture("/ads/" + key + "/" + at, "ads." + key + "[" + at + "]",
+                               pictures[i]);
+                     }
+                   },
+                   [](auto) {},
+               },
+               row.member);
   }
   // What controllers and presets hold, and what they ask of the objects that use them; missing
   // files were reported above.
