@@ -23,13 +23,6 @@ using nlohmann::json;
 using runtime::Setting;
 using runtime::Unit;
 
-template <class... Write>
-struct Overloaded : Write... {
-  using Write::operator()...;
-};
-template <class... Write>
-Overloaded(Write...) -> Overloaded<Write...>;
-
 std::string Number(double value) {
   std::ostringstream text;
   text << value;
@@ -53,7 +46,7 @@ json SchemaOf(const Setting<Group>& row) {
   const Group defaults{};
   json out{{"description",
             std::string(row.help) + (row.unit == Unit::kSeconds ? ", in seconds." : ".")}};
-  std::visit(Overloaded{
+  std::visit(runtime::OnEachKind{
                  [&](bool Group::*member) {
                    out["type"] = "boolean";
                    out["default"] = defaults.*member;
@@ -96,7 +89,7 @@ std::string DocsOf(std::string_view group, const Setting<Group>& row) {
   const Group defaults{};
   std::string holds;
   std::string start;
-  std::visit(Overloaded{
+  std::visit(runtime::OnEachKind{
                  [&](bool Group::*member) {
                    holds = "true or false";
                    start = defaults.*member ? "true" : "false";
@@ -159,7 +152,9 @@ TEST(SettingsTableTest, TheSchemaAndTheDocsSayWhatEachRowSays) {
       "| setting | holds | default | what it does |\n| --- | --- | --- | --- |\n";
   const std::size_t at = text.find(head);
   ASSERT_NE(at, std::string::npos) << "docs/content-format.md has no settings table";
-  EXPECT_EQ(text.substr(at + head.size(), docs.size()), docs)
+  // The table ends at the first blank line after it.
+  const std::size_t from = at + head.size();
+  EXPECT_EQ(text.substr(from, text.find("\n\n", from) + 1 - from), docs)
       << "docs/content-format.md's settings table should be:\n"
       << docs;
 }
@@ -189,7 +184,7 @@ void ReadEachRow(const fs::path& folder, std::string_view group,
     json good;
     json bad;
     std::string fault;
-    std::visit(Overloaded{
+    std::visit(runtime::OnEachKind{
                    [&](bool Group::*member) {
                      good = !(defaults.*member);
                      bad = "yes";
@@ -226,7 +221,7 @@ void ReadEachRow(const fs::path& folder, std::string_view group,
     const runtime::Content read = load(row.key, good);
     EXPECT_EQ(read.problems(), std::vector<std::string>{});
     const Group& settings = part(read.settings());
-    std::visit(Overloaded{
+    std::visit(runtime::OnEachKind{
                    [&](std::vector<std::string> Group::*member) {
                      EXPECT_EQ(json(settings.*member), good);
                    },

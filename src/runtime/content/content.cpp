@@ -51,14 +51,6 @@ bool IsPlainHostName(std::string_view host) {
   return number >= 1 && number <= 65535;
 }
 
-// One visitor made of several lambdas, one for each kind of member.
-template <class... Read>
-struct Overloaded : Read... {
-  using Read::operator()...;
-};
-template <class... Read>
-Overloaded(Read...) -> Overloaded<Read...>;
-
 // The group `group` of app.json ("ads"), read key by key through its rows; every key may be
 // left out, and one that is there but wrong is a fault that leaves the default in place.
 template <class Group, std::size_t N>
@@ -72,7 +64,7 @@ void ReadSettings(const JsonReader& in, std::string_view group,
     const std::string what = row.unit == Unit::kPicture
                                  ? "the " + std::string(key) + " picture"
                                  : "the " + std::string(group) + "'s " + std::string(key);
-    const auto read = Overloaded{
+    const auto read = OnEachKind{
         [&](bool Group::*member) { out.*member = in.Bool(key, out.*member); },
         [&](double Group::*member) {
           out.*member =
@@ -98,8 +90,7 @@ void ReadSettings(const JsonReader& in, std::string_view group,
             in.Problem(key, "expected an array of " + noun + "s");
             return;
           }
-          std::vector<std::string>& texts = out.*member;
-          texts.clear();
+          std::vector<std::string> texts;
           for (std::size_t i = 0; i < list.size(); ++i) {
             if (list[i].is_string() && !list[i].get<std::string>().empty()) {
               texts.push_back(list[i].get<std::string>());
@@ -107,6 +98,7 @@ void ReadSettings(const JsonReader& in, std::string_view group,
               in.Element(key, i).Problem("", "expected a " + noun);
             }
           }
+          if (texts.size() == list.size()) out.*member = std::move(texts);
         },
         [&](NetworkMode Group::*member) {
           out.*member = in.Choice(key, kNetworkModeWords, out.*member);
@@ -373,7 +365,7 @@ void Content::CheckFiles(const FileCheck& check) {
       if (!relative.empty())
         checkFile(kAppFile, appSpot(pointer), "", field, FileKind::kImage, relative);
     };
-    std::visit(Overloaded{
+    std::visit(OnEachKind{
                    [&](std::string AdsSettings::*member) {
                      picture("/ads/" + key, "ads." + key, settings_.ads.*member);
                    },

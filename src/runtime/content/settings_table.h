@@ -36,6 +36,15 @@ using SettingMember = std::variant<bool Group::*,                      // true o
                                    std::vector<std::string> Group::*,  // at least one text
                                    NetworkMode Group::*>;              // one of its words
 
+// A visitor of a row's member made of one lambda for each kind:
+// std::visit(OnEachKind{[&](bool AdsSettings::*member) {...}, ...}, row.member).
+template <class... OnKind>
+struct OnEachKind : OnKind... {
+  using OnKind::operator()...;
+};
+template <class... OnKind>
+OnEachKind(OnKind...) -> OnEachKind<OnKind...>;
+
 // The closed range of a number; the other kinds have none.
 struct Bounds {
   double low = 0;
