@@ -97,7 +97,7 @@ toyroom::runtime::ContentReader Noting(const fs::path& folder, std::set<std::str
   return [folder, &files](const std::string& path) -> std::optional<std::string> {
     files.insert(path);
     const auto at = toyroom::runtime::InsideContent(folder, path);
-    return at ? toyroom::runtime::ReadFile(*at) : std::nullopt;
+    return at ? toyroom::runtime::ReadFile(*at).bytes : std::nullopt;
   };
 }
 
@@ -109,7 +109,7 @@ bool IsSvg(const fs::path& file) {
 }
 
 Surface Rasterise(const Reading::Picture& picture) {
-  const std::optional<std::string> bytes = toyroom::runtime::ReadFile(picture.file);
+  const std::optional<std::string> bytes = toyroom::runtime::ReadFile(picture.file).bytes;
   if (!bytes) return nullptr;
   SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
   Surface surface(picture.width > 0 ? IMG_LoadSizedSVG_RW(stream, picture.width, picture.height)
@@ -188,7 +188,7 @@ Reading Record(const CheckedContent& checked, const std::string& name) {
   Reading reading;
   reading.json.push_back(folder / def.file);
   std::set<std::string> files;
-  const std::optional<std::string> text = toyroom::runtime::ReadFile(folder / def.file);
+  const std::optional<std::string> text = toyroom::runtime::ReadFile(folder / def.file).bytes;
   toyroom::runtime::ParseScene(*text, def.file, name, Noting(folder, files));
   HeadlessGame headless(checked);
   headless.game().SetSystemsFactory(toyroom::runtime::SceneSystemsFactory(
@@ -204,7 +204,7 @@ Reading Record(const CheckedContent& checked, const std::string& name) {
 // The baseline's side: the same files parsed and the shown pictures rasterised, nothing else.
 void ReadAlone(const Reading& reading) {
   for (const fs::path& file : reading.json) {
-    const std::optional<std::string> text = toyroom::runtime::ReadFile(file);
+    const std::optional<std::string> text = toyroom::runtime::ReadFile(file).bytes;
     const nlohmann::json parsed = nlohmann::json::parse(*text);
     benchmark::DoNotOptimize(parsed.size());
   }

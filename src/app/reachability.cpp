@@ -53,7 +53,7 @@ bool Usable(std::string_view interface, std::optional<std::uint32_t> flags) {
 // Reachability is asked for rarely (an interstitial trigger becoming shown), so the whole
 // table is read every time: a network that comes or goes is seen at once.
 std::string ReadOrEmpty(const char* path) {
-  return runtime::ReadFile(path).value_or("");
+  return runtime::ReadFile(path).bytes.value_or("");
 }
 
 }  // namespace

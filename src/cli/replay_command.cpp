@@ -17,9 +17,13 @@
 namespace toyroom::cli {
 
 int Replay(const ReplayOptions& options) {
-  const std::optional<std::string> text = runtime::ReadFile(options.script);
+  const runtime::ContentBytes read = runtime::ReadFile(options.script);
+  const std::optional<std::string>& text = read.bytes;
   if (!text) {
-    std::fprintf(stderr, "%s: cannot read the event script\n", options.script.c_str());
+    const std::string why = read.refusal == runtime::Refusal::kTooLarge
+                                ? read.fault
+                                : std::string("cannot read the event script");
+    std::fprintf(stderr, "%s: %s\n", options.script.c_str(), why.c_str());
     return 2;
   }
   std::vector<runtime::ReplayLine> lines;

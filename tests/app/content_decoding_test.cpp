@@ -63,7 +63,7 @@ TEST(ContentDecodingTest, PicturesAndSoundsMustDecodeAsThePlayerWillDecodeThem) 
     SCOPED_TRACE(c.file);
     const std::filesystem::path file = content.folder() / c.file;
     const std::optional<std::string> problem =
-        CheckDecodes(runtime::ReadFile(file).value_or(""), file, c.kind);
+        CheckDecodes(runtime::ReadFile(file).bytes.value_or(""), file, c.kind);
     EXPECT_EQ(!problem.has_value(), c.ok) << problem.value_or("");
     if (problem) {
       EXPECT_EQ(problem->find('\n'), std::string::npos) << "one line";
@@ -166,7 +166,7 @@ TEST(ContentDecodingTest, EveryShippedPictureAndSoundDecodes) {
     const bool sound = extension == ".wav" || extension == ".ogg";
     if (!picture && !sound) continue;
     SCOPED_TRACE(entry.path().string());
-    EXPECT_EQ(CheckDecodes(runtime::ReadFile(entry.path()).value_or(""), entry.path(),
+    EXPECT_EQ(CheckDecodes(runtime::ReadFile(entry.path()).bytes.value_or(""), entry.path(),
                            picture ? Kind::kImage : Kind::kSound),
               std::nullopt);
     ++checked;

@@ -16,7 +16,7 @@ namespace {
 
 // The samples of a shipped mono 16-bit WAV (the generator writes nothing else).
 std::vector<std::int16_t> Samples(const std::filesystem::path& file) {
-  const std::string bytes = runtime::ReadFile(file).value_or("");
+  const std::string bytes = runtime::ReadFile(file).bytes.value_or("");
   std::vector<std::int16_t> samples;
   for (std::size_t at = 12; at + 8 <= bytes.size();) {
     std::uint32_t size = 0;

@@ -464,7 +464,8 @@ TEST(AnimatorFormatTest, TheCheckerWarnsOfAPositionTrackWrittenForAnotherPlace) 
 
 TEST(AnimatorFormatTest, TheDocumentedExampleReads) {
   const auto text = runtime::ReadFile(std::filesystem::path(TOYROOM_CONTENT_DIR) / ".." / "docs" /
-                                      "animation-format.md");
+                                      "animation-format.md")
+                        .bytes;
   ASSERT_TRUE(text.has_value());
   const std::size_t begin = text->find("```json\n");
   ASSERT_NE(begin, std::string::npos);

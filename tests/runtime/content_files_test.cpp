@@ -123,5 +123,24 @@ TEST_F(ContentFilesTest, SpecialAndOversizedFilesAreRefusedWithOneLine) {
   fs::remove(outside);
 }
 
+// A file read whole that is not content (an event script) is held to the largest content
+// limit: an endless one is refused, not read until the memory runs out.
+TEST_F(ContentFilesTest, AFileReadWholeStopsAtTheLargestContentLimit) {
+  const runtime::ContentBytes small = runtime::ReadFile(folder() / "prefabs" / "p.json");
+  EXPECT_EQ(small.bytes, R"({"name": "hat"})");
+  EXPECT_EQ(runtime::ReadFile(folder() / "gone.txt").refusal, runtime::Refusal::kMissing);
+  const std::uint64_t limit = runtime::SizeLimit(runtime::ContentKind::kSound);
+  const fs::path full = folder() / "full.txt";
+  std::ofstream(full).put('x');
+  fs::resize_file(full, limit);  // sparse: nothing is written
+  EXPECT_EQ(runtime::ReadFile(full).bytes.value_or("").size(), limit);
+  fs::remove(full);
+  const runtime::ContentBytes endless = runtime::ReadFile("/dev/zero");
+  EXPECT_FALSE(endless.bytes);
+  EXPECT_EQ(endless.refusal, runtime::Refusal::kTooLarge);
+  EXPECT_EQ(endless.fault,
+            "larger than " + std::to_string(limit >> 20) + " MB, the most a file is read whole");
+}
+
 }  // namespace
 }  // namespace toyroom::testing

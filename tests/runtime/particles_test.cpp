@@ -271,7 +271,8 @@ TEST(ParticlesFormatTest, TheCheckerReportsMissingFilesFaultsOnceAndMissingPictu
 
 TEST(ParticlesFormatTest, TheDocumentedExampleReads) {
   const auto text = runtime::ReadFile(std::filesystem::path(TOYROOM_CONTENT_DIR) / ".." / "docs" /
-                                      "particles-format.md");
+                                      "particles-format.md")
+                        .bytes;
   ASSERT_TRUE(text.has_value());
   const std::size_t begin = text->find("```json\n");
   ASSERT_NE(begin, std::string::npos);

@@ -1,10 +1,9 @@
 #include "runtime/content/content.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
+#include <variant>
 
 #include "runtime/content/asset_check.h"
 #include "runtime/content/asset_library.h"
@@ -18,6 +17,7 @@
 #include "runtime/content/pressed_names.h"
 #include "runtime/content/scene_builder.h"
 #include "runtime/content/scene_json.h"
+#include "runtime/content/settings_table.h"
 #include "runtime/core/content_words.h"
 #include "runtime/core/trace.h"
 
@@ -51,43 +51,61 @@ bool IsPlainHostName(std::string_view host) {
   return number >= 1 && number <= 65535;
 }
 
-// The "ads" object of app.json; every key may be left out.
-void ReadAds(const JsonReader& in, AdsSettings& out) {
-  in.AllowOnly(kAdsKeys);
-  out.enabled = in.Bool("enabled", out.enabled);
-  out.appOpenAds = in.Bool("appOpenAds", out.appOpenAds);
-  auto seconds = [&](const char* key, double high, double& value) {
-    value = in.Number(key, static_cast<float>(value), 0.0F, static_cast<float>(high));
-  };
-  seconds("loadSeconds", 60, out.loadSeconds);
-  seconds("firstAdSeconds", 86400, out.firstAdSeconds);
-  seconds("cooldownSeconds", 86400, out.cooldownSeconds);
-  // The close button never waits more than 3 seconds.
-  seconds("closeButtonSeconds", 3, out.closeButtonSeconds);
-  if (in.Has("banner")) out.banner = in.Required("banner", "the banner picture");
-  if (in.Has("interstitials")) {
-    const nlohmann::json& list = in.At("interstitials");
-    if (!list.is_array() || list.empty()) {
-      in.Problem("interstitials", "expected an array of picture paths");
-      return;
-    }
-    out.interstitials.clear();
-    for (std::size_t i = 0; i < list.size(); ++i) {
-      const JsonReader entry = in.Element("interstitials", i);
-      if (list[i].is_string() && !list[i].get<std::string>().empty()) {
-        out.interstitials.push_back(list[i].get<std::string>());
-      } else {
-        entry.Problem("", "expected a picture path");
-      }
-    }
+// The group `group` of app.json ("ads"), read key by key through its rows; every key may be
+// left out, and one that is there but wrong is a fault that leaves the default in place.
+template <class Group, std::size_t N>
+void ReadSettings(const JsonReader& in, std::string_view group,
+                  const std::array<Setting<Group>, N>& rows, Group& out) {
+  in.AllowOnly(KeysOf(rows));
+  for (const Setting<Group>& row : rows) {
+    const std::string_view key = row.key;
+    // What a missing or empty text is called in its fault: "the banner picture is missing".
+    const std::string noun = row.unit == Unit::kPicture ? "picture path" : "text";
+    const std::string what = row.unit == Unit::kPicture
+                                 ? "the " + std::string(key) + " picture"
+                                 : "the " + std::string(group) + "'s " + std::string(key);
+    const auto read = OnEachKind{
+        [&](bool Group::*member) { out.*member = in.Bool(key, out.*member); },
+        [&](double Group::*member) {
+          out.*member =
+              in.Number(key, static_cast<float>(out.*member), static_cast<float>(row.range.low),
+                        static_cast<float>(row.range.high));
+        },
+        [&](std::string Group::*member) {
+          if (!in.Has(key)) return;
+          std::string text = in.Required(key, what);
+          if (text.empty()) return;
+          if (row.unit == Unit::kHostName && !IsPlainHostName(text)) {
+            in.Problem(key,
+                       "expected a plain host name such as store.example.com, with a port from "
+                       "1 to 65535 if any");
+            return;
+          }
+          out.*member = std::move(text);
+        },
+        [&](std::vector<std::string> Group::*member) {
+          if (!in.Has(key)) return;
+          const nlohmann::json& list = in.At(key);
+          if (!list.is_array() || list.empty()) {
+            in.Problem(key, "expected an array of " + noun + "s");
+            return;
+          }
+          std::vector<std::string> texts;
+          for (std::size_t i = 0; i < list.size(); ++i) {
+            if (list[i].is_string() && !list[i].get<std::string>().empty()) {
+              texts.push_back(list[i].get<std::string>());
+            } else {
+              in.Element(key, i).Problem("", "expected a " + noun);
+            }
+          }
+          if (texts.size() == list.size()) out.*member = std::move(texts);
+        },
+        [&](NetworkMode Group::*member) {
+          out.*member = in.Choice(key, kNetworkModeWords, out.*member);
+        },
+    };
+    std::visit(read, row.member);
   }
-}
-
-// The "device" object of app.json; every key may be left out.
-void ReadDevice(const JsonReader& in, DeviceSettings& out) {
-  in.AllowOnly(kDeviceKeys);
-  out.parentalGate = in.Bool("parentalGate", out.parentalGate);
-  out.network = in.Choice("network", kNetworkModeWords, out.network);
 }
 
 // The "touchSounds" object of app.json: a clip path (or "" for silence) for each touch kind.
@@ -158,30 +176,7 @@ void ReadMusic(const JsonReader& in, std::map<std::string, SoundtrackDef, std::l
   }
 }
 
-void ReadStore(const JsonReader& in, scene::StoreSettings& out) {
-  in.AllowOnly(kStoreKeys);
-  const std::pair<const char*, std::string*> keys[] = {
-      {"host", &out.host}, {"appPackage", &out.appPackage}, {"developerId", &out.developerId}};
-  for (const auto& [key, target] : keys) {
-    if (in.Has(key)) *target = in.Required(key, std::string("the store's ") + key);
-  }
-  if (!IsPlainHostName(out.host)) {
-    in.Problem("host",
-               "expected a plain host name such as store.example.com, with a port from "
-               "1 to 65535 if any");
-  }
-}
-
 }  // namespace
-
-std::optional<std::string> ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return text.str();
-}
 
 Content Content::Load(const fs::path& folder, bool firstSceneOnly) {
   return Load(std::make_shared<FolderFiles>(folder), firstSceneOnly);
@@ -207,13 +202,13 @@ Content Content::Load(std::shared_ptr<const ContentFiles> files, bool firstScene
   in.AllowOnly(kAppKeys);
   AppSettings& settings = content.settings_;
   // Each of these objects may be left out; Child reports one that is not an object.
-  if (in.Has("ads") && in.Child("ads").node().is_object()) ReadAds(in.Member("ads"), settings.ads);
-  if (in.Has("device") && in.Child("device").node().is_object()) {
-    ReadDevice(in.Member("device"), settings.device);
-  }
-  if (in.Has("store") && in.Child("store").node().is_object()) {
-    ReadStore(in.Member("store"), settings.store);
-  }
+  auto group = [&](std::string_view key, const auto& rows, auto& out) {
+    if (in.Has(key) && in.Child(key).node().is_object())
+      ReadSettings(in.Member(key), key, rows, out);
+  };
+  group("ads", kAdsSettings, settings.ads);
+  group("device", kDeviceSettings, settings.device);
+  group("store", kStoreSettings, settings.store);
   if (in.Has("touchSounds") && in.Child("touchSounds").node().is_object()) {
     ReadTouchSounds(in.Member("touchSounds"), settings.touchSounds);
   }
@@ -362,15 +357,29 @@ void Content::CheckFiles(const FileCheck& check) {
   CheckMusic(checkFile);
   // With ads off the creatives are never shown, so they need not be shipped; without a
   // readable app.json there are no settings to check.
-  const bool ads = app_ != nullptr && settings_.ads.enabled;
-  if (ads && !settings_.ads.banner.empty()) {
-    checkFile(kAppFile, appSpot("/ads/banner"), "", "ads.banner", FileKind::kImage,
-              settings_.ads.banner);
-  }
-  for (std::size_t i = 0; ads && i < settings_.ads.interstitials.size(); ++i) {
-    checkFile(kAppFile, appSpot("/ads/interstitials/" + std::to_string(i)), "",
-              "ads.interstitials[" + std::to_string(i) + "]", FileKind::kImage,
-              settings_.ads.interstitials[i]);
+  for (const Setting<AdsSettings>& row : kAdsSettings) {
+    if (app_ == nullptr || !settings_.ads.enabled || row.unit != Unit::kPicture) continue;
+    const std::string key(row.key);
+    auto picture = [&](const std::string& pointer, const std::string& field,
+                       const std::string& relative) {
+      if (!relative.empty())
+        checkFile(kAppFile, appSpot(pointer), "", field, FileKind::kImage, relative);
+    };
+    std::visit(OnEachKind{
+                   [&](std::string AdsSettings::*member) {
+                     picture("/ads/" + key, "ads." + key, settings_.ads.*member);
+                   },
+                   [&](std::vector<std::string> AdsSettings::*member) {
+                     const std::vector<std::string>& pictures = settings_.ads.*member;
+                     for (std::size_t i = 0; i < pictures.size(); ++i) {
+                       const std::string at = std::to_string(i);
+                       picture("/ads/" + key + "/" + at, "ads." + key + "[" + at + "]",
+                               pictures[i]);
+                     }
+                   },
+                   [](auto) {},
+               },
+               row.member);
   }
   // What controllers and presets hold, and what they ask of the objects that use them; missing
   // files were reported above.

@@ -97,7 +97,4 @@ class Content {
   std::shared_ptr<const JsonDocument> app_;
 };
 
-// The whole file, or nothing when it cannot be read.
-std::optional<std::string> ReadFile(const std::filesystem::path& path);
-
 }  // namespace toyroom::runtime

@@ -28,6 +28,25 @@ constexpr std::array<KindRow, 3> kKinds{{
 static_assert(kKinds.size() == static_cast<std::size_t>(ContentKind::kSound) + 1,
               "a row for every kind of content file");
 
+// A file that is not content is read within the most any content file may be.
+constexpr std::uint64_t kLargestFile =
+    std::max_element(kKinds.begin(), kKinds.end(), [](const KindRow& a, const KindRow& b) {
+      return a.limit < b.limit;
+    })->limit;
+
+// The whole of the file `in` reads into `bytes`, or false once it holds more than `limit`
+// (whatever its size said when it was looked at: a file may grow, and /proc or a pipe gives
+// no size) or when reading fails.
+enum class Whole : std::uint8_t { kRead, kTooLarge, kFailed };
+Whole ReadWhole(std::ifstream& in, std::uint64_t limit, std::string& bytes) {
+  std::array<char, 64 * 1024> block{};
+  while (in.read(block.data(), block.size()) || in.gcount() > 0) {
+    bytes.append(block.data(), static_cast<std::size_t>(in.gcount()));
+    if (bytes.size() > limit) return Whole::kTooLarge;
+  }
+  return in.bad() ? Whole::kFailed : Whole::kRead;
+}
+
 const KindRow& RowOf(ContentKind kind) {
   return *std::find_if(kKinds.begin(), kKinds.end(),
                        [kind](const KindRow& row) { return row.kind == kind; });
@@ -136,15 +155,32 @@ ContentBytes FolderFiles::Read(std::string_view relative, ContentKind kind) cons
   if (!located.path) return std::move(located.refusal);
   std::ifstream in(*located.path, std::ios::binary);
   if (!in) return Missing();
-  // The size was looked at before opening; a file that grows since is still cut off at the
-  // limit rather than read to its end.
   std::string bytes;
-  std::array<char, 64 * 1024> block{};
-  while (in.read(block.data(), block.size()) || in.gcount() > 0) {
-    bytes.append(block.data(), static_cast<std::size_t>(in.gcount()));
-    if (bytes.size() > SizeLimit(kind)) return TooLarge(kind);
+  switch (ReadWhole(in, SizeLimit(kind), bytes)) {
+    case Whole::kTooLarge:
+      return TooLarge(kind);
+    case Whole::kFailed:
+      return Missing();
+    case Whole::kRead:
+      break;
   }
-  if (in.bad()) return Missing();
+  return {std::move(bytes), Refusal::kNone, {}};
+}
+
+ContentBytes ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return Missing();
+  std::string bytes;
+  switch (ReadWhole(in, kLargestFile, bytes)) {
+    case Whole::kTooLarge:
+      return {std::nullopt, Refusal::kTooLarge,
+              "larger than " + std::to_string(kLargestFile / kMegabyte) +
+                  " MB, the most a file is read whole"};
+    case Whole::kFailed:
+      return Missing();
+    case Whole::kRead:
+      break;
+  }
   return {std::move(bytes), Refusal::kNone, {}};
 }
 

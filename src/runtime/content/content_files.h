@@ -83,6 +83,13 @@ class FolderFiles final : public ContentFiles {
   std::filesystem::path folder_;
 };
 
+// A whole file that is not content (an event script, a system table, a test's own file), or
+// why not: none is held past the most any content file may be, so a runaway or endless file
+// (/dev/zero) is refused rather than filling the memory. The fault is
+// worded to follow the file's path and a colon: "larger than 64 MB, the most a file is read
+// whole".
+ContentBytes ReadFile(const std::filesystem::path& path);
+
 // A reader for the runtime's parsers: nothing for a file that is missing or refused (the
 // checker reports those where content names them).
 ContentReader ReaderOf(std::shared_ptr<const ContentFiles> files, ContentKind kind);

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "runtime/content/settings_table.h"
+
 namespace toyroom::runtime {
 
 // The keys each kind of content object may hold: the reader refuses any other, and a test
@@ -13,11 +15,10 @@ inline constexpr std::array<Keys, 8> kAppKeys{"firstScene", "scenes",      "stor
                                               "device",     "touchSounds", "life",  "music"};
 inline constexpr std::array<Keys, 2> kSoundtrackKeys{"tune", "ambience"};
 inline constexpr std::array<Keys, 2> kLifeKeys{"voices", "food"};
-inline constexpr std::array<Keys, 3> kStoreKeys{"host", "appPackage", "developerId"};
-inline constexpr std::array<Keys, 8> kAdsKeys{
-    "enabled",         "appOpenAds",         "loadSeconds", "firstAdSeconds",
-    "cooldownSeconds", "closeButtonSeconds", "banner",      "interstitials"};
-inline constexpr std::array<Keys, 2> kDeviceKeys{"parentalGate", "network"};
+// The plain settings' groups are their tables' rows.
+inline constexpr auto kStoreKeys = KeysOf(kStoreSettings);
+inline constexpr auto kAdsKeys = KeysOf(kAdsSettings);
+inline constexpr auto kDeviceKeys = KeysOf(kDeviceSettings);
 
 inline constexpr std::array<Keys, 2> kSceneKeys{"objects", "pressSound"};
 inline constexpr std::array<Keys, 17> kObjectKeys{

@@ -5,33 +5,31 @@
 
 namespace toyroom::runtime {
 
-// How the house ads behave. Defaults are the shipped behaviour; app.json may override them.
+// How the house ads behave. Each member is a key of app.json's "ads", described for authors in
+// its row of runtime/content/settings_table.h; the values here are the defaults, the shipped
+// behaviour.
 struct AdsSettings {
-  // Off: no banner, no interstitial, nothing drawn, whatever the game asks.
   bool enabled = true;
-  // An interstitial of our own when the app comes back from the background. Off by default:
-  // a child returning to the game should find the game.
+  // Off by default: a child returning to the game should find the game.
   bool appOpenAds = false;
-  // How long "loading" a creative takes; short, but never instant, so a request made while one
-  // loads is refused the way a real service refuses it.
+  // Short, but never instant, so a request made while one loads is refused the way a real
+  // service refuses it.
   double loadSeconds = 0.5;
-  // No interstitial is ready during this much play after launch: a child's first minutes
-  // belong to the game. The first one starts loading only then.
+  // A child's first minutes belong to the game: the first interstitial starts loading only then.
   double firstAdSeconds = 180.0;
-  // After a shown interstitial is closed, the next one starts loading only this much later:
-  // it keeps interstitials rare however often the game asks.
+  // Keeps interstitials rare however often the game asks.
   double cooldownSeconds = 180.0;
-  // The close button appears this long after an interstitial comes up; never more than 3 s.
   double closeButtonSeconds = 2.0;
-  // Content paths of the creatives (SVG or PNG). Interstitials take turns.
+  // Content paths of the creatives (SVG or PNG).
   std::string banner = "ads/banner.svg";
   std::vector<std::string> interstitials = {"ads/sunny.svg", "ads/balloons.svg"};
 };
 
 enum class NetworkMode { kSystem, kOnline, kOffline };
 
+// How the game treats the device: app.json's "device", its keys described in the settings table
+// as for AdsSettings.
 struct DeviceSettings {
-  // Links out of the game wait behind a gesture that a small child does not make by chance.
   bool parentalGate = true;
   // kSystem reads the network state; the others force the answer (tests, demos, kiosks).
   NetworkMode network = NetworkMode::kSystem;
