@@ -88,24 +88,40 @@ class Object {
   // which the physics would then not follow.
   void SetLookPose(Vec3 position, Vec3 scale);
 
-  // Part accessors for scripts: a missing part ends the handler, as an empty reference does.
-  Image& image() const { return Need(image_, "image"); }
-  Button& button() const { return Need(button_, "button"); }
-  BoxCollider& boxCollider() const { return Need(collider_, "box collider"); }
-  Collider& collider() const { return Need(collider_, "collider"); }
-  Body& body() const { return Need(body_, "body"); }
-  Animator& animator() const { return Need(animator_, "animator"); }
-  Sound& sound() const { return Need(sound_, "sound"); }
-  ParticleEffect& particles() const { return Need(particles_, "particle effect"); }
+  // Part accessors for scripts: a missing part ends the handler, as an empty reference does. A
+  // const object hands out its parts to read only.
+  Image& image() { return Need(image_, "image"); }
+  const Image& image() const { return Need(image_, "image"); }
+  Button& button() { return Need(button_, "button"); }
+  const Button& button() const { return Need(button_, "button"); }
+  BoxCollider& boxCollider() { return Need(collider_, "box collider"); }
+  const BoxCollider& boxCollider() const { return Need(collider_, "box collider"); }
+  Collider& collider() { return Need(collider_, "collider"); }
+  const Collider& collider() const { return Need(collider_, "collider"); }
+  Body& body() { return Need(body_, "body"); }
+  const Body& body() const { return Need(body_, "body"); }
+  Animator& animator() { return Need(animator_, "animator"); }
+  const Animator& animator() const { return Need(animator_, "animator"); }
+  Sound& sound() { return Need(sound_, "sound"); }
+  const Sound& sound() const { return Need(sound_, "sound"); }
+  ParticleEffect& particles() { return Need(particles_, "particle effect"); }
+  const ParticleEffect& particles() const { return Need(particles_, "particle effect"); }
 
   // Unchecked access for the platform and for tests; null when the object has no such part.
-  Image* findImage() const { return Find(image_); }
-  Button* findButton() const { return Find(button_); }
-  BoxCollider* findCollider() const { return Find(collider_); }
-  Body* findBody() const { return Find(body_); }
-  Animator* findAnimator() const { return Find(animator_); }
-  Sound* findSound() const { return Find(sound_); }
-  ParticleEffect* findParticles() const { return Find(particles_); }
+  Image* findImage() { return Find(image_); }
+  const Image* findImage() const { return Find(image_); }
+  Button* findButton() { return Find(button_); }
+  const Button* findButton() const { return Find(button_); }
+  BoxCollider* findCollider() { return Find(collider_); }
+  const BoxCollider* findCollider() const { return Find(collider_); }
+  Body* findBody() { return Find(body_); }
+  const Body* findBody() const { return Find(body_); }
+  Animator* findAnimator() { return Find(animator_); }
+  const Animator* findAnimator() const { return Find(animator_); }
+  Sound* findSound() { return Find(sound_); }
+  const Sound* findSound() const { return Find(sound_); }
+  ParticleEffect* findParticles() { return Find(particles_); }
+  const ParticleEffect* findParticles() const { return Find(particles_); }
 
   // Content and tests build objects with these; each returns the part, adding it once.
   Image& AddImage() { return Add(image_); }
@@ -130,11 +146,15 @@ class Object {
   void Notify(Change change) { host_->OnChange(*this, change); }
 
  private:
-  template <class P>
-  P& Need(const std::optional<P>& part, const char* what) const;
-  template <class P>
-  static P* Find(const std::optional<P>& part) {
-    return part ? const_cast<P*>(&*part) : nullptr;
+  // Both take the part's slot as the object holds it, so a const object's part comes out const.
+  template <class Slot>
+  auto Need(Slot& part, const char* what) const -> decltype(*part) {
+    if (!part) StopHandler(Path() + " has no " + what);
+    return *part;
+  }
+  template <class Slot>
+  static auto Find(Slot& part) -> decltype(&*part) {
+    return part ? &*part : nullptr;
   }
   template <class P>
   P& Add(std::optional<P>& part) {
@@ -160,11 +180,5 @@ class Object {
   std::optional<ParticleEffect> particles_;
   std::vector<std::unique_ptr<Script>> scripts_;
 };
-
-template <class P>
-P& Object::Need(const std::optional<P>& part, const char* what) const {
-  if (!part) StopHandler(Path() + " has no " + what);
-  return const_cast<P&>(*part);
-}
 
 }  // namespace toyroom::scene
