@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "scene/platform.h"
 #include "scene/script.h"
 #include "scene/script_type.h"
 
@@ -19,6 +20,10 @@ bool Object::takesDrags() const {
 }
 
 Object::~Object() = default;
+
+void Object::Notify(Change change) {
+  host_->OnChange(*this, change);
+}
 
 bool Object::activeInHierarchy() const {
   for (const Object* at = this; at != nullptr; at = at->parent_) {
@@ -88,7 +93,7 @@ void Object::SetLocalScale(Vec3 scale) {
   Notify(Change::kLocalScale);
 }
 
-void Object::SetLookPose(Vec3 position, Vec3 scale) {
+void Object::SetLookPose(PlatformKey /*key*/, Vec3 position, Vec3 scale) {
   local_.position = position;
   local_.scale = scale;
   Notify(Change::kLook);
@@ -103,16 +108,17 @@ void Object::SetPosition(Vec3 world) {
   Notify(Change::kLocalPosition);
 }
 
-void Object::SetWorldPoseQuietly(Vec3 world, float rotation) {
+void Object::SetWorldPoseQuietly(PlatformKey key, Vec3 world, float rotation) {
   if (parent_ == nullptr) {
     local_.position = world;
     local_.rotation = rotation;
     return;
   }
-  SetWorldPoseQuietly(world, rotation, parent_->worldPose());
+  SetWorldPoseQuietly(key, world, rotation, parent_->worldPose());
 }
 
-void Object::SetWorldPoseQuietly(Vec3 world, float rotation, const Pose& parentWorld) {
+void Object::SetWorldPoseQuietly(PlatformKey /*key*/, Vec3 world, float rotation,
+                                 const Pose& parentWorld) {
   if (parent_ == nullptr) {
     local_.position = world;
     local_.rotation = rotation;
@@ -122,7 +128,7 @@ void Object::SetWorldPoseQuietly(Vec3 world, float rotation, const Pose& parentW
   local_.rotation = rotation - parentWorld.rotation;
 }
 
-Script& Object::AddScript(std::unique_ptr<Script> script) {
+Script& Object::AddScript(PlatformKey /*key*/, std::unique_ptr<Script> script) {
   scripts_.push_back(std::move(script));
   return *scripts_.back();
 }

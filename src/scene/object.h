@@ -11,21 +11,13 @@
 #include "scene/change.h"
 #include "scene/math.h"
 #include "scene/parts.h"
+#include "scene/platform_key.h"
 #include "scene/ref.h"
 
 namespace toyroom::scene {
 
-class Object;
+class ObjectHost;
 class Script;
-
-// The platform side of a scene's tree: told of every change, after it is made.
-class ObjectHost {
- public:
-  virtual void OnChange(Object& object, Change change) = 0;
-
- protected:
-  ~ObjectHost() = default;
-};
 
 // A named, tagged node of a scene's tree with its optional parts and its scripts.
 //
@@ -80,13 +72,13 @@ class Object {
   Vec3 position() const { return worldPose().position; }
   void SetPosition(Vec3 world);
   // Platform only: the physics step writing a body's pose back, unobserved.
-  void SetWorldPoseQuietly(Vec3 world, float rotation);
+  void SetWorldPoseQuietly(PlatformKey key, Vec3 world, float rotation);
   // The same with the parent's world pose already at hand (the parent's worldPose()).
-  void SetWorldPoseQuietly(Vec3 world, float rotation, const Pose& parentWorld);
+  void SetWorldPoseQuietly(PlatformKey key, Vec3 world, float rotation, const Pose& parentWorld);
   // Platform only: a picture's own pose for a look of the platform's (a member breathing),
   // told as Change::kLook alone. Meant for objects that carry no collider or body below them,
   // which the physics would then not follow.
-  void SetLookPose(Vec3 position, Vec3 scale);
+  void SetLookPose(PlatformKey key, Vec3 position, Vec3 scale);
 
   // Part accessors for scripts: a missing part ends the handler, as an empty reference does. A
   // const object hands out its parts to read only.
@@ -135,17 +127,19 @@ class Object {
   std::span<const std::unique_ptr<Script>> scripts() const { return scripts_; }
   // Whether a child can carry it about: one of its scripts takes drags.
   bool takesDrags() const;
-  // Takes ownership; the platform attaches the script to this object and its scene.
-  Script& AddScript(std::unique_ptr<Script> script);
+  // Platform only: takes ownership; the platform then attaches the script to this object and
+  // its scene.
+  Script& AddScript(PlatformKey key, std::unique_ptr<Script> script);
 
   // "/a/b/c" from the scene root; the root itself is "/".
   std::string Path() const;
   // The first child with this exact name, or null.
   Object* FindChild(std::string_view name) const;
 
-  void Notify(Change change) { host_->OnChange(*this, change); }
-
  private:
+  friend class Part;  // a part tells its object's host of each change to it
+  void Notify(Change change);
+
   // Both take the part's slot as the object holds it, so a const object's part comes out const.
   template <class Slot>
   auto Need(Slot& part, const char* what) const -> decltype(*part) {
