@@ -142,11 +142,19 @@ std::string Object::Path() const {
   return path;
 }
 
-Object* Object::FindChild(std::string_view name) const {
-  for (Object* child : children_) {
-    if (child->name_ == name) return child;
-  }
-  return nullptr;
+Object* Object::FindChild(std::string_view name) {
+  const auto at = FirstNamed(name);
+  return at == children_.end() ? nullptr : *at;
+}
+
+const Object* Object::FindChild(std::string_view name) const {
+  const auto at = FirstNamed(name);
+  return at == children_.end() ? nullptr : *at;
+}
+
+std::vector<Object*>::const_iterator Object::FirstNamed(std::string_view name) const {
+  return std::find_if(children_.begin(), children_.end(),
+                      [name](const Object* child) { return child->name_ == name; });
 }
 
 }  // namespace toyroom::scene

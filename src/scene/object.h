@@ -42,14 +42,15 @@ class Object {
   bool activeInHierarchy() const;
   void SetActive(bool active);
 
-  Object* parent() const { return parent_; }
-  std::span<Object* const> children() const { return children_; }
+  // The tree is reached as the object is: a const object gives its parent and children const.
+  Object* parent() { return parent_; }
+  const Object* parent() const { return parent_; }
+  std::span<Object* const> children() { return children_; }
+  std::span<const Object* const> children() const { return children_; }
   std::int32_t childCount() const { return static_cast<std::int32_t>(children_.size()); }
   // The child at `index`; ends the handler when there is none.
-  Object& child(std::size_t index) const {
-    if (index >= children_.size()) StopHandler(Path() + " has no child " + std::to_string(index));
-    return *children_[index];
-  }
+  Object& child(std::size_t index) { return *children_[ChildIndex(index)]; }
+  const Object& child(std::size_t index) const { return *children_[ChildIndex(index)]; }
   // Moves the object under `parent` as its last child. With keepWorld the world position,
   // rotation and scale stay as they were, so nothing jumps on screen; otherwise the local pose
   // is kept. Moving an object under itself or its own descendant is refused (nothing happens).
@@ -134,9 +135,16 @@ class Object {
   // "/a/b/c" from the scene root; the root itself is "/".
   std::string Path() const;
   // The first child with this exact name, or null.
-  Object* FindChild(std::string_view name) const;
+  Object* FindChild(std::string_view name);
+  const Object* FindChild(std::string_view name) const;
 
  private:
+  // `index` when there is such a child; ends the handler otherwise.
+  std::size_t ChildIndex(std::size_t index) const {
+    if (index >= children_.size()) StopHandler(Path() + " has no child " + std::to_string(index));
+    return index;
+  }
+  std::vector<Object*>::const_iterator FirstNamed(std::string_view name) const;
   friend class Part;  // a part tells its object's host of each change to it
   void Notify(Change change);
 

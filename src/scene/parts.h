@@ -21,7 +21,8 @@ class Part {
   Part(const Part&) = delete;
   Part& operator=(const Part&) = delete;
 
-  Object& object() const { return *owner_; }
+  Object& object() { return *owner_; }
+  const Object& object() const { return *owner_; }
 
  protected:
   // Tells the owner's host of a change to this part.
