@@ -30,6 +30,11 @@ declare -A uses=(
   [cli]="scene runtime/core runtime/content runtime/simulation runtime/tools app game|SDL CLI"
   [web]="scene runtime/core runtime/content runtime/simulation runtime/tools app game cli|SDL nlohmann emscripten"
 )
+# The scene's platform-only face: headers of src/scene that the behaviour scripts' folders must
+# not include, so a script sees only what it may call. The members only the platform may call
+# take the key that scene/platform.h alone makes.
+sceneInternal="scene/platform.h"
+scriptFolders="shell props characters items"
 # The outside library an angle-bracket include belongs to, by its path: the standard library
 # (a name with neither a folder nor an extension: <vector>, <cstdio>), the libraries the
 # project uses, or the operating system's own headers. A header none of these names fails, so
@@ -150,6 +155,10 @@ for layer in $(find "$src" -type f \( -name '*.h' -o -name '*.cpp' \) -printf '%
       if [[ -f $src/$header ]] && mustNotRound "$layer/" && mustNotRound "$header"; then
         unit=${file#"$src"/}
         needs[${unit%.*}]+=" ${header%.*}"
+      fi
+      if [[ " $sceneInternal " == *" $header "* && " $scriptFolders " == *" $layer "* ]]; then
+        fail "$file:$line: src/$layer includes \"$header\", the scene's platform-only face; scripts include only its public headers"
+        continue
       fi
       [[ $folders == *" ${header%/*} "* ]] && continue
       fail "$file:$line: src/$layer includes \"$header\"; it may include only$(printf ' %s/' $folders)"

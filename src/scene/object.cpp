@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "scene/platform.h"
 #include "scene/script.h"
 #include "scene/script_type.h"
 
@@ -19,6 +20,10 @@ bool Object::takesDrags() const {
 }
 
 Object::~Object() = default;
+
+void Object::Notify(Change change) {
+  host_->OnChange(*this, change);
+}
 
 bool Object::activeInHierarchy() const {
   for (const Object* at = this; at != nullptr; at = at->parent_) {
@@ -88,7 +93,7 @@ void Object::SetLocalScale(Vec3 scale) {
   Notify(Change::kLocalScale);
 }
 
-void Object::SetLookPose(Vec3 position, Vec3 scale) {
+void Object::SetLookPose(PlatformKey /*key*/, Vec3 position, Vec3 scale) {
   local_.position = position;
   local_.scale = scale;
   Notify(Change::kLook);
@@ -103,16 +108,17 @@ void Object::SetPosition(Vec3 world) {
   Notify(Change::kLocalPosition);
 }
 
-void Object::SetWorldPoseQuietly(Vec3 world, float rotation) {
+void Object::SetWorldPoseQuietly(PlatformKey key, Vec3 world, float rotation) {
   if (parent_ == nullptr) {
     local_.position = world;
     local_.rotation = rotation;
     return;
   }
-  SetWorldPoseQuietly(world, rotation, parent_->worldPose());
+  SetWorldPoseQuietly(key, world, rotation, parent_->worldPose());
 }
 
-void Object::SetWorldPoseQuietly(Vec3 world, float rotation, const Pose& parentWorld) {
+void Object::SetWorldPoseQuietly(PlatformKey /*key*/, Vec3 world, float rotation,
+                                 const Pose& parentWorld) {
   if (parent_ == nullptr) {
     local_.position = world;
     local_.rotation = rotation;
@@ -122,7 +128,7 @@ void Object::SetWorldPoseQuietly(Vec3 world, float rotation, const Pose& parentW
   local_.rotation = rotation - parentWorld.rotation;
 }
 
-Script& Object::AddScript(std::unique_ptr<Script> script) {
+Script& Object::AddScript(PlatformKey /*key*/, std::unique_ptr<Script> script) {
   scripts_.push_back(std::move(script));
   return *scripts_.back();
 }
@@ -136,11 +142,19 @@ std::string Object::Path() const {
   return path;
 }
 
-Object* Object::FindChild(std::string_view name) const {
-  for (Object* child : children_) {
-    if (child->name_ == name) return child;
-  }
-  return nullptr;
+Object* Object::FindChild(std::string_view name) {
+  const auto at = FirstNamed(name);
+  return at == children_.end() ? nullptr : *at;
+}
+
+const Object* Object::FindChild(std::string_view name) const {
+  const auto at = FirstNamed(name);
+  return at == children_.end() ? nullptr : *at;
+}
+
+std::vector<Object*>::const_iterator Object::FirstNamed(std::string_view name) const {
+  return std::find_if(children_.begin(), children_.end(),
+                      [name](const Object* child) { return child->name_ == name; });
 }
 
 }  // namespace toyroom::scene

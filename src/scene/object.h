@@ -11,21 +11,13 @@
 #include "scene/change.h"
 #include "scene/math.h"
 #include "scene/parts.h"
+#include "scene/platform_key.h"
 #include "scene/ref.h"
 
 namespace toyroom::scene {
 
-class Object;
+class ObjectHost;
 class Script;
-
-// The platform side of a scene's tree: told of every change, after it is made.
-class ObjectHost {
- public:
-  virtual void OnChange(Object& object, Change change) = 0;
-
- protected:
-  ~ObjectHost() = default;
-};
 
 // A named, tagged node of a scene's tree with its optional parts and its scripts.
 //
@@ -50,14 +42,15 @@ class Object {
   bool activeInHierarchy() const;
   void SetActive(bool active);
 
-  Object* parent() const { return parent_; }
-  std::span<Object* const> children() const { return children_; }
+  // The tree is reached as the object is: a const object gives its parent and children const.
+  Object* parent() { return parent_; }
+  const Object* parent() const { return parent_; }
+  std::span<Object* const> children() { return children_; }
+  std::span<const Object* const> children() const { return children_; }
   std::int32_t childCount() const { return static_cast<std::int32_t>(children_.size()); }
   // The child at `index`; ends the handler when there is none.
-  Object& child(std::size_t index) const {
-    if (index >= children_.size()) StopHandler(Path() + " has no child " + std::to_string(index));
-    return *children_[index];
-  }
+  Object& child(std::size_t index) { return *children_[ChildIndex(index)]; }
+  const Object& child(std::size_t index) const { return *children_[ChildIndex(index)]; }
   // Moves the object under `parent` as its last child. With keepWorld the world position,
   // rotation and scale stay as they were, so nothing jumps on screen; otherwise the local pose
   // is kept. Moving an object under itself or its own descendant is refused (nothing happens).
@@ -80,32 +73,48 @@ class Object {
   Vec3 position() const { return worldPose().position; }
   void SetPosition(Vec3 world);
   // Platform only: the physics step writing a body's pose back, unobserved.
-  void SetWorldPoseQuietly(Vec3 world, float rotation);
+  void SetWorldPoseQuietly(PlatformKey key, Vec3 world, float rotation);
   // The same with the parent's world pose already at hand (the parent's worldPose()).
-  void SetWorldPoseQuietly(Vec3 world, float rotation, const Pose& parentWorld);
+  void SetWorldPoseQuietly(PlatformKey key, Vec3 world, float rotation, const Pose& parentWorld);
   // Platform only: a picture's own pose for a look of the platform's (a member breathing),
   // told as Change::kLook alone. Meant for objects that carry no collider or body below them,
   // which the physics would then not follow.
-  void SetLookPose(Vec3 position, Vec3 scale);
+  void SetLookPose(PlatformKey key, Vec3 position, Vec3 scale);
 
-  // Part accessors for scripts: a missing part ends the handler, as an empty reference does.
-  Image& image() const { return Need(image_, "image"); }
-  Button& button() const { return Need(button_, "button"); }
-  BoxCollider& boxCollider() const { return Need(collider_, "box collider"); }
-  Collider& collider() const { return Need(collider_, "collider"); }
-  Body& body() const { return Need(body_, "body"); }
-  Animator& animator() const { return Need(animator_, "animator"); }
-  Sound& sound() const { return Need(sound_, "sound"); }
-  ParticleEffect& particles() const { return Need(particles_, "particle effect"); }
+  // Part accessors for scripts: a missing part ends the handler, as an empty reference does. A
+  // const object hands out its parts to read only.
+  Image& image() { return Need(image_, "image"); }
+  const Image& image() const { return Need(image_, "image"); }
+  Button& button() { return Need(button_, "button"); }
+  const Button& button() const { return Need(button_, "button"); }
+  BoxCollider& boxCollider() { return Need(collider_, "box collider"); }
+  const BoxCollider& boxCollider() const { return Need(collider_, "box collider"); }
+  Collider& collider() { return Need(collider_, "collider"); }
+  const Collider& collider() const { return Need(collider_, "collider"); }
+  Body& body() { return Need(body_, "body"); }
+  const Body& body() const { return Need(body_, "body"); }
+  Animator& animator() { return Need(animator_, "animator"); }
+  const Animator& animator() const { return Need(animator_, "animator"); }
+  Sound& sound() { return Need(sound_, "sound"); }
+  const Sound& sound() const { return Need(sound_, "sound"); }
+  ParticleEffect& particles() { return Need(particles_, "particle effect"); }
+  const ParticleEffect& particles() const { return Need(particles_, "particle effect"); }
 
   // Unchecked access for the platform and for tests; null when the object has no such part.
-  Image* findImage() const { return Find(image_); }
-  Button* findButton() const { return Find(button_); }
-  BoxCollider* findCollider() const { return Find(collider_); }
-  Body* findBody() const { return Find(body_); }
-  Animator* findAnimator() const { return Find(animator_); }
-  Sound* findSound() const { return Find(sound_); }
-  ParticleEffect* findParticles() const { return Find(particles_); }
+  Image* findImage() { return Find(image_); }
+  const Image* findImage() const { return Find(image_); }
+  Button* findButton() { return Find(button_); }
+  const Button* findButton() const { return Find(button_); }
+  BoxCollider* findCollider() { return Find(collider_); }
+  const BoxCollider* findCollider() const { return Find(collider_); }
+  Body* findBody() { return Find(body_); }
+  const Body* findBody() const { return Find(body_); }
+  Animator* findAnimator() { return Find(animator_); }
+  const Animator* findAnimator() const { return Find(animator_); }
+  Sound* findSound() { return Find(sound_); }
+  const Sound* findSound() const { return Find(sound_); }
+  ParticleEffect* findParticles() { return Find(particles_); }
+  const ParticleEffect* findParticles() const { return Find(particles_); }
 
   // Content and tests build objects with these; each returns the part, adding it once.
   Image& AddImage() { return Add(image_); }
@@ -119,22 +128,35 @@ class Object {
   std::span<const std::unique_ptr<Script>> scripts() const { return scripts_; }
   // Whether a child can carry it about: one of its scripts takes drags.
   bool takesDrags() const;
-  // Takes ownership; the platform attaches the script to this object and its scene.
-  Script& AddScript(std::unique_ptr<Script> script);
+  // Platform only: takes ownership; the platform then attaches the script to this object and
+  // its scene.
+  Script& AddScript(PlatformKey key, std::unique_ptr<Script> script);
 
   // "/a/b/c" from the scene root; the root itself is "/".
   std::string Path() const;
   // The first child with this exact name, or null.
-  Object* FindChild(std::string_view name) const;
-
-  void Notify(Change change) { host_->OnChange(*this, change); }
+  Object* FindChild(std::string_view name);
+  const Object* FindChild(std::string_view name) const;
 
  private:
-  template <class P>
-  P& Need(const std::optional<P>& part, const char* what) const;
-  template <class P>
-  static P* Find(const std::optional<P>& part) {
-    return part ? const_cast<P*>(&*part) : nullptr;
+  // `index` when there is such a child; ends the handler otherwise.
+  std::size_t ChildIndex(std::size_t index) const {
+    if (index >= children_.size()) StopHandler(Path() + " has no child " + std::to_string(index));
+    return index;
+  }
+  std::vector<Object*>::const_iterator FirstNamed(std::string_view name) const;
+  friend class Part;  // a part tells its object's host of each change to it
+  void Notify(Change change);
+
+  // Both take the part's slot as the object holds it, so a const object's part comes out const.
+  template <class Slot>
+  auto Need(Slot& part, const char* what) const -> decltype(*part) {
+    if (!part) StopHandler(Path() + " has no " + what);
+    return *part;
+  }
+  template <class Slot>
+  static auto Find(Slot& part) -> decltype(&*part) {
+    return part ? &*part : nullptr;
   }
   template <class P>
   P& Add(std::optional<P>& part) {
@@ -160,11 +182,5 @@ class Object {
   std::optional<ParticleEffect> particles_;
   std::vector<std::unique_ptr<Script>> scripts_;
 };
-
-template <class P>
-P& Object::Need(const std::optional<P>& part, const char* what) const {
-  if (!part) StopHandler(Path() + " has no " + what);
-  return const_cast<P&>(*part);
-}
 
 }  // namespace toyroom::scene

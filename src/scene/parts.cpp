@@ -4,75 +4,79 @@
 
 namespace toyroom::scene {
 
-void Image::SetEnabled(bool enabled) {
-  enabled_ = enabled;
-  owner_->Notify(Change::kImageEnabled);
+void Part::Tell(Change change) {
+  owner_->Notify(change);
 }
 
-void Image::SetEnabledForLook(bool enabled) {
+void Image::SetEnabled(bool enabled) {
   enabled_ = enabled;
-  owner_->Notify(Change::kLook);
+  Tell(Change::kImageEnabled);
+}
+
+void Image::SetEnabledForLook(PlatformKey /*key*/, bool enabled) {
+  enabled_ = enabled;
+  Tell(Change::kLook);
 }
 
 void Image::SetColor(Color color) {
   color_ = color;
-  owner_->Notify(Change::kImageColor);
+  Tell(Change::kImageColor);
 }
 
 void Button::SetEnabled(bool enabled) {
   enabled_ = enabled;
-  owner_->Notify(Change::kButtonEnabled);
+  Tell(Change::kButtonEnabled);
 }
 
 void BoxCollider::SetEnabled(bool enabled) {
   enabled_ = enabled;
-  owner_->Notify(Change::kColliderEnabled);
+  Tell(Change::kColliderEnabled);
 }
 
 void Body::SetGravityScale(float scale) {
   gravityScale_ = scale;
-  owner_->Notify(Change::kGravityScale);
+  Tell(Change::kGravityScale);
 }
 
 void Body::SetType(BodyType type) {
   type_ = type;
-  owner_->Notify(Change::kBodyType);
+  Tell(Change::kBodyType);
 }
 
 void Body::SetConstraints(std::int32_t constraints) {
   constraints_ = constraints;
-  owner_->Notify(Change::kConstraints);
+  Tell(Change::kConstraints);
 }
 
 void Animator::SetEnabled(bool enabled) {
   enabled_ = enabled;
-  owner_->Notify(Change::kAnimatorEnabled);
+  Tell(Change::kAnimatorEnabled);
 }
 
 void Animator::Play(std::string_view state) {
   state_ = state;
-  owner_->Notify(Change::kAnimatorPlay);
+  Tell(Change::kAnimatorPlay);
 }
 
 void Sound::Play() {
   playing_ = true;
-  owner_->Notify(Change::kSoundPlay);
+  Tell(Change::kSoundPlay);
 }
 
 void Sound::Stop() {
   playing_ = false;
-  owner_->Notify(Change::kSoundStop);
+  Tell(Change::kSoundStop);
 }
 
 void ParticleEffect::Play() {
   emitting_ = true;
   ++plays_;
-  owner_->Notify(Change::kParticlesPlay);
+  Tell(Change::kParticlesPlay);
 }
 
 void ParticleEffect::Stop() {
   emitting_ = false;
-  owner_->Notify(Change::kParticlesStop);
+  Tell(Change::kParticlesStop);
 }
 
 }  // namespace toyroom::scene

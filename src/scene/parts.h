@@ -4,7 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "scene/change.h"
 #include "scene/math.h"
+#include "scene/platform_key.h"
 
 namespace toyroom::scene {
 
@@ -19,9 +21,13 @@ class Part {
   Part(const Part&) = delete;
   Part& operator=(const Part&) = delete;
 
-  Object& object() const { return *owner_; }
+  Object& object() { return *owner_; }
+  const Object& object() const { return *owner_; }
 
  protected:
+  // Tells the owner's host of a change to this part.
+  void Tell(Change change);
+
   Object* owner_;
 };
 
@@ -34,7 +40,7 @@ class Image : public Part {
   void SetEnabled(bool enabled);
   // Platform only: shows or hides the picture for a look of the platform's (a member's face),
   // told as Change::kLook alone.
-  void SetEnabledForLook(bool enabled);
+  void SetEnabledForLook(PlatformKey key, bool enabled);
   Color color() const { return color_; }
   void SetColor(Color color);
 
@@ -108,11 +114,11 @@ class Body : public Part {
   // even when it was taken and let go between two steps.
   bool held() const { return holders_ > 0; }
   std::uint32_t takes() const { return takes_; }
-  void Hold() {
+  void Hold(PlatformKey /*key*/) {
     ++holders_;
     ++takes_;
   }
-  void Release() {
+  void Release(PlatformKey /*key*/) {
     if (holders_ > 0) --holders_;
   }
 
@@ -133,8 +139,8 @@ class Animator : public Part {
   void SetEnabled(bool enabled);
   void Play(std::string_view state);
   const std::string& state() const { return state_; }
-  // Set by the platform when a state ends and moves on to its next state; not a script call.
-  void EnterState(std::string_view state) { state_ = state; }
+  // Platform only: a state ended and moved on to its next state.
+  void EnterState(PlatformKey /*key*/, std::string_view state) { state_ = state; }
 
   std::string controller;  // content path of the controller
 

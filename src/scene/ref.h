@@ -6,14 +6,10 @@
 
 namespace toyroom::scene {
 
-// Thrown to end the handler that is running. The dispatcher catches it around every handler
-// call; what the handler did before stays done, and the next event is handled normally.
-// Scripts never throw it themselves; the checked accessors below and the object's part
-// accessors do. `why` names what was missing, for the one trace line the dispatcher writes.
-struct HandlerStopped {
-  std::string why;
-};
-
+// Ends the handler that is running: the dispatcher catches what this throws around every
+// handler call, and what the handler did before stays done. Scripts never call it themselves;
+// the checked accessors below and the object's part accessors do. `why` names what was
+// missing, for the one trace line the dispatcher writes.
 [[noreturn]] void StopHandler(std::string why);
 
 // A configured reference that the scene fills. Reading an empty one ends the handler.

@@ -4,6 +4,7 @@
 
 #include "scene/math.h"
 #include "scene/object.h"
+#include "scene/platform_key.h"
 #include "scene/sequence.h"
 #include "scene/services.h"
 
@@ -70,7 +71,7 @@ class Script {
   Object& object() const { return *object_; }
 
   // Platform only: done once, before Start.
-  void Attach(Object& object, ScriptContext& context) {
+  void Attach(PlatformKey /*key*/, Object& object, ScriptContext& context) {
     object_ = &object;
     context_ = &context;
   }

@@ -123,7 +123,7 @@ struct FieldTraits<RefArray<Object>> {
   static FieldValue Get(const RefArray<Object>& field) { return field.entries(); }
 };
 
-template <class P, FieldKind K, P* (Object::*Find)() const>
+template <class P, FieldKind K, P* (Object::*Find)()>
 struct PartFieldTraits {
   static constexpr FieldKind kKind = K;
   static void Set(Ref<P>& field, const FieldValue& value) {

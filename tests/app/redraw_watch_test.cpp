@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "scene/platform.h"
 #include "support/test_world.h"
 #include "temp_content.h"
 
@@ -106,10 +107,11 @@ TEST_F(RedrawWatchTest, WhatChangesThePictureMakesOneFrameDue) {
       {"brought to the front", [](auto& t) { t.Find("/picture").BringToFront(); }, true},
       // The platform's own looks (a member's face and breathing) are drawn like the rest.
       {"a look's picture off",
-       [](auto& t) { t.Find("/picture").findImage()->SetEnabledForLook(false); }, true},
+       [](auto& t) { t.Find("/picture").findImage()->SetEnabledForLook(scene::kPlatform, false); },
+       true},
       {"a look's pose",
        [](auto& t) {
-         t.Find("/picture").SetLookPose({0, 0.1F, 0}, {1, 1.02F, 1});
+         t.Find("/picture").SetLookPose(scene::kPlatform, {0, 0.1F, 0}, {1, 1.02F, 1});
        },
        true},
       {"re-parented", [](auto& t) { t.Find("/picture").SetParent(t.Find("/clock")); }, true},

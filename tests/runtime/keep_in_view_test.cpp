@@ -11,6 +11,7 @@
 #include "probe_script.h"
 #include "runtime/core/keep_in_view.h"
 #include "runtime/simulation/scene_simulation.h"
+#include "scene/platform.h"
 #include "support/test_world.h"
 
 namespace toyroom::testing {
@@ -73,7 +74,7 @@ TEST_F(KeepInViewTest, ACarrierMovesInSoThatTheToyInItsHandShows) {
 
 TEST_F(KeepInViewTest, HeldSeatedAndStillToysAreLeftWhereTheyAre) {
   Object& held = Toy("held", 9.5F);
-  held.body().Hold();
+  held.body().Hold(scene::kPlatform);
   Object& seated = Toy("seated", 9.5F);
   seated.body().SetConstraints(scene::kFreezeAll);
   Object& brush = Toy("brush", 9.5F);
@@ -110,7 +111,7 @@ TEST_F(KeepInViewTest, AToyPushedBackOutIsMovedInOnceThenShownInViewQuietly) {
     if (c.announced) {
       toy.SetPosition({c.x, 0.0F, 0.0F});
     } else {
-      toy.SetWorldPoseQuietly({c.x, 0.0F, 0.0F}, 0.0F);
+      toy.SetWorldPoseQuietly(scene::kPlatform, {c.x, 0.0F, 0.0F}, 0.0F);
     }
     world.TakeTrace();
     Check();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "runtime/simulation/scene_simulation.h"
+#include "scene/platform.h"
 #include "scene/script_type.h"
 #include "support/test_world.h"
 
@@ -124,20 +125,20 @@ TEST(PhysicsHoldTest, AFallingBodyTakenByAFingerStaysThereAndIsLetGoFromRest) {
   world.Step(0.5);
   ASSERT_LT(Physics(world).Inspect(box)->velocityY, -4.0F) << "falling";
 
-  box.body().Hold();
+  box.body().Hold(scene::kPlatform);
   world.Step(0.1);
   const float heldAt = box.position().y;
   world.Step(2.0);
   EXPECT_FLOAT_EQ(box.position().y, heldAt) << "held still, it does not sink";
-  box.body().Release();
+  box.body().Release(scene::kPlatform);
   world.Step(0.02);
   EXPECT_GT(Physics(world).Inspect(box)->velocityY, -0.5F) << "let go from rest";
 
   // Taken and let go between two steps: it still starts again from rest.
   world.Step(0.3);
   ASSERT_LT(Physics(world).Inspect(box)->velocityY, -2.0F);
-  box.body().Hold();
-  box.body().Release();
+  box.body().Hold(scene::kPlatform);
+  box.body().Release(scene::kPlatform);
   world.Step(0.02);
   EXPECT_GT(Physics(world).Inspect(box)->velocityY, -0.5F);
 }

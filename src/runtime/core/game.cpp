@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/core/camera.h"
+#include "scene/platform.h"
 
 namespace toyroom::runtime {
 
@@ -203,7 +204,7 @@ void Game::RideFigure(Object& figure, const Object& ridden) {
 
 void Game::DragStart(Object& object, const scene::PointerEvent& pointer) {
   if (trace_->recording()) trace_->Record("drag start " + object.Path());
-  if (scene::Body* body = object.findBody()) body->Hold();
+  if (scene::Body* body = object.findBody()) body->Hold(scene::kPlatform);
   touch_.Begin(*scene_);
   ForEachScript(object, [&](Script& script) { script.OnDragStart(pointer); });
   AnswerTouch(Touch::kPickUp, object);
@@ -220,7 +221,7 @@ void Game::DragEnd(Object& object, const scene::PointerEvent& pointer) {
   if (trace_->recording()) trace_->Record("drag end " + object.Path());
   touch_.Begin(*scene_);
   ForEachScript(object, [&](Script& script) { script.OnDragEnd(pointer); });
-  if (scene::Body* body = object.findBody()) body->Release();
+  if (scene::Body* body = object.findBody()) body->Release(scene::kPlatform);
   AnswerTouch(Touch::kDrop, object);
   life_.Dropped(object, now_);
 }

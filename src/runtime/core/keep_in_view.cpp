@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/core/camera.h"
+#include "scene/platform.h"
 
 namespace toyroom::runtime {
 
@@ -72,7 +73,7 @@ void KeepInView::Check(Scene& scene, const std::function<void(Object&)>& movedQu
     at.x += shift;
     const auto before = corrected_.find(&object);
     if (before != corrected_.end() && before->second.Squeezed(now)) {
-      object.SetWorldPoseQuietly(at, pose.rotation);
+      object.SetWorldPoseQuietly(scene::kPlatform, at, pose.rotation);
       scene.MovedQuietly(object);
       if (movedQuietly) movedQuietly(object);
       continue;

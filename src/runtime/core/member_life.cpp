@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "runtime/core/camera.h"
+#include "scene/platform.h"
 
 namespace toyroom::runtime {
 
@@ -149,7 +150,7 @@ void MemberLife::Refresh(Micros now) {
         scene::Image* picture = child->findImage();
         if (picture == nullptr) continue;
         // Hidden until chosen, whatever content left shown, so that one face shows at a time.
-        if (picture->enabled()) picture->SetEnabledForLook(false);
+        if (picture->enabled()) picture->SetEnabledForLook(scene::kPlatform, false);
         added.faces[static_cast<std::size_t>(row.face)] = picture;
       }
     }
@@ -373,9 +374,10 @@ void MemberLife::Apply(Member& member, Micros now) {
 void MemberLife::Show(Pose& pose, Face face) {
   if (pose.shown == face) return;
   if (scene::Image* old = pose.faces[static_cast<std::size_t>(pose.shown)]) {
-    old->SetEnabledForLook(false);
+    old->SetEnabledForLook(scene::kPlatform, false);
   }
-  if (scene::Image* now = pose.faces[static_cast<std::size_t>(face)]) now->SetEnabledForLook(true);
+  if (scene::Image* now = pose.faces[static_cast<std::size_t>(face)])
+    now->SetEnabledForLook(scene::kPlatform, true);
   pose.shown = face;
 }
 
@@ -387,7 +389,7 @@ void MemberLife::Stretch(Pose& pose, float x, float y) {
   const scene::Vec3 scale{pose.scale.x * x, pose.scale.y * y, pose.scale.z};
   scene::Vec3 position = pose.position;
   position.y += pose.height * pose.scale.y * (y - 1.0F) / 2.0F;
-  pose.object->SetLookPose(position, scale);
+  pose.object->SetLookPose(scene::kPlatform, position, scale);
 }
 
 Face MemberLife::FaceOf(const Object& object) const {

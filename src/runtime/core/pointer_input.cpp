@@ -141,7 +141,7 @@ const Object* TopPictureIn(const Object& object, const scene::Pose& above, scene
                            PictureMasks* masks) {
   if (!object.activeSelf()) return nullptr;
   const scene::Pose pose = Below(above, object.localPose());
-  const std::span<Object* const> children = object.children();
+  const std::span<const Object* const> children = object.children();
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
     if (const Object* found = TopPictureIn(**it, pose, world, masks)) return found;
   }
@@ -188,7 +188,7 @@ bool PointerInput::Seen(const Scene& scene, const Object& object, float x, float
   if (!root.activeSelf()) return false;
   const scene::Vec3 world = Camera::ScreenToWorld({x, y, 0.0F});
   const Object* top = nullptr;
-  const std::span<Object* const> children = root.children();
+  const std::span<const Object* const> children = root.children();
   for (auto it = children.rbegin(); it != children.rend() && top == nullptr; ++it) {
     top = TopPictureIn(**it, root.localPose(), world, masks);
   }

@@ -51,8 +51,8 @@ Object& Scene::Create(std::string name, Object* parent) {
 }
 
 Script& Scene::AddScript(Object& object, const scene::ScriptType& type) {
-  Script& script = object.AddScript(type.Create());
-  script.Attach(object, *context_);
+  Script& script = object.AddScript(scene::kPlatform, type.Create());
+  script.Attach(scene::kPlatform, object, *context_);
   scripts_.push_back(&script);
   if (type.takesDrags()) dragTakers_.insert(&object);
   ++pickChanges_;

@@ -15,6 +15,7 @@
 #include "runtime/core/touch_sounds.h"
 #include "runtime/core/trace.h"
 #include "scene/object.h"
+#include "scene/platform.h"
 #include "scene/script.h"
 #include "scene/script_type.h"
 

@@ -6,6 +6,8 @@
 #include <limits>
 #include <utility>
 
+#include "scene/platform.h"
+
 namespace toyroom::runtime {
 
 using scene::Change;
@@ -120,7 +122,8 @@ void Animation::Scan() {
     player->controller =
         animator->controller.empty() ? nullptr : assets_->Controller(animator->controller);
     if (player->controller != nullptr) {
-      if (animator->state().empty()) animator->EnterState(player->controller->defaultState);
+      if (animator->state().empty())
+        animator->EnterState(scene::kPlatform, player->controller->defaultState);
       Enter(*player, player->controller->Find(animator->state()), 0.0);
     }
     playerOf_.emplace(object, player.get());
@@ -180,7 +183,7 @@ void Animation::Advance(double seconds) {
       }
       if (std::exchange(player.waited, false) && player.controller != nullptr &&
           player.controller->restartWhenShown) {
-        player.animator->EnterState(player.controller->defaultState);
+        player.animator->EnterState(scene::kPlatform, player.controller->defaultState);
         Enter(player, player.controller->Find(player.controller->defaultState), 0.0);
       }
       if (!Plays(player)) continue;
@@ -197,7 +200,7 @@ void Animation::Advance(double seconds) {
         const AnimatorState* next =
             state.next.empty() ? nullptr : player.controller->Find(state.next);
         if (next == nullptr) break;
-        player.animator->EnterState(next->name);
+        player.animator->EnterState(scene::kPlatform, next->name);
         Enter(player, next, player.time - length);
       }
       Apply(player, shows, moved);

@@ -9,6 +9,8 @@
 #include <numbers>
 #include <utility>
 
+#include "scene/platform.h"
+
 namespace toyroom::runtime {
 
 using scene::BodyType;
@@ -619,7 +621,8 @@ void PhysicsWorld::WriteBack() {
       entry->shownRotation = rotation;
     }
     const scene::Pose before = entry->object->localPose();
-    object.SetWorldPoseQuietly({position.x, position.y, world.position.z}, rotation, above);
+    object.SetWorldPoseQuietly(scene::kPlatform, {position.x, position.y, world.position.z},
+                               rotation, above);
     // Most bodies of a settled place lie still: only one that moved is told to the pointer.
     const scene::Pose& after = entry->object->localPose();
     if (std::memcmp(&before, &after, sizeof(scene::Pose)) != 0) {
