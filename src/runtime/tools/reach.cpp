@@ -95,13 +95,22 @@ Reach MeasureReach(const Scene& scene, Object& object, PictureMasks* masks, floa
 bool TakenAtItsPicture(const Scene& scene, Object& object, PictureMasks* masks, float step) {
   bool shown = false;
   bool taken = false;
+  const auto takes = [&](const Object* picked, float, float) {
+    taken = picked == &object || (picked != nullptr && scene.TakesDrags(*picked));
+    return !taken;
+  };
   ForEachShownPoint(scene, object, masks, step, PointerInput::Seen,
-                    [&](const Object* picked, float, float) {
+                    [&](const Object* picked, float x, float y) {
                       shown = true;
-                      taken = picked == &object || (picked != nullptr && scene.TakesDrags(*picked));
-                      return !taken;
+                      return takes(picked, x, y);
                     });
-  return taken || !shown;
+  if (taken || !shown) return true;
+  // Seen only where no tap takes it, such as a face picture drawn a little past the pose that
+  // takes the taps, while toys lie over the rest (babies hung in one portrait, one in front of
+  // the other): where a tap on its picture takes a toy lying over it, the child moves that toy
+  // away and takes it.
+  ForEachShownPoint(scene, object, masks, step, PointerInput::Shows, takes);
+  return taken;
 }
 
 std::vector<Reach> MeasureSceneReach(const Scene& scene, PictureMasks* masks, float step) {

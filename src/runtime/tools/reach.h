@@ -34,9 +34,10 @@ struct Reach {
 Reach MeasureReach(const Scene& scene, scene::Object& object, PictureMasks* masks, float step);
 
 // Whether a tap where a child sees the object (no picture drawn opaque over it there) picks
-// it, or a toy lying over it that the child can move away first; true also when nothing of it
-// can be seen (behind drawn curtains, under an open panel). Grid points `step` pixels apart,
-// stopping at the first that takes it.
+// it, or a toy lying over it that the child can move away first; or else whether a tap on its
+// picture as the pointer sees it (whatever lies over it) picks a toy that the child can move
+// away to find it. True also when nothing of it can be seen (behind drawn curtains, under an
+// open panel). Grid points `step` pixels apart, stopping at the first that takes it.
 bool TakenAtItsPicture(const Scene& scene, scene::Object& object, PictureMasks* masks, float step);
 
 // Every object a child can press or drag now (shown, with an enabled button or a script that
