@@ -86,7 +86,7 @@ TEST(ToyBoxesTest, NoToySwingsAPictureOutOfTheBoxThatTakesIt) {
     for (Object* toy : toys) {
       scene::Animator& animator = *toy->findAnimator();
       const std::optional<std::string> text =
-          runtime::ReadFile(content.folder() / animator.controller);
+          runtime::ReadFile(content.folder() / animator.controller).bytes;
       ASSERT_TRUE(text.has_value()) << animator.controller;
       std::vector<std::string> problems;
       const auto controller = runtime::ParseController(*text, animator.controller, problems);
