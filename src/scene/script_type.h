@@ -56,6 +56,9 @@ struct HandlerInfo {
   // A press handler that tells its controls apart by the pressed control's name, compared with
   // the script's kPressed tested names: a control of another name bound to it does nothing.
   bool byPressedName = false;
+  // A press handler that acts on the app's menu row named as the pressed control: the checker
+  // holds each control bound to it to a row, and the coverage report counts the rows.
+  bool byMenuRow = false;
 };
 
 // The one description of a script type: its name, whether its object takes drags, its fields
@@ -215,6 +218,14 @@ template <class T>
 HandlerInfo PressHandler(std::string name, void (T::*handler)()) {
   HandlerInfo info = Handler(std::move(name), handler);
   info.byPressedName = true;
+  return info;
+}
+
+// A press handler of script T that acts on the menu row of the pressed control's name.
+template <class T>
+HandlerInfo MenuHandler(std::string name, void (T::*handler)()) {
+  HandlerInfo info = Handler(std::move(name), handler);
+  info.byMenuRow = true;
   return info;
 }
 
