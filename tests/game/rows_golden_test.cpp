@@ -18,8 +18,6 @@
 #include <vector>
 
 #include "game/script_catalog.h"
-#include "runtime/content/content.h"
-#include "runtime/content/menu_rows.h"
 #include "scene/script_type.h"
 #include "support/test_world.h"
 
@@ -75,13 +73,6 @@ const std::map<std::string, std::vector<Own>>& OwnIdentities() {
   return own;
 }
 
-// The shipped menu: the menu script's rows are content.
-const std::vector<scene::MenuRow>& ShippedMenu() {
-  static const std::vector<scene::MenuRow> rows =
-      runtime::Content::Load(TOYROOM_CONTENT_DIR, true).settings().menu;
-  return rows;
-}
-
 // One script on an object of its own, every field filled: each reference with an object under
 // "/rig" that carries every part, each array with enough of them, each counter at 0.
 class Rig {
@@ -124,7 +115,7 @@ class Rig {
     return world.TakeEffects({TestWorld::kPressLines, TestWorld::kContactLines});
   }
 
-  TestWorld world{ShippedMenu()};
+  TestWorld world;
   scene::Object* self = nullptr;
   scene::Script* script = nullptr;
 
@@ -216,7 +207,7 @@ std::string RowsTrace() {
     const auto listed = OwnIdentities().find(type->name());
     const std::vector<Own> owns =
         listed != OwnIdentities().end() ? listed->second : std::vector<Own>{{false, "self"}};
-    for (const scene::TestedName& name : runtime::TestedNamesOf(*type, ShippedMenu())) {
+    for (const scene::TestedName& name : type->tested()) {
       if (name.kind == scene::NameTest::kPressed) {
         Presses(out, *type, name.text);
       } else {

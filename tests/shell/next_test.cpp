@@ -31,7 +31,7 @@ struct MenuCase {
   MenuLink link;
 };
 
-// The shipped menu as it stands: a change to the content's rows must change this table too.
+// The shipped menu as it stands: changing one of these rows in the content fails here.
 const MenuCase kShipped[] = {
     {"button", "Selection_Scene 1", false, MenuLink::kNone},
     {"Selection_Scene 1", "Selection_Scene 1", true, MenuLink::kNone},
@@ -70,19 +70,14 @@ const std::vector<scene::MenuRow>& ShippedMenu() {
   return rows;
 }
 
-TEST(ShippedMenuTest, TheContentsRowsAreTheTableOfTheShippedMenu) {
-  auto byName = [](const scene::MenuRow& a, const scene::MenuRow& b) {
-    return a.pressed < b.pressed;
-  };
-  std::vector<scene::MenuRow> expected;
-  for (const MenuCase& row : kShipped)
-    expected.push_back(RowOf(row));
-  std::vector<scene::MenuRow> shipped = ShippedMenu();
-  std::sort(expected.begin(), expected.end(), byName);
-  std::sort(shipped.begin(), shipped.end(), byName);
-  ASSERT_EQ(shipped.size(), expected.size());
-  for (std::size_t i = 0; i < shipped.size(); ++i) {
-    EXPECT_EQ(shipped[i], expected[i]) << "row " << expected[i].pressed;
+// Every shipped row stays as it is; a new place's row may join them.
+TEST(ShippedMenuTest, TheContentKeepsEveryRowOfTheShippedMenu) {
+  for (const MenuCase& row : kShipped) {
+    const auto found =
+        std::find_if(ShippedMenu().begin(), ShippedMenu().end(),
+                     [&](const scene::MenuRow& shipped) { return shipped.pressed == row.pressed; });
+    ASSERT_NE(found, ShippedMenu().end()) << "no row " << row.pressed;
+    EXPECT_EQ(*found, RowOf(row)) << "row " << row.pressed;
   }
 }
 

@@ -44,7 +44,8 @@ std::vector<scene::MenuRow> ReadMenu(const JsonReader& in, const JsonReader& sce
   for (const std::size_t i : order)
     listed.push_back(std::move(rows[i]));
   rows = std::move(listed);
-  for (const auto& [name, file] : scenes.node().items()) {
+  for (const auto& entry : scenes.node().items()) {
+    const std::string& name = entry.key();
     const bool loaded = std::any_of(rows.begin(), rows.end(),
                                     [&](const scene::MenuRow& row) { return row.loads == name; });
     if (name == firstScene || loaded) continue;
