@@ -7,7 +7,7 @@ const scene::ScriptType& TapToPlay::Type() {
   static const scene::ScriptType type = scene::ScriptType::Of<TapToPlay>(
       "TapToPlay", false,
       {Field("animator", &TapToPlay::animator), Field("sound", &TapToPlay::sound)},
-      {scene::Handler("OnBtnClick", &TapToPlay::OnBtnClick)});
+      {scene::PressedStateHandler("OnBtnClick", &TapToPlay::OnBtnClick, "animator")});
   return type;
 }
 

@@ -17,6 +17,7 @@
 #include "runtime/content/music_score.h"
 #include "runtime/content/physics_load.h"
 #include "runtime/content/pressed_names.h"
+#include "runtime/content/pressed_states.h"
 #include "runtime/content/scene_builder.h"
 #include "runtime/content/scene_json.h"
 #include "runtime/core/content_words.h"
@@ -285,6 +286,7 @@ void Content::CheckScenes(const scene::ScriptRegistry& registry) {
   }
   InertContext context;
   std::set<std::string> menuControls;
+  AssetLibrary assets(files_ ? ReaderOf(files_, ContentKind::kJson) : ContentReader{});
   for (const auto& [name, def] : scenes_) {
     Scene scene(name, context, context.trace());
     scene.SetBuilding(true);
@@ -293,6 +295,7 @@ void Content::CheckScenes(const scene::ScriptRegistry& registry) {
     // With ads off no banner is ever drawn, so nothing can lie under it.
     if (settings_.ads.enabled) CheckBannerBand(scene, def.file, problems_);
     CheckPressedNames(scene, def.file, problems_);
+    if (files_) CheckPressedStates(scene, def.file, assets, problems_);
     CheckPhysicsLoad(scene, def.file, ContentLimits{}, problems_);
   }
   if (app_ && !firstSceneOnly_) CheckMenuRowsUsed(*app_, settings_.menu, menuControls, problems_);
