@@ -10,6 +10,7 @@ namespace toyroom::runtime {
 
 std::vector<scene::MenuRow> ReadMenu(const JsonReader& in, const JsonReader& scenes,
                                      const std::string& firstScene) {
+  const std::size_t before = in.problems().size();
   std::vector<scene::MenuRow> rows;
   std::vector<TextSpot> spots;
   for (const auto& [pressed, entry] : in.node().items()) {
@@ -51,6 +52,7 @@ std::vector<scene::MenuRow> ReadMenu(const JsonReader& in, const JsonReader& sce
     if (name == firstScene || loaded) continue;
     scenes.Problem(name, "no row of the menu loads this scene, so no card leads to it");
   }
+  InTextOrder(in.problems(), before);
   return rows;
 }
 
