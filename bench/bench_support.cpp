@@ -64,7 +64,9 @@ HeadlessGame::HeadlessGame(const CheckedContent& checked, runtime::SceneFactory 
     : checked_(&checked),
       ads_(trace_),
       device_(trace_),
-      game_(std::move(scenes), {ads_, device_, checked.content.settings().store}, trace_) {
+      game_(std::move(scenes),
+            {ads_, device_, checked.content.settings().store, checked.content.settings().menu},
+            trace_) {
   trace_.SetKeep(false);
   ForgetAssets();
 }

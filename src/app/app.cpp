@@ -98,7 +98,8 @@ App::App(const runtime::Content& content, const scene::ScriptRegistry& registry,
   // Nothing keeps the trace's lines in play; it is there for the services' own records.
   trace_.SetKeep(false);
   game_ = std::make_unique<runtime::Game>(
-      content.Factory(registry), runtime::GameServices{ads_, device_, content.settings().store},
+      content.Factory(registry),
+      runtime::GameServices{ads_, device_, content.settings().store, content.settings().menu},
       trace_);
 }
 

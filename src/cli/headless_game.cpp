@@ -5,7 +5,8 @@
 namespace toyroom::cli {
 
 HeadlessGame::HeadlessGame(const runtime::Content& content, const scene::ScriptRegistry& registry)
-    : game(content.Factory(registry), {ads, device, content.settings().store}, trace) {
+    : game(content.Factory(registry),
+           {ads, device, content.settings().store, content.settings().menu}, trace) {
   InstallSystems(game, content);
 }
 

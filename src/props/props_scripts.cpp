@@ -3,6 +3,7 @@
 #include "props/buttons.h"
 #include "props/machine.h"
 #include "props/particles.h"
+#include "props/tap_to_play.h"
 
 namespace toyroom {
 
@@ -10,6 +11,7 @@ void RegisterPropsScripts(scene::ScriptRegistry& registry) {
   registry.Add(Buttons::Type());
   registry.Add(Machine::Type());
   registry.Add(Particles::Type());
+  registry.Add(TapToPlay::Type());
 }
 
 }  // namespace toyroom

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "scene/math.h"
+#include "scene/menu.h"
 #include "scene/object.h"
 #include "scene/platform_key.h"
 #include "scene/sequence.h"
@@ -34,6 +36,8 @@ class ScriptContext {
   virtual Ads& ads() = 0;
   virtual Device& device() = 0;
   virtual const StoreSettings& storeSettings() const = 0;
+  // The menu's rows as the app's content lists them, each pressed name once.
+  virtual const std::vector<MenuRow>& menuRows() const = 0;
   // The main camera's world point for a screen point (x, y in pixels, z the distance from
   // the camera).
   virtual Vec3 ScreenToWorld(Vec3 screen) const = 0;

@@ -56,6 +56,13 @@ struct HandlerInfo {
   // A press handler that tells its controls apart by the pressed control's name, compared with
   // the script's kPressed tested names: a control of another name bound to it does nothing.
   bool byPressedName = false;
+  // A press handler that acts on the app's menu row named as the pressed control: the checker
+  // holds each control bound to it to a row, and the coverage report counts the rows.
+  bool byMenuRow = false;
+  // For a press handler that plays, on the animator of this field's object, the state named as
+  // the pressed control: the checker holds each control bound to it to a state of that
+  // animator's controller. Empty for every other handler.
+  std::string playsPressedStateOf = {};
 };
 
 // The one description of a script type: its name, whether its object takes drags, its fields
@@ -215,6 +222,23 @@ template <class T>
 HandlerInfo PressHandler(std::string name, void (T::*handler)()) {
   HandlerInfo info = Handler(std::move(name), handler);
   info.byPressedName = true;
+  return info;
+}
+
+// A press handler of script T that acts on the menu row of the pressed control's name.
+template <class T>
+HandlerInfo MenuHandler(std::string name, void (T::*handler)()) {
+  HandlerInfo info = Handler(std::move(name), handler);
+  info.byMenuRow = true;
+  return info;
+}
+
+// A press handler of script T that plays the state named as the pressed control on the animator
+// of field `field`'s object.
+template <class T>
+HandlerInfo PressedStateHandler(std::string name, void (T::*handler)(), std::string field) {
+  HandlerInfo info = Handler(std::move(name), handler);
+  info.playsPressedStateOf = std::move(field);
   return info;
 }
 

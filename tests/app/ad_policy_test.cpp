@@ -50,7 +50,9 @@ class AdPolicyTest : public ::testing::Test {
   runtime::Trace trace;
   app::HouseAds ads{content.settings().ads, trace};
   runtime::RecordingDevice device{trace};
-  runtime::Game game{content.Factory(registry), {ads, device, content.settings().store}, trace};
+  runtime::Game game{content.Factory(registry),
+                     {ads, device, content.settings().store, content.settings().menu},
+                     trace};
   double now = 0.0;
   std::vector<double> shownAt;
 };

@@ -43,7 +43,8 @@ TEST(MembersAliveTest, EveryMemberOfEveryPlaceShowsAFaceAtRestAndIsLiftedWhenTak
     trace.SetKeep(false);
     runtime::RecordingAds ads(trace);
     runtime::RecordingDevice device(trace);
-    runtime::Game game(content.Factory(registry), {ads, device, content.settings().store}, trace);
+    runtime::Game game(content.Factory(registry),
+                       {ads, device, content.settings().store, content.settings().menu}, trace);
     game.SetSystemsFactory(runtime::SceneSystemsFactory(content.folder()));
     ASSERT_TRUE(game.Start(name));
     std::vector<scene::Object*> found;

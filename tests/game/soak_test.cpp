@@ -38,7 +38,8 @@ TEST(SoakTest, AThousandSceneLoadsKeepMemoryFlat) {
   runtime::Trace trace;
   runtime::RecordingAds ads(trace);
   runtime::RecordingDevice device(trace);
-  runtime::Game game(content.Factory(registry), {ads, device, content.settings().store}, trace);
+  runtime::Game game(content.Factory(registry),
+                     {ads, device, content.settings().store, content.settings().menu}, trace);
   game.SetSystemsFactory(runtime::SceneSystemsFactory(content.folder()));
   std::ostringstream out;
   runtime::ReplayRunner runner(game, ads, device, out);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "runtime/content/content_keys.h"
+#include "runtime/content/menu_rows.h"
 #include "runtime/content/scene_def.h"
 #include "runtime/core/life_settings.h"
 #include "runtime/core/touch_sounds.h"
@@ -63,6 +64,7 @@ TEST(ContentSchemaTest, SchemasAndTheReaderAcceptTheSameKeys) {
       {"app.schema.json", "/properties/life", {kLifeKeys}},
       {"app.schema.json", "/properties/life/properties/voices", {voiceKeys}},
       {"app.schema.json", "/$defs/soundtrack", {kSoundtrackKeys}},
+      {"app.schema.json", "/$defs/menuRow", {kMenuRowKeys}},
       {"tune.schema.json", "", {kTuneKeys}},
       {"tune.schema.json", "/$defs/instrument", {kInstrumentKeys}},
       {"ambience.schema.json", "", {kAmbienceKeys}},

@@ -201,7 +201,7 @@ TEST(SceneManagerTest, AskingForTheSceneBeforeAnyIsOpenSaysSo) {
   runtime::Trace trace;
   runtime::RecordingAds ads(trace);
   runtime::RecordingDevice device(trace);
-  runtime::Game game([](std::string_view, runtime::Scene&) { return false; }, {ads, device, {}},
+  runtime::Game game([](std::string_view, runtime::Scene&) { return false; }, {ads, device, {}, {}},
                      trace);
   EXPECT_FALSE(game.Start("nowhere"));
   EXPECT_FALSE(game.hasScene());

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/next.h"
 #include "shell/shell_scripts.h"
 
 namespace toyroom {
@@ -20,7 +19,7 @@ TEST(CoverageTest, TheMenuRowsThatTheShippedScenesReachAreCounted) {
   ASSERT_NE(next, coverage.scripts.end());
   EXPECT_GE(next->instances, 2);
   // Every row of the menu is counted, however many places it lists.
-  EXPECT_EQ(next->reached.size() + next->missed.size(), Next::Type().tested().size());
+  EXPECT_EQ(next->reached.size() + next->missed.size(), content.settings().menu.size());
   for (const char* name : {"button", "rate", "more", "Cafe-scene", "down-scene"}) {
     EXPECT_NE(std::find(next->reached.begin(), next->reached.end(),
                         scene::TestedName{scene::NameTest::kPressed, name}),

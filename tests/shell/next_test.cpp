@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
-#include <optional>
+#include <iterator>
 #include <string>
+#include <vector>
 
+#include "runtime/content/content.h"
+#include "scene/menu.h"
 #include "scene/store_links.h"
 #include "support/test_world.h"
 
@@ -18,34 +22,70 @@ constexpr const char* kDetails =
     "https://store.example.com/store/apps/details?id=com.example.toyroom";
 constexpr const char* kDeveloper = "https://store.example.com/store/apps/dev?id=Example%20Studio";
 
+using scene::MenuLink;
+
 struct MenuCase {
   const char* pressed;
   const char* loads;  // null: the scene stays
   bool interstitial;
-  const char* opens;  // null: no link
+  MenuLink link;
 };
 
-// Every row of the menu, and names that must match none.
-const MenuCase kCases[] = {
-    MenuCase{"button", "Selection_Scene 1", false, nullptr},
-    MenuCase{"Selection_Scene 1", "Selection_Scene 1", true, nullptr},
-    MenuCase{"rate", nullptr, false, kDetails},
-    MenuCase{"more", nullptr, false, kDeveloper},
-    MenuCase{"Cafe-scene", "Cafe-scene", false, nullptr},
-    MenuCase{"Computer-scene", "Computer-scene", false, nullptr},
-    MenuCase{"Cort-scene", "Cort-scene", true, nullptr},
-    MenuCase{"Train-scene 1", "Train-scene 1", false, nullptr},
-    MenuCase{"officenews-scene", "officenews-scene", true, nullptr},
-    MenuCase{"park-scene", "park-scene", false, nullptr},
-    MenuCase{"down-scene", "down-scene", true, nullptr},
-    // Names match exactly: case, spaces and digits count.
-    MenuCase{"train-scene 1", nullptr, false, nullptr},
-    MenuCase{"Train-scene1", nullptr, false, nullptr},
-    MenuCase{"Train-scene 1 ", nullptr, false, nullptr},
-    MenuCase{"Selection_Scene", nullptr, false, nullptr},
-    MenuCase{"Button", nullptr, false, nullptr},
-    MenuCase{"", nullptr, false, nullptr},
+// The shipped menu as it stands: changing one of these rows in the content fails here.
+const MenuCase kShipped[] = {
+    {"button", "Selection_Scene 1", false, MenuLink::kNone},
+    {"Selection_Scene 1", "Selection_Scene 1", true, MenuLink::kNone},
+    {"rate", nullptr, false, MenuLink::kAppDetails},
+    {"more", nullptr, false, MenuLink::kDeveloperPage},
+    {"Cafe-scene", "Cafe-scene", false, MenuLink::kNone},
+    {"Computer-scene", "Computer-scene", false, MenuLink::kNone},
+    {"Cort-scene", "Cort-scene", true, MenuLink::kNone},
+    {"Train-scene 1", "Train-scene 1", false, MenuLink::kNone},
+    {"officenews-scene", "officenews-scene", true, MenuLink::kNone},
+    {"park-scene", "park-scene", false, MenuLink::kNone},
+    {"down-scene", "down-scene", true, MenuLink::kNone},
 };
+
+// Names match exactly: case, spaces and digits count, so these do nothing.
+const MenuCase kUnmatched[] = {
+    {"train-scene 1", nullptr, false, MenuLink::kNone},
+    {"Train-scene1", nullptr, false, MenuLink::kNone},
+    {"Train-scene 1 ", nullptr, false, MenuLink::kNone},
+    {"Selection_Scene", nullptr, false, MenuLink::kNone},
+    {"Button", nullptr, false, MenuLink::kNone},
+    {"", nullptr, false, MenuLink::kNone},
+};
+
+scene::MenuRow RowOf(const MenuCase& row) {
+  return {row.pressed, row.loads != nullptr ? row.loads : "", row.interstitial, row.link};
+}
+
+// The menu rows of the shipped app.json, read once.
+const std::vector<scene::MenuRow>& ShippedMenu() {
+  static const std::vector<scene::MenuRow> rows = [] {
+    const runtime::Content content = runtime::Content::Load(TOYROOM_CONTENT_DIR, true);
+    EXPECT_EQ(content.problems(), std::vector<std::string>{});
+    return content.settings().menu;
+  }();
+  return rows;
+}
+
+// Every shipped row stays as it is; a new place's row may join them.
+TEST(ShippedMenuTest, TheContentKeepsEveryRowOfTheShippedMenu) {
+  for (const MenuCase& row : kShipped) {
+    const auto found =
+        std::find_if(ShippedMenu().begin(), ShippedMenu().end(),
+                     [&](const scene::MenuRow& shipped) { return shipped.pressed == row.pressed; });
+    ASSERT_NE(found, ShippedMenu().end()) << "no row " << row.pressed;
+    EXPECT_EQ(*found, RowOf(row)) << "row " << row.pressed;
+  }
+}
+
+std::vector<MenuCase> AllCases() {
+  std::vector<MenuCase> cases(std::begin(kShipped), std::end(kShipped));
+  cases.insert(cases.end(), std::begin(kUnmatched), std::end(kUnmatched));
+  return cases;
+}
 
 class NextTest : public ::testing::TestWithParam<MenuCase> {
  protected:
@@ -53,8 +93,8 @@ class NextTest : public ::testing::TestWithParam<MenuCase> {
     world.Define("Menu",
                  [](runtime::Scene& scene) { scene.AddScript<Next>(scene.Create("Menu")); });
     // Every scene a row loads, so each load can happen.
-    for (const MenuCase& row : kCases) {
-      if (row.loads != nullptr) world.Define(row.loads, nullptr);
+    for (const scene::MenuRow& row : ShippedMenu()) {
+      if (!row.loads.empty()) world.Define(row.loads, nullptr);
     }
     world.Load("Menu");
     world.trace.Clear();
@@ -63,7 +103,7 @@ class NextTest : public ::testing::TestWithParam<MenuCase> {
   // Presses a control of this name bound to the menu and lets the frame finish.
   void Press(const std::string& name) { world.Click(world.Control(name, menu(), "OnBtnCLick")); }
 
-  TestWorld world;
+  TestWorld world{ShippedMenu()};
 };
 
 TEST_P(NextTest, EachRowLoadsAsksAndOpensExactlyAsListed) {
@@ -74,7 +114,10 @@ TEST_P(NextTest, EachRowLoadsAsksAndOpensExactlyAsListed) {
   std::vector<std::string> expected{"press /" + std::string(row.pressed)};
   if (row.loads != nullptr) expected.push_back("load \"" + std::string(row.loads) + "\"");
   if (row.interstitial) expected.push_back("ads interstitial shown");
-  if (row.opens != nullptr) expected.push_back("device open " + std::string(row.opens));
+  if (row.link == MenuLink::kAppDetails) expected.push_back(std::string("device open ") + kDetails);
+  if (row.link == MenuLink::kDeveloperPage) {
+    expected.push_back(std::string("device open ") + kDeveloper);
+  }
   EXPECT_EQ(trace, expected) << "the load is requested before the interstitial, in one run";
   EXPECT_EQ(world.scene().name(), "Menu") << "the load waits for the end of the frame";
 
@@ -83,7 +126,7 @@ TEST_P(NextTest, EachRowLoadsAsksAndOpensExactlyAsListed) {
   EXPECT_FALSE(world.ads.interstitialShowing()) << "the menu never sets the flag";
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, NextTest, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Rows, NextTest, ::testing::ValuesIn(AllCases()),
                          [](const ::testing::TestParamInfo<MenuCase>& info) {
                            std::string name = std::to_string(info.index) + "_";
                            for (const char c : std::string(info.param.pressed)) {

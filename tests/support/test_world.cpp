@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "runtime/simulation/scene_simulation.h"
 #include "scene/script_type.h"
 
 namespace toyroom::testing {
 
-TestWorld::TestWorld()
+TestWorld::TestWorld(std::vector<scene::MenuRow> menu)
     : game(
           [this](std::string_view name, runtime::Scene& scene) {
             const auto at = scenes_.find(name);
@@ -16,7 +17,7 @@ TestWorld::TestWorld()
             if (at->second) at->second(scene);
             return true;
           },
-          {ads, device, {}}, trace) {
+          {ads, device, {}, std::move(menu)}, trace) {
   scenes_["test"] = nullptr;
   game.Start("test");
   trace.Clear();

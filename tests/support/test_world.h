@@ -27,7 +27,8 @@ class TestWorld {
  public:
   using Builder = std::function<void(runtime::Scene&)>;
 
-  TestWorld();
+  // `menu`: the rows the menu script answers.
+  explicit TestWorld(std::vector<scene::MenuRow> menu = {});
   // Gives scenes loaded from now on real physics, animators and particles, reading controller
   // and preset files from `folder` (the current "test" scene has none).
   void EnableSimulation(const std::string& folder);

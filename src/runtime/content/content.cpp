@@ -12,9 +12,11 @@
 #include "runtime/content/content_keys.h"
 #include "runtime/content/inert_context.h"
 #include "runtime/content/json_reader.h"
+#include "runtime/content/menu_rows.h"
 #include "runtime/content/music_score.h"
 #include "runtime/content/physics_load.h"
 #include "runtime/content/pressed_names.h"
+#include "runtime/content/pressed_states.h"
 #include "runtime/content/scene_builder.h"
 #include "runtime/content/scene_json.h"
 #include "runtime/content/settings_table.h"
@@ -185,6 +187,7 @@ Content Content::Load(const fs::path& folder, bool firstSceneOnly) {
 Content Content::Load(std::shared_ptr<const ContentFiles> files, bool firstSceneOnly) {
   Content content;
   content.folder_ = files->folder();
+  content.firstSceneOnly_ = firstSceneOnly;
   content.files_ = files;
   std::vector<std::string>& problems = content.problems_;
   const ContentBytes appFile = files->Read(kAppFile, ContentKind::kJson);
@@ -252,6 +255,9 @@ Content Content::Load(std::shared_ptr<const ContentFiles> files, bool firstScene
   if (!settings.firstScene.empty() && !in.At("scenes").contains(settings.firstScene)) {
     in.Problem("firstScene", "no scene named " + Quote(settings.firstScene));
   }
+  if (in.Has("menu") && in.Child("menu").node().is_object()) {
+    settings.menu = ReadMenu(in.Member("menu"), scenes, settings.firstScene);
+  }
   for (const auto& [name, soundtrack] : settings.music) {
     if (!in.At("scenes").contains(name))
       in.Member("music").Problem(name, "no scene named " + Quote(name));
@@ -274,15 +280,20 @@ void Content::CheckScenes(const scene::ScriptRegistry& registry) {
                                   "unknown script type \"" + type + "\""));
   }
   InertContext context;
+  std::set<std::string> menuControls;
+  AssetLibrary assets(files_ ? ReaderOf(files_, ContentKind::kJson) : ContentReader{});
   for (const auto& [name, def] : scenes_) {
     Scene scene(name, context, context.trace());
     scene.SetBuilding(true);
     BuildScene(def, registry, scene, problems_);
+    CheckMenuControls(scene, def.file, settings_.menu, menuControls, problems_);
     // With ads off no banner is ever drawn, so nothing can lie under it.
     if (settings_.ads.enabled) CheckBannerBand(scene, def.file, problems_);
     CheckPressedNames(scene, def.file, problems_);
+    if (files_) CheckPressedStates(scene, def.file, assets, problems_);
     CheckPhysicsLoad(scene, def.file, ContentLimits{}, problems_);
   }
+  if (app_ && !firstSceneOnly_) CheckMenuRowsUsed(*app_, settings_.menu, menuControls, problems_);
 }
 
 void Content::CheckFiles(const FileCheck& check) {

@@ -16,6 +16,7 @@
 #include "runtime/core/life_settings.h"
 #include "runtime/core/scene_factory.h"
 #include "runtime/core/touch_sounds.h"
+#include "scene/menu.h"
 #include "scene/script_registry.h"
 #include "scene/services.h"
 
@@ -38,6 +39,8 @@ struct AppSettings {
   DeviceSettings device;
   TouchSounds touchSounds;
   LifeSettings life;
+  // The controls the menu answers, by pressed name.
+  std::vector<scene::MenuRow> menu;
   // By scene name; a scene that is not listed plays no music.
   std::map<std::string, SoundtrackDef, std::less<>> music;
 };
@@ -88,6 +91,8 @@ class Content {
   void CheckMusic(const CheckOne& checkFile);
 
   std::filesystem::path folder_;
+  // Only the first scene was read: what holds across scenes cannot be checked.
+  bool firstSceneOnly_ = false;
   std::shared_ptr<const ContentFiles> files_;
   AppSettings settings_;
   std::map<std::string, SceneDef, std::less<>> scenes_;

@@ -11,8 +11,8 @@ namespace toyroom::runtime {
 // holds the JSON schemas in content/schema to these same lists.
 using Keys = std::string_view;
 
-inline constexpr std::array<Keys, 8> kAppKeys{"firstScene", "scenes",      "store", "ads",
-                                              "device",     "touchSounds", "life",  "music"};
+inline constexpr std::array<Keys, 9> kAppKeys{"firstScene",  "scenes", "store", "ads", "device",
+                                              "touchSounds", "life",   "music", "menu"};
 inline constexpr std::array<Keys, 2> kSoundtrackKeys{"tune", "ambience"};
 inline constexpr std::array<Keys, 2> kLifeKeys{"voices", "food"};
 // The plain settings' groups are their tables' rows.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "runtime/core/recording_ads.h"
 #include "runtime/core/recording_device.h"
 #include "runtime/core/trace.h"
@@ -20,6 +22,7 @@ class InertContext final : public scene::ScriptContext {
   scene::Ads& ads() override { return ads_; }
   scene::Device& device() override { return device_; }
   const scene::StoreSettings& storeSettings() const override { return store_; }
+  const std::vector<scene::MenuRow>& menuRows() const override { return menu_; }
   scene::Vec3 ScreenToWorld(scene::Vec3 screen) const override { return screen; }
   void StopContacts(scene::Collider&, scene::Collider&) override {}
 
@@ -30,6 +33,7 @@ class InertContext final : public scene::ScriptContext {
   RecordingAds ads_;
   RecordingDevice device_;
   scene::StoreSettings store_;
+  std::vector<scene::MenuRow> menu_;
 };
 
 }  // namespace toyroom::runtime

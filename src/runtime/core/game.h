@@ -52,6 +52,7 @@ struct GameServices {
   scene::Ads& ads;
   scene::Device& device;
   scene::StoreSettings store;
+  std::vector<scene::MenuRow> menu;
 };
 
 // The frame loop and the scene manager, and what scripts see of the platform.
@@ -119,6 +120,7 @@ class Game final : public scene::ScriptContext, public PointerReceiver {
   scene::Ads& ads() override { return services_.ads; }
   scene::Device& device() override { return services_.device; }
   const scene::StoreSettings& storeSettings() const override { return services_.store; }
+  const std::vector<scene::MenuRow>& menuRows() const override { return services_.menu; }
   scene::Vec3 ScreenToWorld(scene::Vec3 screen) const override;
   void StopContacts(scene::Collider& a, scene::Collider& b) override;
 

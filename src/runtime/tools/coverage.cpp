@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "runtime/content/inert_context.h"
+#include "runtime/content/menu_rows.h"
 #include "runtime/content/scene_builder.h"
 #include "runtime/core/scene.h"
 
@@ -88,7 +89,9 @@ Coverage MeasureCoverage(const Content& content, const scene::ScriptRegistry& re
   coverage.silentPresses = std::move(silentPresses);
   for (std::size_t i = 0; i < seen.size(); ++i) {
     Coverage::Script script{seen[i].first->name(), instances[i], {}, {}};
-    for (const scene::TestedName& name : seen[i].first->tested()) {
+    const std::vector<scene::TestedName> tested =
+        TestedNamesOf(*seen[i].first, content.settings().menu);
+    for (const scene::TestedName& name : tested) {
       const bool reached = seen[i].second.count({name.kind, name.text}) > 0;
       (reached ? script.reached : script.missed).push_back(name);
     }
