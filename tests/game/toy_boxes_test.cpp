@@ -72,7 +72,8 @@ TEST(ToyBoxesTest, NoToySwingsAPictureOutOfTheBoxThatTakesIt) {
     trace.SetKeep(false);
     runtime::RecordingAds ads(trace);
     runtime::RecordingDevice device(trace);
-    runtime::Game game(content.Factory(registry), {ads, device, content.settings().store}, trace);
+    runtime::Game game(content.Factory(registry),
+                       {ads, device, content.settings().store, content.settings().menu}, trace);
     game.SetSystemsFactory(runtime::SceneSystemsFactory(content.folder()));
     ASSERT_TRUE(game.Start(name));
     std::vector<Object*> toys;
