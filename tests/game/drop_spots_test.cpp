@@ -11,9 +11,7 @@
 #include "game/script_catalog.h"
 #include "runtime/content/content.h"
 #include "runtime/core/game.h"
-#include "runtime/core/recording_ads.h"
-#include "runtime/core/recording_device.h"
-#include "runtime/simulation/scene_simulation.h"
+#include "support/shipped_game.h"
 
 namespace toyroom {
 namespace {
@@ -63,13 +61,8 @@ TEST(DropSpotsTest, NoPictureThatTakesTapsIsDrawnOverWhereAToyRests) {
   ASSERT_EQ(content.problems(), std::vector<std::string>{});
   int spots = 0;
   for (const auto& [name, def] : content.scenes()) {
-    runtime::Trace trace;
-    trace.SetKeep(false);
-    runtime::RecordingAds ads(trace);
-    runtime::RecordingDevice device(trace);
-    runtime::Game game(content.Factory(registry),
-                       {ads, device, content.settings().store, content.settings().menu}, trace);
-    game.SetSystemsFactory(runtime::SceneSystemsFactory(content.folder()));
+    testing::ShippedGame shipped(content, registry);
+    runtime::Game& game = shipped.game;
     ASSERT_TRUE(game.Start(name));
     const std::vector<scene::Object*> order = game.scene().DrawOrder();
     for (std::size_t i = 0; i < order.size(); ++i) {

@@ -12,10 +12,8 @@
 #include "game/script_catalog.h"
 #include "runtime/content/content.h"
 #include "runtime/core/game.h"
-#include "runtime/core/recording_ads.h"
-#include "runtime/core/recording_device.h"
-#include "runtime/simulation/scene_simulation.h"
 #include "runtime/tools/replay.h"
+#include "support/shipped_game.h"
 
 namespace toyroom {
 namespace {
@@ -35,14 +33,11 @@ TEST(SoakTest, AThousandSceneLoadsKeepMemoryFlat) {
   const scene::ScriptRegistry registry = GameScripts();
   const runtime::Content content = runtime::Content::Load(TOYROOM_CONTENT_DIR);
   ASSERT_EQ(content.problems(), std::vector<std::string>{});
-  runtime::Trace trace;
-  runtime::RecordingAds ads(trace);
-  runtime::RecordingDevice device(trace);
-  runtime::Game game(content.Factory(registry),
-                     {ads, device, content.settings().store, content.settings().menu}, trace);
-  game.SetSystemsFactory(runtime::SceneSystemsFactory(content.folder()));
+  testing::ShippedGame shipped(content, registry, /*keepTrace=*/true);
+  runtime::Trace& trace = shipped.trace;
+  runtime::Game& game = shipped.game;
   std::ostringstream out;
-  runtime::ReplayRunner runner(game, ads, device, out);
+  runtime::ReplayRunner runner(game, shipped.ads, shipped.device, out);
 
   std::string script;
   for (const auto& [name, scene] : content.scenes())

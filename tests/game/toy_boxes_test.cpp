@@ -16,9 +16,7 @@
 #include "runtime/content/content.h"
 #include "runtime/core/game.h"
 #include "runtime/core/picture_masks.h"
-#include "runtime/core/recording_ads.h"
-#include "runtime/core/recording_device.h"
-#include "runtime/simulation/scene_simulation.h"
+#include "support/shipped_game.h"
 
 namespace toyroom {
 namespace {
@@ -68,13 +66,8 @@ TEST(ToyBoxesTest, NoToySwingsAPictureOutOfTheBoxThatTakesIt) {
   ASSERT_EQ(content.problems(), std::vector<std::string>{});
   int animated = 0;
   for (const auto& [name, def] : content.scenes()) {
-    runtime::Trace trace;
-    trace.SetKeep(false);
-    runtime::RecordingAds ads(trace);
-    runtime::RecordingDevice device(trace);
-    runtime::Game game(content.Factory(registry),
-                       {ads, device, content.settings().store, content.settings().menu}, trace);
-    game.SetSystemsFactory(runtime::SceneSystemsFactory(content.folder()));
+    testing::ShippedGame shipped(content, registry);
+    runtime::Game& game = shipped.game;
     ASSERT_TRUE(game.Start(name));
     std::vector<Object*> toys;
     for (Object* object : game.scene().DrawOrder()) {
