@@ -17,6 +17,22 @@ configure() {
   cmake --preset "$1" >/dev/null
 }
 
+# Runs ctest in the background into a log, for `finish` to report.
+started=()
+begin() {
+  local log=$1
+  shift
+  ctest "$@" >"$log" 2>&1 &
+  started+=("$! $log")
+}
+trap 'for run in "${started[@]}"; do kill "${run%% *}" 2>/dev/null || true; done' EXIT
+finish() {
+  local run=$1 ok=0
+  wait "${run%% *}" || ok=1
+  cat "${run#* }"
+  return $ok
+}
+
 echo "== dev build"
 configure dev
 cmake --build --preset dev -j "$jobs"
@@ -24,22 +40,22 @@ cmake --build --preset dev -j "$jobs"
 echo "== web build"
 TOYROOM_NATIVE_BUILD=build/dev tools/web.sh --tests
 
-# The normal build's tests run while the sanitizer build compiles: their longest ones (the
-# page in Chromium, the game in an X server) mostly wait on the game, and every wait is on
-# what the game shows, so a busy machine only slows them. Their report follows the build's.
-# Two more tests than cores at a time, for the same reason.
-log=build/dev/test-command.log
-ctest --preset dev -j "$((jobs + 2))" "$@" >"$log" 2>&1 &
-dev_tests=$!
-trap 'kill "$dev_tests" 2>/dev/null || true' EXIT
+# The normal build's tests run while the sanitizer build compiles, two more at a time than
+# there are cores: the longest (the game in an X server) mostly waits on the game, and every
+# wait is on what the game shows, so a busy machine only slows them. The page in Chromium, the
+# longest of all, waits for the compile to end and runs beside the sanitizer build's tests.
+# Each report follows in turn. (A pick by name that leaves one part empty is no fault here.)
+begin build/dev/test-command.log --preset dev -j "$((jobs + 2))" -LE browser --no-tests=ignore "$@"
 echo "== asan build (the dev tests run beside it)"
 configure asan
 cmake --build --preset asan -j "$jobs"
 echo "== dev tests"
-dev_ok=true
-wait "$dev_tests" || dev_ok=false
+finish "${started[0]}"
+begin build/dev/test-command-browser.log --preset dev -L browser --no-tests=ignore "$@"
+echo "== asan tests (the browser tests run beside them)"
+asan_ok=0
+ctest --preset asan -j "$((jobs + 1))" "$@" || asan_ok=1
+echo "== browser tests"
+finish "${started[1]}"
 trap - EXIT
-cat "$log"
-$dev_ok || exit 1
-echo "== asan tests"
-ctest --preset asan -j "$((jobs + 2))" "$@"
+exit $asan_ok
