@@ -5,13 +5,13 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config
+  build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libbox2d-dev libpng-dev
   nlohmann-json3-dev libcli11-dev
 )
 if [ "${1:-}" != play ]; then
   packages+=(
-    clang libclang-rt-dev clang-format python3 python3-jsonschema libgtest-dev libgmock-dev libbenchmark-dev
+    clang libclang-rt-dev lld clang-format python3 python3-jsonschema libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xdotool imagemagick valgrind
     help2man desktop-file-utils appstream dpkg-dev file
   )

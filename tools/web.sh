@@ -132,8 +132,19 @@ fi
 cmake --build "$native" -j"$jobs" --target shipped_pictures >/dev/null
 
 echo "== the game for the browser (build/web)"
-emcmake cmake -S . -B build/web -DCMAKE_BUILD_TYPE=Release -DTOYROOM_TESTS=OFF \
-  -DTOYROOM_BENCH=OFF -DCMAKE_PREFIX_PATH="$cache" -DCMAKE_FIND_ROOT_PATH="$cache" \
+# Ninja where it is installed (tools/setup.sh installs it); a folder made by the other
+# generator starts again.
+generator=()
+command -v ninja >/dev/null && generator=(-G Ninja)
+if [ -f build/web/CMakeCache.txt ] &&
+  ! grep -qx "CMAKE_GENERATOR:INTERNAL=${generator[1]:-Unix Makefiles}" build/web/CMakeCache.txt; then
+  rm -rf build/web/CMakeCache.txt build/web/CMakeFiles
+fi
+# In batches of files, a compile each (a unity build, as the sanitizer build's), so the shared
+# headers and their templates are parsed and optimised once a batch, not once a file; the
+# normal build compiles every file alone.
+emcmake cmake "${generator[@]}" -S . -B build/web -DCMAKE_BUILD_TYPE=Release -DTOYROOM_TESTS=OFF \
+  -DTOYROOM_BENCH=OFF -DCMAKE_UNITY_BUILD=ON -DCMAKE_PREFIX_PATH="$cache" -DCMAKE_FIND_ROOT_PATH="$cache" \
   -DTOYROOM_WEB_PICTURES="$root/$native/pictures" >/dev/null
 cmake --build build/web -j"$jobs"
 site=$root/build/web/site
