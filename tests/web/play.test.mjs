@@ -72,8 +72,17 @@ describe('the game in a phone browser', () => {
     for (const [card, member] of places) {
       await touch.tapObject(card);
       await untilScene(page, card);
+      // A place seats its family in its first moments, later on a loaded machine: the finger
+      // goes where the member is once it has stayed put for a frame (a rider that rocks never
+      // does, and is taken where it is after a few tries).
+      let from = await object(page, member);
+      for (let tries = 0; tries < 30; ++tries) {
+        await touch.frame();
+        const now = await object(page, member);
+        if (now.x === from.x && now.y === from.y) break;
+        from = now;
+      }
       // A finger holds the member and moves away; the member follows it while it is held.
-      const from = await object(page, member);
       assert.ok(from.found && from.shown, `${card}: no ${member} to hold`);
       const to = [from.x + (from.x < 640 ? 150 : -150), from.y - 60];
       const path = line([from.x, from.y], to, 8);
