@@ -16,6 +16,7 @@
 #include "game/script_catalog.h"
 #include "runtime/content/content.h"
 #include "runtime/content/content_search.h"
+#include "runtime/core/clock.h"
 #include "runtime/core/game.h"
 #include "runtime/core/recording_ads.h"
 #include "runtime/core/recording_device.h"
@@ -173,7 +174,7 @@ bool PrintReach(const runtime::Content& content, const scene::ScriptRegistry& re
     runtime::Game& game = headless.game;
     if (!game.Start(name)) continue;
     for (int frame = 0; frame < static_cast<int>(kReachSettle * 60); ++frame)
-      game.Step(1.0 / 60);
+      game.Step(runtime::kFrameSeconds);
     // Anything the settling wait loaded, it is the first scene's figures that count.
     if (game.scene().name() != name) continue;
     const std::vector<runtime::Reach> figures =
@@ -220,7 +221,7 @@ void WarnOfEndlessSounds(const runtime::Content& content, const scene::ScriptReg
       headless = std::make_unique<HeadlessGame>(content, registry);
       headless->game.Start(name);
       for (int frame = 0; frame < static_cast<int>(kLoopSettle * 60); ++frame)
-        headless->game.Step(1.0 / 60);
+        headless->game.Step(runtime::kFrameSeconds);
       return headless->game;
     };
     for (const runtime::EndlessSound& sound : runtime::FindEndlessSounds(fresh)) {

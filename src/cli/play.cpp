@@ -13,6 +13,7 @@
 #include "cli/systems.h"
 #include "game/script_catalog.h"
 #include "runtime/content/content.h"
+#include "runtime/core/clock.h"
 #include "runtime/core/game.h"
 #include "runtime/core/recording_ads.h"
 #include "runtime/core/recording_device.h"
@@ -71,10 +72,9 @@ int PlayHeadless(const PlayOptions& options, const runtime::Content& content,
   if (!options.keepPictures.empty() && !KeepFirstFrame(game, content, options.keepPictures)) {
     return 1;
   }
-  constexpr double kFrame = 1.0 / 60.0;
   const auto frames = static_cast<long>(options.seconds * 60.0 + 0.5);
   for (long i = 0; i < frames; ++i)
-    game.Step(kFrame);
+    game.Step(runtime::kFrameSeconds);
   std::printf("played \"%s\" headless for %.1f s of game time (%ld frames)\n",
               game.scene().name().c_str(), options.seconds, frames);
   if (!options.screenshot.empty()) {

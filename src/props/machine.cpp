@@ -8,33 +8,33 @@ namespace toyroom {
 
 namespace {
 
-constexpr std::size_t kKinds = 5;
+constexpr std::size_t kItemKinds = 5;
 constexpr std::int32_t kStepsPerKind = 5;
 
 }  // namespace
 
 const scene::ScriptType& Machine::Type() {
   using scene::Field;
-  static const scene::ScriptType type =
-      scene::ScriptType::Of<Machine>("Machine", false,
-                                     {
-                                         Field("item", &Machine::item, kKinds),
-                                         Field("food1", &Machine::food1, kKinds * kStepsPerKind),
-                                         Field("food2", &Machine::food2, kKinds * kStepsPerKind),
-                                         Field("count", &Machine::count),
-                                         Field("count1", &Machine::count1),
-                                         Field("count2", &Machine::count2),
-                                         Field("count3", &Machine::count3),
-                                         Field("count4", &Machine::count4),
-                                         Field("count5", &Machine::count5),
-                                         Field("next", &Machine::next),
-                                         Field("previous", &Machine::previous),
-                                         Field("click", &Machine::click),
-                                     },
-                                     {scene::PressHandler("OnBtnClick", &Machine::OnBtnClick)},
-                                     {{scene::NameTest::kPressed, "next"},
-                                      {scene::NameTest::kPressed, "previous"},
-                                      {scene::NameTest::kPressed, "done"}});
+  static const scene::ScriptType type = scene::ScriptType::Of<Machine>(
+      "Machine", false,
+      {
+          Field("item", &Machine::item, kItemKinds),
+          Field("food1", &Machine::food1, kItemKinds * kStepsPerKind),
+          Field("food2", &Machine::food2, kItemKinds * kStepsPerKind),
+          Field("count", &Machine::count),
+          Field("count1", &Machine::count1),
+          Field("count2", &Machine::count2),
+          Field("count3", &Machine::count3),
+          Field("count4", &Machine::count4),
+          Field("count5", &Machine::count5),
+          Field("next", &Machine::next),
+          Field("previous", &Machine::previous),
+          Field("click", &Machine::click),
+      },
+      {scene::PressHandler("OnBtnClick", &Machine::OnBtnClick)},
+      {{scene::NameTest::kPressed, "next"},
+       {scene::NameTest::kPressed, "previous"},
+       {scene::NameTest::kPressed, "done"}});
   return type;
 }
 
@@ -45,13 +45,13 @@ void Machine::OnBtnClick() {
 }
 
 void Machine::ShowKind(std::int32_t shown) {
-  for (std::size_t k = 0; k < kKinds; ++k) {
+  for (std::size_t k = 0; k < kItemKinds; ++k) {
     item[k].SetActive(static_cast<std::int32_t>(k) == shown);
   }
 }
 
 std::int32_t& Machine::StepsOf(std::size_t kind) {
-  static constexpr std::array<std::int32_t Machine::*, kKinds> kCounters{
+  static constexpr std::array<std::int32_t Machine::*, kItemKinds> kCounters{
       &Machine::count1, &Machine::count2, &Machine::count3, &Machine::count4, &Machine::count5};
   return this->*kCounters[kind];
 }
@@ -83,7 +83,7 @@ void Machine::StepPrevious() {
 
 void Machine::Done() {
   // Only the kind on show moves; the others keep their counters untouched.
-  for (std::size_t k = 0; k < kKinds; ++k) {
+  for (std::size_t k = 0; k < kItemKinds; ++k) {
     if (!item[k].activeInHierarchy()) continue;
     std::int32_t& steps = StepsOf(k);
     const std::int32_t before = scene::Counter(steps).Bump();

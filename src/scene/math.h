@@ -44,6 +44,9 @@ struct Pose {
 };
 
 // Inline: the picking walk and every world pose run these many times an event.
+// Rotations are in degrees; the maths of turning takes radians.
+inline constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
+
 namespace detail {
 
 struct Turn {
@@ -54,7 +57,7 @@ struct Turn {
 inline Turn TurnOf(float degrees) {
   // Most poses are not turned: the values cos and sin give at 0 (and -0), without computing them.
   if (degrees == 0.0F) return {1.0F, std::copysign(0.0F, degrees)};
-  const double radians = static_cast<double>(degrees) * std::numbers::pi / 180.0;
+  const double radians = static_cast<double>(degrees) * kRadiansPerDegree;
   return {static_cast<float>(std::cos(radians)), static_cast<float>(std::sin(radians))};
 }
 

@@ -16,4 +16,8 @@ inline double ToSeconds(Micros micros) {
   return static_cast<double>(micros) / 1e6;
 }
 
+// A frame at 60 a second: how far headless play, the event-script player and the tools
+// advance game time a frame (a window's frames follow the display instead).
+inline constexpr double kFrameSeconds = 1.0 / 60.0;
+
 }  // namespace toyroom::runtime

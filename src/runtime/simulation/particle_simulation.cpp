@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numbers>
+
+#include "scene/math.h"
 
 namespace toyroom::runtime {
 
@@ -11,8 +12,6 @@ using scene::Change;
 using scene::Object;
 
 namespace {
-
-constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 
 // SplitMix64: small, fast, and the same numbers on every platform and standard library, which
 // the standard distributions do not promise.
@@ -146,8 +145,8 @@ void ParticleSimulation::Emit(Emitter& emitter, double seconds) {
     if (age >= preset.lifetime || emitter.particles.size() >= kMaxLiveParticles) return;
     Emitter::Particle particle;
     particle.origin = pose.position;
-    particle.velocityX = speed * std::cos(degrees * kRadiansPerDegree);
-    particle.velocityY = speed * std::sin(degrees * kRadiansPerDegree);
+    particle.velocityX = speed * std::cos(degrees * scene::kRadiansPerDegree);
+    particle.velocityY = speed * std::sin(degrees * scene::kRadiansPerDegree);
     particle.fall = static_cast<double>(preset.gravity) * scale;
     particle.scale = scale;
     particle.age = age;

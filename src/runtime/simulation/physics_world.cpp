@@ -23,7 +23,8 @@ constexpr std::int32_t kVelocityIterations = 8;
 constexpr std::int32_t kPositionIterations = 3;
 // Box2D cannot give mass to a box without area; a collider of no size is a speck this big.
 constexpr float kMinHalfExtent = 0.005F;
-constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180.0F;
+// Box2D turns in float radians; the value is computed in float, as every pose was.
+constexpr float kFloatRadiansPerDegree = std::numbers::pi_v<float> / 180.0F;
 constexpr float kPinnedMass = 1e9F;
 // Less than this is not seen on screen: a quarter of a pixel of the 1280 x 720 screen, and a
 // turn that moves the end of a long arm by about as much.
@@ -38,7 +39,7 @@ struct PlanePose {
 };
 
 PlanePose PlaneOf(const scene::Pose& world) {
-  return {world.position.x, world.position.y, world.rotation * kRadiansPerDegree};
+  return {world.position.x, world.position.y, world.rotation * kFloatRadiansPerDegree};
 }
 
 b2BodyType ToBox2d(BodyType type) {
@@ -304,13 +305,13 @@ Box BoxOf(const scene::Pose& own, const scene::BoxCollider& collider, const scen
   const scene::Vec3 center = own.Apply({collider.offsetX, collider.offsetY, 0.0F});
   const float dx = center.x - carrier.position.x;
   const float dy = center.y - carrier.position.y;
-  const float back = -carrier.rotation * kRadiansPerDegree;
+  const float back = -carrier.rotation * kFloatRadiansPerDegree;
   Box box;
   box.centerX = std::cos(back) * dx - std::sin(back) * dy;
   box.centerY = std::sin(back) * dx + std::cos(back) * dy;
   box.halfWidth = std::max(kMinHalfExtent, std::fabs(collider.width * own.scale.x) / 2.0F);
   box.halfHeight = std::max(kMinHalfExtent, std::fabs(collider.height * own.scale.y) / 2.0F);
-  box.angle = (own.rotation - carrier.rotation) * kRadiansPerDegree;
+  box.angle = (own.rotation - carrier.rotation) * kFloatRadiansPerDegree;
   box.reach = std::max(std::max(std::fabs(own.position.x), std::fabs(own.position.y)),
                        std::max(std::fabs(carrier.position.x), std::fabs(carrier.position.y)));
   return box;
@@ -611,7 +612,7 @@ void PhysicsWorld::WriteBack() {
     // radians.
     const float rotation = (constraints & scene::kFreezeRotation) != 0
                                ? world.rotation
-                               : body.GetAngle() / kRadiansPerDegree;
+                               : body.GetAngle() / kFloatRadiansPerDegree;
     if (std::fabs(position.x - entry->shownX) > kNoticeableMove ||
         std::fabs(position.y - entry->shownY) > kNoticeableMove ||
         std::fabs(rotation - entry->shownRotation) > kNoticeableTurn) {
@@ -757,7 +758,7 @@ std::optional<PhysicsWorld::BodyState> PhysicsWorld::Inspect(const Object& objec
   if (body == nullptr) return std::nullopt;
   return BodyState{body->GetPosition().x,
                    body->GetPosition().y,
-                   body->GetAngle() / kRadiansPerDegree,
+                   body->GetAngle() / kFloatRadiansPerDegree,
                    body->GetLinearVelocity().x,
                    body->GetLinearVelocity().y,
                    body->IsEnabled()};

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/core/camera.h"
+#include "runtime/core/clock.h"
 #include "runtime/core/pointer_input.h"
 #include "scene/object.h"
 
@@ -40,7 +41,6 @@ std::vector<Object*> PlayingLoops(Scene& scene) {
   return loops;
 }
 
-constexpr double kFrame = 1.0 / 60;
 // The wait is coarse: loops and delayed calls only need to come due.
 constexpr double kWaitStep = 0.1;
 
@@ -61,7 +61,7 @@ std::vector<EndlessSound> FindEndlessSounds(const std::function<Game&()>& fresh)
     const auto loading = [&] { return game.pendingLoad() != loadBefore; };
     game.Click(control);
     if (loading()) continue;
-    game.Step(kFrame);
+    game.Step(kFrameSeconds);
     std::vector<Object*> started;
     for (Object* loop : PlayingLoops(*scene)) {
       if (std::find(before.begin(), before.end(), loop) == before.end()) started.push_back(loop);

@@ -5,6 +5,7 @@
 
 #include "runtime/core/camera.h"
 #include "runtime/tools/reach.h"
+#include "runtime/tools/replay.h"
 
 namespace toyroom::runtime {
 
@@ -15,10 +16,6 @@ using scene::Object;
 // Screen pixels between the taps that look for a spot where a toy at rest can be taken: a
 // fingertip covers several of them.
 constexpr float kRestReachStep = 8.0F;
-
-std::string Quote(const std::string& word) {
-  return "\"" + word + "\"";
-}
 
 // Whether any of the object's picture (its centre, when it has none) is on the screen: a toy
 // that peeks in from the edge can still be seen and taken.
@@ -67,11 +64,11 @@ void InvariantWatch::Violation(std::string what) {
 
 void InvariantWatch::OnWorkStart(scene::Script& script) {
   if (std::find(running_.begin(), running_.end(), &script) != running_.end()) {
-    Violation("a " + script.type().name() + " script on " + Quote(script.object().Path()) +
+    Violation("a " + script.type().name() + " script on " + QuoteWord(script.object().Path()) +
               " was entered while one of its handlers ran");
   }
   if (game_.clicking() && game_.pressedControl() == nullptr) {
-    Violation("a click handler of " + Quote(script.object().Path()) +
+    Violation("a click handler of " + QuoteWord(script.object().Path()) +
               " ran without a pressed control");
   }
   running_.push_back(&script);
@@ -95,7 +92,7 @@ void InvariantWatch::CheckFrame() {
     sceneName_ = scene.name();
     objectCount_ = scene.objectCount();
   } else if (scene.objectCount() != objectCount_) {
-    Violation("objects were lost from " + Quote(sceneName_));
+    Violation("objects were lost from " + QuoteWord(sceneName_));
   }
 
   for (const scene::Script* script : scene.scripts()) {
@@ -108,13 +105,13 @@ void InvariantWatch::CheckFrame() {
     if (body != nullptr && body->type() == scene::BodyType::kKinematic && !body->held() &&
         !slots.empty() && toy.activeInHierarchy() &&
         std::find(slots.begin(), slots.end(), toy.parent()) == slots.end()) {
-      Violation(Quote(toy.Path()) + " stays kinematic with no finger on it, outside its slots");
+      Violation(QuoteWord(toy.Path()) + " stays kinematic with no finger on it, outside its slots");
     }
     for (Object* slot : slots) {
       const scene::BoxCollider* collider = slot->findCollider();
       if (collider == nullptr) continue;
       if (slot->childCount() == 1 && collider->enabled()) {
-        Violation("slot " + Quote(slot->Path()) + " holds one child with its collider on");
+        Violation("slot " + QuoteWord(slot->Path()) + " holds one child with its collider on");
       }
     }
   }
@@ -124,7 +121,7 @@ void InvariantWatch::OnDragMoved(Object& dragged) {
   for (Object* slot : SlotsOf(dragged)) {
     const scene::BoxCollider* collider = slot->findCollider();
     if (collider != nullptr && slot->childCount() == 0 && !collider->enabled()) {
-      Violation("slot " + Quote(slot->Path()) + " stayed off after a drag move left it empty");
+      Violation("slot " + QuoteWord(slot->Path()) + " stayed off after a drag move left it empty");
     }
   }
 }
@@ -134,7 +131,7 @@ void InvariantWatch::CheckRest() {
   for (Object* object : game_.scene().DrawOrder()) {
     if (game_.scene().TakesDrags(*object) && object->activeInHierarchy() &&
         !InsideScreen(*object)) {
-      Violation(Quote(object->Path()) + " came to rest off screen at " +
+      Violation(QuoteWord(object->Path()) + " came to rest off screen at " +
                 FormatVec(object->position()));
       return;
     }
@@ -143,7 +140,8 @@ void InvariantWatch::CheckRest() {
   for (Object* object : game_.scene().DrawOrder()) {
     if (!game_.scene().TakesDrags(*object) || !object->activeInHierarchy()) continue;
     if (!TakenAtItsPicture(game_.scene(), *object, game_.masks(), kRestReachStep)) {
-      Violation(Quote(object->Path()) + " came to rest in sight but where no tap takes it, at " +
+      Violation(QuoteWord(object->Path()) +
+                " came to rest in sight but where no tap takes it, at " +
                 FormatVec(object->position()));
       return;
     }

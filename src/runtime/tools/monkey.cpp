@@ -15,16 +15,6 @@ using scene::Object;
 
 constexpr double kSettle = 2.0;  // seconds after which a dropped toy has come to rest
 
-// A word as the event-script reader takes it back: quoted, with quotes and backslashes escaped.
-std::string Quote(const std::string& word) {
-  std::string quoted = "\"";
-  for (const char c : word) {
-    if (c == '"' || c == '\\') quoted += '\\';
-    quoted += c;
-  }
-  return quoted + "\"";
-}
-
 std::string Num(float value) {
   char text[32];
   std::snprintf(text, sizeof text, "%.1f", static_cast<double>(value));
@@ -84,7 +74,7 @@ std::string Monkey::NextEvent() {
     const Object& toy =
         *draggable[static_cast<std::size_t>(Pick(static_cast<int>(draggable.size())))];
     catching_ = toy.Path();
-    return "drag " + Quote(toy.Path()) + " to " + Num(Uniform(100, 1180)) + " " +
+    return "drag " + QuoteWord(toy.Path()) + " to " + Num(Uniform(100, 1180)) + " " +
            Num(Uniform(30, 200)) + " over 0.2\nwait " + Num(Uniform(0.1F, 0.4F));
   }
   if (special < 12 && !draggable.empty()) {
@@ -103,7 +93,7 @@ std::string Monkey::NextEvent() {
           *draggable[static_cast<std::size_t>(Pick(static_cast<int>(draggable.size())))];
       const scene::Vec3 at =
           screenOf(*slots[static_cast<std::size_t>(Pick(static_cast<int>(slots.size())))]);
-      return "drag " + Quote(toy.Path()) + " to " + Num(at.x) + " " + Num(at.y) + " over " +
+      return "drag " + QuoteWord(toy.Path()) + " to " + Num(at.x) + " " + Num(at.y) + " over " +
              Num(Uniform(0.1F, 0.6F)) + "\nwait " + Num(kSettle);
     }
   }
@@ -119,7 +109,7 @@ std::string Monkey::NextEvent() {
     const bool far = Uniform(0, 1) < 0.15F;
     const float x = far ? Uniform(-600, 1900) : Uniform(0, Camera::kScreenWidth);
     const float y = far ? Uniform(-400, 1100) : Uniform(0, Camera::kScreenHeight);
-    return "drag " + Quote(toy.Path()) + " to " + Num(x) + " " + Num(y) + " over " +
+    return "drag " + QuoteWord(toy.Path()) + " to " + Num(x) + " " + Num(y) + " over " +
            Num(Uniform(0.1F, 1.0F));
   }
   if (roll < 63) {
@@ -154,7 +144,7 @@ std::string Monkey::NextEvent() {
   if (roll < 93) return "wait " + Num(Uniform(0.1F, 3.0F));
   if (roll < 96) return "background\nwait 0.5\nforeground";
   if (!options_.scenes.empty()) {
-    return "scene " + Quote(options_.scenes[static_cast<std::size_t>(
+    return "scene " + QuoteWord(options_.scenes[static_cast<std::size_t>(
                           Pick(static_cast<int>(options_.scenes.size())))]);
   }
   return "wait 0.5";
@@ -166,7 +156,7 @@ void Monkey::Execute(const std::string& text) {
     std::string written;
     for (const std::string& word : line.words) {
       const bool quote = word.find_first_of(" \t\"\\#") != std::string::npos || word.empty();
-      written += (written.empty() ? "" : " ") + (quote ? Quote(word) : word);
+      written += (written.empty() ? "" : " ") + (quote ? QuoteWord(word) : word);
     }
     script_.push_back(written);
   }
@@ -181,7 +171,7 @@ void Monkey::Execute(const std::string& text) {
 }
 
 std::optional<Monkey::Failure> Monkey::Run() {
-  if (!options_.scenes.empty()) Execute("scene " + Quote(options_.scenes.front()));
+  if (!options_.scenes.empty()) Execute("scene " + QuoteWord(options_.scenes.front()));
   for (std::int64_t event = 1; event <= options_.events; ++event) {
     Execute(NextEvent());
     if (watch_.violation()) return Failure{event, *watch_.violation(), script_};

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "runtime/core/camera.h"
+#include "runtime/core/clock.h"
 #include "runtime/core/content_words.h"
 #include "runtime/core/pointer_input.h"
 #include "runtime/simulation/scene_simulation.h"
@@ -43,8 +44,6 @@ constexpr std::array<CommandShape, 15> kCommands{{
     {"dump", 1, 2},
     {"screenshot", 2, 2},
 }};
-
-constexpr double kFrame = 1.0 / 60.0;
 
 [[noreturn]] void Fail(const std::string& message) {
   throw ReplayError{message};
@@ -166,6 +165,15 @@ double WordNumber(const std::vector<std::string>& words, std::size_t at) {
 
 }  // namespace
 
+std::string QuoteWord(const std::string& word) {
+  std::string quoted = "\"";
+  for (const char c : word) {
+    if (c == '"' || c == '\\') quoted += '\\';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
 std::vector<ReplayLine> ParseReplay(std::string_view text, const std::string& file) {
   if (text.size() > kMaxScriptBytes) {
     const auto line = std::count(text.begin(), text.begin() + kMaxScriptBytes, '\n') + 1;
@@ -235,9 +243,9 @@ std::optional<std::string> ReplayRunner::Run(const std::vector<ReplayLine>& line
 }
 
 void ReplayRunner::Frames(double seconds) {
-  const auto frames = std::max<long>(1, std::lround(seconds / kFrame));
+  const auto frames = std::max<long>(1, std::lround(seconds / kFrameSeconds));
   for (long i = 0; i < frames; ++i)
-    game_.Step(kFrame);
+    game_.Step(kFrameSeconds);
 }
 
 Object& ReplayRunner::Find(const std::string& nameOrPath) const {
@@ -274,13 +282,13 @@ void ReplayRunner::Execute(const ReplayLine& line) {
     if (!game_.Start(w[1])) Fail("no scene named \"" + w[1] + "\"");
   } else if (command == "press") {
     game_.Click(FindPressable(w[1]));
-    Frames(kFrame);
+    Frames(kFrameSeconds);
   } else if (command == "tap") {
     const auto x = static_cast<float>(WordNumber(w, 1));
     const auto y = static_cast<float>(WordNumber(w, 2));
     game_.PointerDown(0, x, y);
     game_.PointerUp(0, x, y);
-    Frames(kFrame);
+    Frames(kFrameSeconds);
   } else if (command == "drag") {
     if (w[2] != "to") Fail("expected \"drag OBJECT to X Y [over SECONDS]\"");
     const Object& object = Find(w[1]);
@@ -292,22 +300,22 @@ void ReplayRunner::Execute(const ReplayLine& line) {
       over = WordNumber(w, 6);
     }
     const scene::Vec3 from = Camera::WorldToScreen(object.position());
-    const long moves = std::max<long>(1, std::lround(over / kFrame));
+    const long moves = std::max<long>(1, std::lround(over / kFrameSeconds));
     game_.PointerDown(0, from.x, from.y);
     for (long i = 1; i <= moves; ++i) {
       const float t = static_cast<float>(i) / static_cast<float>(moves);
       game_.PointerMove(0, from.x + (x - from.x) * t, from.y + (y - from.y) * t);
-      game_.Step(kFrame);
+      game_.Step(kFrameSeconds);
     }
     game_.PointerUp(0, x, y);
-    Frames(kFrame);
+    Frames(kFrameSeconds);
   } else if (command == "down" || command == "move" || command == "up") {
     const auto x = static_cast<float>(WordNumber(w, 1));
     const auto y = static_cast<float>(WordNumber(w, 2));
     if (command == "down") game_.PointerDown(finger(3), x, y);
     if (command == "move") game_.PointerMove(finger(3), x, y);
     if (command == "up") game_.PointerUp(finger(3), x, y);
-    Frames(kFrame);
+    Frames(kFrameSeconds);
   } else if (command == "wait") {
     const double seconds = WordNumber(w, 1);
     if (seconds > 0) Frames(seconds);

@@ -20,6 +20,11 @@ struct ReplayLine {
   std::vector<std::string> words;
 };
 
+// `word` as the reader takes it back as one word: in double quotes, with quotes and
+// backslashes escaped. Scripts that the tools write, and their messages naming objects, quote
+// names this way.
+std::string QuoteWord(const std::string& word);
+
 // Reads an event script. Throws ReplayError ("FILE:LINE: problem") for an unknown command or a
 // line whose words do not fit it, before anything runs.
 std::vector<ReplayLine> ParseReplay(std::string_view text, const std::string& file);
