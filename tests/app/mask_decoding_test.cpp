@@ -5,6 +5,7 @@
 
 #include "app/frame_renderer.h"
 #include "app/screenshot.h"
+#include "app/sdl_owners.h"
 #include "runtime/core/pointer_input.h"
 #include "support/test_world.h"
 #include "temp_content.h"
@@ -65,10 +66,6 @@ class CountingSource final : public runtime::MaskSource {
     return std::nullopt;
   }
   std::vector<std::string> asked;
-};
-
-struct RendererDeleter {
-  void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
 };
 
 // A disc, a ring with a hole, an L with a faint corner, and a PNG with a clear half: the
@@ -164,7 +161,7 @@ class DrawnMaskTest : public ::testing::Test {
   std::unique_ptr<runtime::PictureMasks> decoded;
   std::unique_ptr<runtime::PictureMasks> drawn;
   SurfacePtr screen;
-  std::unique_ptr<SDL_Renderer, RendererDeleter> renderer;
+  std::unique_ptr<SDL_Renderer, testing::RendererDeleter> renderer;
   std::unique_ptr<FrameRenderer> frame;
 };
 

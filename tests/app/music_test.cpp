@@ -42,7 +42,7 @@ std::unique_ptr<Track> TrackOf(const runtime::TuneDef& tune) {
   return track;
 }
 
-std::vector<float> Render(Mixer& mixer, double seconds) {
+std::vector<float> RenderScaled(Mixer& mixer, double seconds) {
   std::vector<std::int16_t> block(256);
   std::vector<float> out;
   while (static_cast<double>(out.size()) < seconds * kRate) {
@@ -117,26 +117,26 @@ TEST(MusicTest, ATuneLoopsWithoutASeamAndItsLastNoteRingsOverTheJoin) {
 TEST(MusicTest, AnEffectDucksTheMusicAndTheMusicComesBackAfterIt) {
   Mixer mixer(1, kRate);
   mixer.SwitchMusic(TrackOf(Drone(440.0F, 30.0)));
-  Render(mixer, 2.0);  // past the fade in
-  const double full = Rms(Render(mixer, 0.2));
+  RenderScaled(mixer, 2.0);  // past the fade in
+  const double full = Rms(RenderScaled(mixer, 0.2));
   ASSERT_GT(full, 0.05);
   // A silent effect: whatever the output holds while it plays is the music.
   const std::vector<std::int16_t> hush(kRate / 2, 0);
   const int effect = 0;
   mixer.Play(&effect, hush, false);
-  Render(mixer, 0.1);
-  const double ducked = Rms(Render(mixer, 0.2));
+  RenderScaled(mixer, 0.1);
+  const double ducked = Rms(RenderScaled(mixer, 0.2));
   EXPECT_NEAR(ducked / full, Mixer::kDucked, 0.05);
-  Render(mixer, 2.5);
+  RenderScaled(mixer, 2.5);
   EXPECT_FALSE(mixer.Playing(&effect));
-  EXPECT_NEAR(Rms(Render(mixer, 0.2)) / full, 1.0, 0.02) << "back once the effect is over";
+  EXPECT_NEAR(Rms(RenderScaled(mixer, 0.2)) / full, 1.0, 0.02) << "back once the effect is over";
 }
 
 TEST(MusicTest, ASwitchCrossfadesFromOneTuneIntoTheNext) {
   Mixer mixer(1, kRate);
   mixer.SwitchMusic(TrackOf(Drone(440.0F, 30.0)));
-  Render(mixer, 2.0);
-  const std::vector<float> before = Render(mixer, 0.1);
+  RenderScaled(mixer, 2.0);
+  const std::vector<float> before = RenderScaled(mixer, 0.1);
   const double full = Strength(before, 440.0);
   mixer.SwitchMusic(TrackOf(Drone(660.0F, 30.0)));
   // Windows of 0.1 s (whole cycles of both tones) across the switch.
@@ -144,7 +144,7 @@ TEST(MusicTest, ASwitchCrossfadesFromOneTuneIntoTheNext) {
   std::vector<double> next;
   std::vector<double> level;
   for (int w = 0; w < 20; ++w) {
-    const std::vector<float> window = Render(mixer, 0.1);
+    const std::vector<float> window = RenderScaled(mixer, 0.1);
     old.push_back(Strength(window, 440.0) / full);
     next.push_back(Strength(window, 660.0) / full);
     level.push_back(Rms(window) / Rms(before));
@@ -168,23 +168,23 @@ TEST(MusicTest, ASwitchCrossfadesFromOneTuneIntoTheNext) {
 TEST(MusicTest, MusicOffFadesItOutLetsTheDeviceRestAndLeavesTheEffects) {
   Mixer mixer(1, kRate);
   mixer.SwitchMusic(TrackOf(Drone(440.0F, 30.0)));
-  Render(mixer, 2.0);
+  RenderScaled(mixer, 2.0);
   EXPECT_FALSE(mixer.Resting()) << "music playing keeps the device awake";
   mixer.SetMusicEnabled(false);
-  const std::vector<float> fading = Render(mixer, 0.1);
+  const std::vector<float> fading = RenderScaled(mixer, 0.1);
   EXPECT_GT(Rms(fading), 0.01) << "faded, not cut";
-  Render(mixer, 0.6);
-  EXPECT_LT(Rms(Render(mixer, 0.1)), 1e-4);
-  Render(mixer, 2.0);
+  RenderScaled(mixer, 0.6);
+  EXPECT_LT(Rms(RenderScaled(mixer, 0.1)), 1e-4);
+  RenderScaled(mixer, 2.0);
   EXPECT_TRUE(mixer.Resting());
   const std::vector<std::int16_t> tap(kRate / 10, 8000);
   const int effect = 0;
   mixer.Play(&effect, tap, false);
   EXPECT_FALSE(mixer.Resting());
-  EXPECT_GT(Rms(Render(mixer, 0.05)), 0.2) << "effects play on with music off";
+  EXPECT_GT(Rms(RenderScaled(mixer, 0.05)), 0.2) << "effects play on with music off";
   mixer.SetMusicEnabled(true);
-  Render(mixer, 1.0);
-  EXPECT_GT(Strength(Render(mixer, 0.1), 440.0), 0.1) << "and it comes back where it stood";
+  RenderScaled(mixer, 1.0);
+  EXPECT_GT(Strength(RenderScaled(mixer, 0.1), 440.0), 0.1) << "and it comes back where it stood";
 }
 
 }  // namespace

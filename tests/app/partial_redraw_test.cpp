@@ -10,6 +10,7 @@
 
 #include "app/frame_renderer.h"
 #include "app/screenshot.h"
+#include "app/sdl_owners.h"
 #include "support/test_world.h"
 #include "temp_content.h"
 
@@ -31,10 +32,6 @@ constexpr const char* kDotSvg =
 // Stale pixels planted where nothing changes: a frame that draws only what changed keeps them.
 constexpr SDL_Rect kPlanted{1180, 620, 40, 40};
 constexpr SDL_Color kPlantedColour{255, 0, 255, 255};
-
-struct RendererDeleter {
-  void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
-};
 
 bool Inside(const SDL_Rect& rect, int x, int y) {
   return x >= rect.x && x < rect.x + rect.w && y >= rect.y && y < rect.y + rect.h;
@@ -113,7 +110,7 @@ class PartialRedrawTest : public ::testing::Test {
   testing::TempContent content;
   testing::TestWorld world;
   SurfacePtr surface;
-  std::unique_ptr<SDL_Renderer, RendererDeleter> renderer;
+  std::unique_ptr<SDL_Renderer, testing::RendererDeleter> renderer;
   std::unique_ptr<FrameRenderer> frame;
 };
 

@@ -14,6 +14,7 @@
 #include "runtime/content/scene_json.h"
 #include "runtime/simulation/scene_simulation.h"
 #include "scene/script_type.h"
+#include "support/memory_files.h"
 #include "support/test_world.h"
 
 namespace toyroom::testing {
@@ -36,20 +37,12 @@ constexpr const char* kClock = R"({"defaultState": "idle", "states": {
     {"property": "scale", "keys": [{"time": 0, "value": [1, 1, 1]}, {"time": 1, "value": [2, 2, 1]}]}]}
 }})";
 
-runtime::ContentReader Files(std::map<std::string, std::string> files) {
-  return [files = std::move(files)](const std::string& path) -> std::optional<std::string> {
-    const auto at = files.find(path);
-    if (at == files.end()) return std::nullopt;
-    return at->second;
-  };
-}
-
 // A clock with an arm holding a hand; the clock's animator uses `controller`.
 struct Clock {
   explicit Clock(std::map<std::string, std::string> files = {{"anim/clock.json", kClock}},
                  bool enabled = true) {
     world.game.SetSystemsFactory(runtime::SceneSystemsFactory(
-        std::make_shared<runtime::AssetLibrary>(Files(std::move(files)))));
+        std::make_shared<runtime::AssetLibrary>(testing::MemoryFiles(std::move(files)))));
     world.Define("room", [enabled](runtime::Scene& scene) {
       Object& clock = scene.Create("clock");
       scene::Animator& animator = clock.AddAnimator();
@@ -297,8 +290,9 @@ TEST(AnimatorTest, TheNextChangeIsWhenAPlayingTrackNextTakesAnotherValue) {
 
 TEST(AnimatorTest, PhysicsFollowsAnAnimatedBody) {
   TestWorld world;
-  world.game.SetSystemsFactory(runtime::SceneSystemsFactory(std::make_shared<runtime::AssetLibrary>(
-      Files({{"anim/drop.json", R"({"defaultState": "drop", "states": {"drop": {"tracks": [
+  world.game.SetSystemsFactory(
+      runtime::SceneSystemsFactory(std::make_shared<runtime::AssetLibrary>(testing::MemoryFiles(
+          {{"anim/drop.json", R"({"defaultState": "drop", "states": {"drop": {"tracks": [
         {"property": "position",
          "keys": [{"time": 0, "value": [4, 3, 0]}, {"time": 0.5, "value": [0, 0.5, 0]}]}]}}})"}}))));
   Touches* touches = nullptr;
@@ -385,7 +379,7 @@ TEST(AnimatorFormatTest, EachFaultOfAControllerIsOneLine) {
 }
 
 TEST(AnimatorFormatTest, TheCheckerNamesTheObjectThatUsesAController) {
-  runtime::AssetLibrary assets(Files({
+  runtime::AssetLibrary assets(testing::MemoryFiles({
       {"anim/clock.json", kClock},
       {"anim/broken.json", R"({"states": {"s": {"loop": 3}}})"},
   }));
@@ -422,13 +416,14 @@ TEST(AnimatorFormatTest, TheCheckerNamesTheObjectThatUsesAController) {
 
 TEST(AnimatorFormatTest, TheCheckerWarnsOfAPositionTrackWrittenForAnotherPlace) {
   // Bobbing around (0, 0) and (0, 14): fine where the scene places the object near there.
-  runtime::AssetLibrary assets(Files({{"anim/bob.json", R"({"states": {"bob": {"tracks": [
+  runtime::AssetLibrary assets(
+      testing::MemoryFiles({{"anim/bob.json", R"({"states": {"bob": {"tracks": [
       {"property": "position", "keys": [
         {"time": 0, "value": [0, 0, 0]}, {"time": 0.3, "value": [0, 14, 0]}]}]}}})"},
-                                      {"anim/drive.json", R"({"states": {"go": {"tracks": [
+                            {"anim/drive.json", R"({"states": {"go": {"tracks": [
       {"target": "car", "property": "position", "keys": [
         {"time": 0, "value": [-300, 0, 0]}, {"time": 5, "value": [400, 0, 0]}]}]}}})"},
-                                      {"anim/ride.json", R"({"restartWhenShown": true,
+                            {"anim/ride.json", R"({"restartWhenShown": true,
       "states": {"down": {"tracks": [{"property": "position", "keys": [
         {"time": 0, "value": [0, 0, 0]}, {"time": 0.3, "value": [0, 14, 0]}]}]}}})"}}));
   const runtime::SceneDef def = runtime::ParseScene(R"({"objects": [

@@ -11,6 +11,7 @@
 #include "runtime/simulation/scene_simulation.h"
 #include "scene/platform.h"
 #include "scene/script_type.h"
+#include "support/memory_files.h"
 #include "support/test_world.h"
 
 namespace toyroom::testing {
@@ -40,19 +41,11 @@ ContactLog& LogOf(Object& object) {
   return static_cast<ContactLog&>(*object.scripts().front());
 }
 
-runtime::ContentReader Files(std::map<std::string, std::string> files) {
-  return [files = std::move(files)](const std::string& path) -> std::optional<std::string> {
-    const auto at = files.find(path);
-    if (at == files.end()) return std::nullopt;
-    return at->second;
-  };
-}
-
 // Loads a scene built by `build` with the game's systems.
 void LoadRoom(TestWorld& world, TestWorld::Builder build,
               std::map<std::string, std::string> files = {}) {
   world.game.SetSystemsFactory(runtime::SceneSystemsFactory(
-      std::make_shared<runtime::AssetLibrary>(Files(std::move(files)))));
+      std::make_shared<runtime::AssetLibrary>(testing::MemoryFiles(std::move(files)))));
   world.Define("room", std::move(build));
   world.Load("room");
   world.TakeTrace();
