@@ -192,12 +192,6 @@ TEST_F(SceneAudioTest, MissingClipsAndAMissingDeviceAreSilentAndHarmless) {
   EXPECT_FALSE(audio.Sounding(radio));
 }
 
-}  // namespace
-}  // namespace toyroom::app
-
-namespace toyroom::app {
-namespace {
-
 TEST_F(SceneAudioTest, TheDeviceRestsInSilenceAndWakesWithTheNextSound) {
   content.WriteWav("sounds/tap.wav", 0.05);
   SceneAudio audio(content.folder());
@@ -218,12 +212,6 @@ TEST_F(SceneAudioTest, TheDeviceRestsInSilenceAndWakesWithTheNextSound) {
   EXPECT_FALSE(audio.resting()) << "woken by the play itself, not a frame later";
   EXPECT_TRUE(audio.Sounding(tap));
 }
-
-}  // namespace
-}  // namespace toyroom::app
-
-namespace toyroom::app {
-namespace {
 
 TEST_F(SceneAudioTest, EachScenePlaysItsMusicWhichKeepsTheDeviceAwakeUntilTurnedOff) {
   // A minute of one held note: the smallest tune the reader takes.
@@ -262,12 +250,6 @@ TEST_F(SceneAudioTest, EachScenePlaysItsMusicWhichKeepsTheDeviceAwakeUntilTurned
   audio.Follow(world.game);
   EXPECT_EQ(audio.soundtrack(), runtime::SoundtrackDef{}) << "a scene with no music";
 }
-
-}  // namespace
-}  // namespace toyroom::app
-
-namespace toyroom::app {
-namespace {
 
 // A child's first tap should only start a voice: the clips a scene can play are made ready
 // over the frames after its first, a few slices a frame, the touch answers first; none in the
